@@ -1,0 +1,58 @@
+// The error kinds that end a handler and reach the error box, named as the
+// class library that the program's conventions come from names them.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace vellicor {
+
+class Exception : public std::runtime_error {
+ public:
+  explicit Exception(const std::string& message) : std::runtime_error(message) {}
+  std::string Message() const { return what(); }
+};
+
+// What went wrong with a file call, before it becomes a code and a message.
+// The message is chosen by the condition, never by looking a raw system error
+// number up in the table: raw numbers collide with the table's codes.
+enum class IoCondition {
+  kFileMissing,       // 2 "File not found"
+  kFolderMissing,     // 3 "Invalid filename"
+  kTooManyOpenFiles,  // 4 "Too many open files"
+  kAccessDenied,      // 5 "File access denied"
+  kShortRead,         // 100 "Read beyond end of file"
+  kOther,             // the system's number, "I/O error N"
+};
+
+struct IoFault {
+  IoCondition condition;
+  int system_error;  // errno (or the platform's code) of the failed call
+};
+
+class EInOutError : public Exception {
+ public:
+  // By code, through the fixed table; unknown codes read "I/O error N".
+  explicit EInOutError(int code);
+  // By condition; kOther carries the system's number as its code.
+  explicit EInOutError(IoFault fault);
+  int ErrorCode() const { return code_; }
+
+  static std::string MessageForCode(int code);
+
+ private:
+  EInOutError(int code, const std::string& message);
+  int code_;
+};
+
+class EStringListError : public Exception {
+ public:
+  EStringListError() : Exception("List index out of bounds") {}
+};
+
+class EOutOfResources : public Exception {
+ public:
+  EOutOfResources() : Exception("Unable to insert a line") {}
+};
+
+}  // namespace vellicor
