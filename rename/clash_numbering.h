@@ -39,8 +39,7 @@ class ClashIndex {
   static Split SplitStem(std::string_view stem);
 
   // root -> count -> ascending row numbers
-  std::unordered_map<std::string, std::unordered_map<std::size_t, std::vector<std::size_t>>>
-      rows_;
+  std::unordered_map<std::string, std::unordered_map<std::size_t, std::vector<std::size_t>>> rows_;
   std::size_t row_count_ = 0;
 };
 

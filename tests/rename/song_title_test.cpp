@@ -3,14 +3,13 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <fstream>
-
-#include <gtest/gtest.h>
 
 #include "rename/errors.h"
 #include "rename/posix_file_services.h"
@@ -80,19 +79,19 @@ const std::string kNotAModule = "This is not a module at all, just some text.\n"
 
 INSTANTIATE_TEST_SUITE_P(
     Titles, SongTitleTableTest,
-    ::testing::Values(
-        TitleCase{"ThirtyBytes", Header("Summer Song"), "Summer Song"},
-        TitleCase{"WholeModule", fixtures::ModuleBytes("Summer Song"), "Summer Song"},
-        TitleCase{"TwentySixBytes", Header("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
-                  "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
-        TitleCase{"TrailingSpacesStay", Header("Song   "), "Song   "},
-        TitleCase{"OneCharacterIsEmpty", Header("A"), std::nullopt},
-        TitleCase{"AllZeroIsEmpty", Header(""), std::nullopt},
-        TitleCase{"TwoCharacters", Header("AB"), "AB"},
-        TitleCase{"ZeroAtPositionOne", Header("\0X"s), "\0X"s},
-        TitleCase{"ZeroInside", Header("Song\0Old"s), "Song\0Old"s},
-        TitleCase{"BytesAsTheyStand", Header("\xC4rger\x01\x7F\xFF"), "\xC4rger\x01\x7F\xFF"},
-        TitleCase{"NotAModule", kNotAModule, kNotAModule.substr(4, 26)}),
+    ::testing::Values(TitleCase{"ThirtyBytes", Header("Summer Song"), "Summer Song"},
+                      TitleCase{"WholeModule", fixtures::ModuleBytes("Summer Song"), "Summer Song"},
+                      TitleCase{"TwentySixBytes", Header("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+                                "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+                      TitleCase{"TrailingSpacesStay", Header("Song   "), "Song   "},
+                      TitleCase{"OneCharacterIsEmpty", Header("A"), std::nullopt},
+                      TitleCase{"AllZeroIsEmpty", Header(""), std::nullopt},
+                      TitleCase{"TwoCharacters", Header("AB"), "AB"},
+                      TitleCase{"ZeroAtPositionOne", Header("\0X"s), "\0X"s},
+                      TitleCase{"ZeroInside", Header("Song\0Old"s), "Song\0Old"s},
+                      TitleCase{"BytesAsTheyStand", Header("\xC4rger\x01\x7F\xFF"),
+                                "\xC4rger\x01\x7F\xFF"},
+                      TitleCase{"NotAModule", kNotAModule, kNotAModule.substr(4, 26)}),
     [](const auto& test) { return std::string(test.param.name); });
 
 void ExpectInOutError(const std::string& path, int code, const std::string& message) {
@@ -135,8 +134,9 @@ TEST(SongTitleErrorTest, WhatIsNoRegularFileIsRefusedWithoutBlocking) {
     const std::string path = folder / name;
     // A blocking open of the FIFO would hang; the alarm ends the child then.
     const auto outcome = RunInChild([&] { return ErrorCodeOf(path); }, 5);
-    EXPECT_TRUE(outcome.exited && outcome.exit_code == 5) << name << ": " << outcome.Describe();
-    ExpectInOutError(path, 5, "File access denied");
+    const bool refused = outcome.exited && outcome.exit_code == 5;
+    EXPECT_TRUE(refused) << name << ": " << outcome.Describe();
+    if (refused) ExpectInOutError(path, 5, "File access denied");
   }
 }
 
@@ -249,10 +249,9 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ReadEio", {}, kEio, {}, Header("T1"), EIO, "I/O error 5"},
         FaultCase{"ReadUnknownErrno", {}, kUnknown, {}, Header("T1"), 1234, "I/O error 1234"},
         FaultCase{"CloseFails", {}, {}, kEio, Header("T1"), EIO, "I/O error 5"},
-        FaultCase{"ReadErrorWinsOverClose", {}, kEio, kNoSpace, Header("T1"), EIO,
-                  "I/O error 5"},
-        FaultCase{"ShortReadWinsOverClose", {}, {}, kNoSpace, "IMPM", 100,
-                  "Read beyond end of file"},
+        FaultCase{"ReadErrorWinsOverClose", {}, kEio, kNoSpace, Header("T1"), EIO, "I/O error 5"},
+        FaultCase{
+            "ShortReadWinsOverClose", {}, {}, kNoSpace, "IMPM", 100, "Read beyond end of file"},
         FaultCase{"AccessDeniedCondition",
                   IoFault{IoCondition::kAccessDenied, EROFS},
                   {},
