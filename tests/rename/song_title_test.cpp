@@ -140,6 +140,18 @@ TEST(SongTitleErrorTest, WhatIsNoRegularFileIsRefusedWithoutBlocking) {
   }
 }
 
+// The code of the error reading the path raises, 0 for a title, 253 for a
+// message that is not the table's for the code.
+int CodeWithTableMessage(const std::string& path) {
+  try {
+    ReadSongTitle(SystemFileServices(), path);
+    return 0;
+  } catch (const EInOutError& error) {
+    return error.Message() == EInOutError::MessageForCode(error.ErrorCode()) ? error.ErrorCode()
+                                                                             : 253;
+  }
+}
+
 // With the soft limit at the lowest free descriptor nothing more can be
 // opened; one above it, the folder opens and the file does not.
 TEST(SongTitleErrorTest, NoFreeDescriptorIsTooManyOpenFiles) {
@@ -148,18 +160,16 @@ TEST(SongTitleErrorTest, NoFreeDescriptorIsTooManyOpenFiles) {
   WriteFile(path, Header("Summer Song"));
   for (const rlim_t spare : {rlim_t{0}, rlim_t{1}}) {
     const auto outcome = RunInChild([&] {
+      // The same calls with descriptors to spare first: the sanitizers check
+      // each call's object type once, and that check needs descriptors.
+      if (CodeWithTableMessage(folder / "missing.it") != 2) return 252;
       const int lowest_free = ::dup(0);
       ::close(lowest_free);
       rlimit limit{};
       ::getrlimit(RLIMIT_NOFILE, &limit);
       limit.rlim_cur = static_cast<rlim_t>(lowest_free) + spare;
       if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) return 254;
-      try {
-        ReadSongTitle(SystemFileServices(), path);
-        return 0;
-      } catch (const EInOutError& error) {
-        return error.Message() == "Too many open files" ? error.ErrorCode() : 253;
-      }
+      return CodeWithTableMessage(path);
     });
     EXPECT_TRUE(outcome.exited && outcome.exit_code == 4)
         << "spare " << spare << ": " << outcome.Describe();
