@@ -107,14 +107,17 @@ void ExpectInOutError(const std::string& path, int code, const std::string& mess
   EXPECT_EQ(OpenDescriptorCount(), descriptors) << "a descriptor was left open";
 }
 
-TEST(SongTitleErrorTest, MissingFileAndMissingFolderAreToldApart) {
+TEST(SongTitleErrorTest, MissingFileIsToldFromMissingFolderAndBadName) {
   TempFolder folder;
   WriteFile(folder / "plain", "x");
+  ASSERT_EQ(::symlink("nowhere.it", (folder / "dangling.it").c_str()), 0);
+  ASSERT_EQ(::symlink("loop.it", (folder / "loop.it").c_str()), 0);
   ExpectInOutError(folder / "gone.it", 2, "File not found");
+  ExpectInOutError(folder / "dangling.it", 2, "File not found");
   ExpectInOutError(folder / "gone/x.it", 3, "Invalid filename");
   ExpectInOutError(folder / "plain/x.it", 3, "Invalid filename");
-  ::symlink("nowhere.it", (folder / "dangling.it").c_str());
-  ExpectInOutError(folder / "dangling.it", 2, "File not found");
+  ExpectInOutError(folder / "loop.it", 3, "Invalid filename");
+  ExpectInOutError(folder / (std::string(300, 'n') + ".it"), 3, "Invalid filename");
 }
 
 TEST(SongTitleErrorTest, FilesShorterThanThirtyBytesAreReadBeyondEnd) {
