@@ -48,8 +48,8 @@ QIcon CurrentFolderPicture(const QIcon& open) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(0, 120, 215));
-  painter.drawEllipse(QRectF(picture.width() * 0.55, picture.height() * 0.55,
-                             picture.width() * 0.4, picture.height() * 0.4));
+  painter.drawEllipse(QRectF(picture.width() * 0.55, picture.height() * 0.55, picture.width() * 0.4,
+                             picture.height() * 0.4));
   return QIcon(picture);
 }
 
