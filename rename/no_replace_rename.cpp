@@ -52,9 +52,9 @@ int RenameOverPlaceholder(SystemCalls& calls, int old_dir, const char* old_name,
       return err;
     }
   } else {
-    OwnedFd created(calls, calls.Openat(new_dir, new_name,
-                                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                        0600));
+    OwnedFd created(
+        calls, calls.Openat(new_dir, new_name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                            0600));
     if (!created.valid()) return errno;
     if (calls.Fstat(created.get(), &placeholder) != 0) {
       const int err = errno;

@@ -34,8 +34,8 @@ constexpr struct timespec kModified = {1234567890, 123456789};
 // Compared whole, but shown short when they differ.
 ::testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected) {
   if (actual == expected) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << testing::ContentKey(actual) << " instead of "
-                                       << testing::ContentKey(expected);
+  return ::testing::AssertionFailure()
+         << testing::ContentKey(actual) << " instead of " << testing::ContentKey(expected);
 }
 
 // Large enough to take several reads and writes.
@@ -243,7 +243,8 @@ const Fault kFaults[] = {
     {"the source is written to while it is copied",
      [](ScriptedCalls& calls, std::string source, std::string) {
        calls.fsync = [&calls, source](int fd) {
-         if (!IsFolderSync(fd)) std::ofstream(source, std::ios::binary | std::ios::app) << kAppended;
+         if (!IsFolderSync(fd))
+           std::ofstream(source, std::ios::binary | std::ios::app) << kAppended;
          return calls.real().Fsync(fd);
        };
      },
@@ -266,7 +267,7 @@ const Fault kFaults[] = {
      [](ScriptedCalls& calls, std::string, std::string target) {
        NoUnnamedFiles(calls);
        calls.renameat2 = [&calls, target](int od, const char* o, int nd, const char* n,
-                                         unsigned f) {
+                                          unsigned f) {
          if (od != AT_FDCWD) WriteFile(target, kTheirs);
          return calls.real().Renameat2(od, o, nd, n, f);
        };

@@ -37,9 +37,12 @@ enum class Way { kRenameFlag, kLinkThenUnlink, kPlaceholder };
 
 std::string WayName(const ::testing::TestParamInfo<Way>& info) {
   switch (info.param) {
-    case Way::kRenameFlag: return "RenameFlag";
-    case Way::kLinkThenUnlink: return "LinkThenUnlink";
-    case Way::kPlaceholder: return "Placeholder";
+    case Way::kRenameFlag:
+      return "RenameFlag";
+    case Way::kLinkThenUnlink:
+      return "LinkThenUnlink";
+    case Way::kPlaceholder:
+      return "Placeholder";
   }
   return "";
 }
@@ -180,8 +183,8 @@ class MoveTest : public ::testing::Test {
 };
 
 TEST_F(MoveTest, ATargetNameWithAControlByteIsRefusedAsInvalid) {
-  for (const std::string name : {"\x01.IT", "Tune\x1f.IT", "Tune\x7f.IT", "Line\nbreak.IT",
-                                 "Tab\t.IT", "Tune.IT\r"}) {
+  for (const std::string name :
+       {"\x01.IT", "Tune\x1f.IT", "Tune\x7f.IT", "Line\nbreak.IT", "Tab\t.IT", "Tune.IT\r"}) {
     SCOPED_TRACE(::testing::PrintToString(name));
     EXPECT_EQ(MoveWithoutReplacing(RealSystemCalls(), At("a.it"), At(name)), EINVAL);
     EXPECT_EQ(FolderNames(folder.Path()), Names{"a.it"});

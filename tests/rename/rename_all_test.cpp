@@ -137,10 +137,9 @@ TEST_F(RenameAllTest, EachFailedMoveIsReportedAndTheRunGoesOn) {
   std::filesystem::remove(At("a.it"));  // deleted since it was added
   Run({"a.it", "b.it", "c.it", "d.it", "e.it"},
       {"A.IT", "missing/B.IT", "C\x01.IT", "Taken.IT", "E.IT"});
-  EXPECT_EQ(job.Notices(),
-            (Rows{ErrorText("a.it", "A.IT"), ErrorText("b.it", "missing/B.IT"),
-                  ErrorText("c.it", "C\x01.IT"), ErrorText("d.it", "Taken.IT"),
-                  "1 Files Renamed."}));
+  EXPECT_EQ(job.Notices(), (Rows{ErrorText("a.it", "A.IT"), ErrorText("b.it", "missing/B.IT"),
+                                 ErrorText("c.it", "C\x01.IT"), ErrorText("d.it", "Taken.IT"),
+                                 "1 Files Renamed."}));
   EXPECT_EQ(FolderNames(folder.Path()), (Rows{"E.IT", "Taken.IT", "b.it", "c.it", "d.it"}));
   EXPECT_EQ(ReadFile(At("Taken.IT")), "someone else's");
   EXPECT_FALSE(Exists(At("missing")));
