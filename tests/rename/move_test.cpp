@@ -214,6 +214,16 @@ TEST_F(MoveTest, UsesThePathsExactlyAsGiven) {
   EXPECT_EQ(ReadFile(current), "the module");
 }
 
+TEST_F(MoveTest, ATooLongPathFailsAndIsNeverShortened) {
+  const std::string long_name(300, 'n');
+  std::string long_path = folder.Path();
+  while (long_path.size() < 5000) long_path += "/" + std::string(200, 'd');
+  for (const auto& target : {At(long_name + ".IT"), long_path + "/Tune.IT"}) {
+    EXPECT_EQ(MoveWithoutReplacing(RealSystemCalls(), At("a.it"), target), ENAMETOOLONG);
+    EXPECT_EQ(FolderNames(folder.Path()), Names{"a.it"});
+  }
+}
+
 // A case-insensitive file system says EEXIST for a change of letter case only,
 // since the target name finds the source itself. The first no-replace rename
 // answers so here; the rest is real.
