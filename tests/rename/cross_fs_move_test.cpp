@@ -141,6 +141,8 @@ TEST_F(CrossFileSystemMoveTest, OnlyARegularFileIsCopied) {
 struct PublishWay {
   const char* label;
   std::function<void(ScriptedCalls&)> script;
+  // Linking a descriptor itself needs CAP_DAC_READ_SEARCH on older kernels.
+  bool needs_root = false;
 };
 
 void NoUnnamedFiles(ScriptedCalls& calls) {
@@ -158,7 +160,8 @@ const PublishWay kPublishWays[] = {
          if (std::strncmp(o, "/proc/", 6) == 0) return Fail(ENOENT);
          return calls.real().Linkat(od, o, nd, n, flags);
        };
-     }},
+     },
+     true},
     {"hidden temporary", NoUnnamedFiles},
     {"hidden temporary, no rename flag",
      [](ScriptedCalls& calls) {
@@ -175,6 +178,7 @@ const PublishWay kPublishWays[] = {
 
 TEST_F(CrossFileSystemMoveTest, EveryWayOfPublishingMovesTheFileWholeAndLeavesNothingElse) {
   for (const auto& way : kPublishWays) {
+    if (way.needs_root && ::geteuid() != 0) continue;
     SCOPED_TRACE(way.label);
     ScriptedCalls scripted;
     way.script(scripted);
