@@ -10,6 +10,8 @@ vellicor=$1
 make_module=$2
 shots=$3
 mkdir -p "$shots"
+# Under the sanitizer build, leaks inside system libraries are not ours.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
