@@ -2,7 +2,7 @@
 # Each installs only the Debian packages that are missing, so a second run is quick.
 
 PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev qt6-base-dev libgl-dev \
-            fonts-urw-base35 xvfb x11-utils xdotool imagemagick
+            ntfs-3g exfatprogs exfat-fuse fuse3 fonts-urw-base35 xvfb x11-utils xdotool imagemagick
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
