@@ -41,8 +41,8 @@ TEST_F(FileListBoxTest, SortsLetterCaseIgnoredByLocaleAndByEnglishUnderC) {
 }
 
 TEST_F(FileListBoxTest, ListsOnlyVisibleRegularFilesMatchingTheMask) {
-  for (const std::string name : {"a.it", "B.IT", "c.It", "tune.its", "tune.it.bak", "it", ".it",
-                                 ".hidden.it", "tuneit"}) {
+  for (const std::string name :
+       {"a.it", "B.IT", "c.It", "tune.its", "tune.it.bak", "it", ".it", ".hidden.it", "tuneit"}) {
     MakeFile(folder_ / name);
   }
   MakeFolder(folder_ / "folder.it");

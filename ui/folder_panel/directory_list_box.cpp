@@ -48,8 +48,8 @@ QIcon CurrentFolderPicture(const QIcon& open) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(0, 120, 215));
-  painter.drawEllipse(QRectF(picture.width() * 0.55, picture.height() * 0.55,
-                             picture.width() * 0.4, picture.height() * 0.4));
+  painter.drawEllipse(QRectF(picture.width() * 0.55, picture.height() * 0.55, picture.width() * 0.4,
+                             picture.height() * 0.4));
   return QIcon(picture);
 }
 
@@ -71,6 +71,9 @@ TDirectoryListBox::TDirectoryListBox(GuardedRunner run_guarded, QWidget* parent)
   model_->SetPictures(open, CurrentFolderPicture(open), style()->standardIcon(QStyle::SP_DirIcon));
   setModel(model_);
   setItemDelegate(new IndentDelegate(this));
+  // The style's folder pictures come in different sizes; one size keeps the rows even.
+  const int picture = style()->pixelMetric(QStyle::PM_SmallIconSize);
+  setIconSize(QSize(picture, picture));
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   try {

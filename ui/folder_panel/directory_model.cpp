@@ -36,7 +36,8 @@ QVariant DirectoryModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const FolderEntry& entry = Entry(index.row());
   switch (role) {
-    case Qt::DisplayRole: return DisplayName(entry.name);
+    case Qt::DisplayRole:
+      return DisplayName(entry.name);
     case Qt::DecorationRole:
       return entry.role == FolderRole::kAbove     ? above_
              : entry.role == FolderRole::kCurrent ? current_
@@ -49,8 +50,10 @@ QVariant DirectoryModel::data(const QModelIndex& index, int role) const {
     }
     case kFolderPathRole:
       return QByteArray(entry.path.data(), static_cast<qsizetype>(entry.path.size()));
-    case kFolderDepthRole: return entry.depth;
-    default: return {};
+    case kFolderDepthRole:
+      return entry.depth;
+    default:
+      return {};
   }
 }
 

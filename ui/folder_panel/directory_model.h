@@ -24,7 +24,7 @@ struct FolderEntry {
 std::vector<FolderEntry> FolderEntries(const std::string& folder,
                                        const std::vector<std::string>& subfolders);
 
-inline constexpr int kFolderPathRole = Qt::UserRole;  // QByteArray
+inline constexpr int kFolderPathRole = Qt::UserRole;       // QByteArray
 inline constexpr int kFolderDepthRole = Qt::UserRole + 1;  // int
 
 class DirectoryModel final : public QAbstractListModel {

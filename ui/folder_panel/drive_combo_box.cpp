@@ -32,10 +32,10 @@ void TDriveComboBox::Build() {
   const std::string start = VolumeRootOf(ProcessFolder(), volumes_);
   for (std::size_t i = 0; i < volumes_.size(); ++i) {
     const Volume& volume = volumes_[i];
-    const QStyle::StandardPixmap picture = volume.kind == VolumeKind::kNetwork ? QStyle::SP_DriveNetIcon
-                                           : volume.kind == VolumeKind::kOptical
-                                               ? QStyle::SP_DriveCDIcon
-                                               : QStyle::SP_DriveHDIcon;
+    const QStyle::StandardPixmap picture =
+        volume.kind == VolumeKind::kNetwork   ? QStyle::SP_DriveNetIcon
+        : volume.kind == VolumeKind::kOptical ? QStyle::SP_DriveCDIcon
+                                              : QStyle::SP_DriveHDIcon;
     addItem(style()->standardIcon(picture), volume.text);
     if (volume.root == start) selected_ = static_cast<int>(i);
   }

@@ -22,12 +22,21 @@ EInOutError FolderError(int err) {
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
-    case EILSEQ: return EInOutError(IoFault{IoCondition::kFolderMissing, err});
+    case EILSEQ:
+      return EInOutError(IoFault{IoCondition::kFolderMissing, err});
     case EMFILE:
-    case ENFILE: return EInOutError(IoFault{IoCondition::kTooManyOpenFiles, err});
+    case ENFILE:
+      return EInOutError(IoFault{IoCondition::kTooManyOpenFiles, err});
     case EACCES:
-    case EPERM: return EInOutError(IoFault{IoCondition::kAccessDenied, err});
-    default: return EInOutError(IoFault{IoCondition::kOther, err});
+    case EPERM:
+      return EInOutError(IoFault{IoCondition::kAccessDenied, err});
+#ifdef ENOMEDIUM
+    case ENOMEDIUM:
+      // A drive without a medium is a drive that is not ready, which reads code 21.
+      return EInOutError(21);
+#endif
+    default:
+      return EInOutError(IoFault{IoCondition::kOther, err});
   }
 }
 

@@ -17,10 +17,10 @@ namespace {
 
 bool IsPseudoFileSystem(const QByteArray& type) {
   static constexpr std::array<std::string_view, 22> kPseudo = {
-      "autofs",   "binfmt_misc", "bpf",       "cgroup",     "cgroup2",  "configfs",
-      "debugfs",  "devpts",      "devtmpfs",  "efivarfs",   "fusectl",  "hugetlbfs",
-      "mqueue",   "nsfs",        "proc",      "pstore",     "rpc_pipefs", "securityfs",
-      "selinuxfs", "sysfs",      "tracefs",   "rootfs"};
+      "autofs",    "binfmt_misc", "bpf",      "cgroup",   "cgroup2",    "configfs",
+      "debugfs",   "devpts",      "devtmpfs", "efivarfs", "fusectl",    "hugetlbfs",
+      "mqueue",    "nsfs",        "proc",     "pstore",   "rpc_pipefs", "securityfs",
+      "selinuxfs", "sysfs",       "tracefs",  "rootfs"};
   const std::string_view name(type.constData(), static_cast<std::size_t>(type.size()));
   return std::find(kPseudo.begin(), kPseudo.end(), name) != kPseudo.end();
 }
@@ -49,8 +49,8 @@ bool Keep(const MountFacts& mount) {
 // label, or its device when it has none.
 QString EntryText(const MountFacts& mount, VolumeKind kind) {
   const QString root = DisplayName(mount.root);
-  const QString device = DisplayName(std::string_view(
-      mount.device.constData(), static_cast<std::size_t>(mount.device.size())));
+  const QString device = DisplayName(
+      std::string_view(mount.device.constData(), static_cast<std::size_t>(mount.device.size())));
   if (kind == VolumeKind::kNetwork) return root + " " + device;
   return root + " [" + (mount.label.isEmpty() ? device : mount.label) + "]";
 }
