@@ -64,7 +64,22 @@ MessageDialog::MessageDialog(const QString& text, const QIcon& icon, QWidget* pa
 void MessageDialog::PlaceOnScreen() {
   adjustSize();
   const QRect screen = ScreenForBox(parentWidget())->geometry();
-  move(screen.center() - QPoint(width() / 2, height() / 2));
+  centred_frame_size_ = frameGeometry().size();
+  // move() places the frame's top-left corner.
+  move(screen.center() - QPoint(centred_frame_size_.width() / 2, centred_frame_size_.height() / 2));
+}
+
+bool MessageDialog::event(QEvent* event) {
+  const bool handled = QDialog::event(event);
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+      if (frameGeometry().size() != centred_frame_size_) PlaceOnScreen();
+      break;
+    default: break;
+  }
+  return handled;
 }
 
 }  // namespace vellicor::app

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -23,7 +24,13 @@ class MessageDialog final : public QDialog {
   // Sizes the box to its content and centres it on the screen.
   void PlaceOnScreen();
 
+ protected:
+  // The window manager's frame is known only once the box is shown: the box
+  // is centred again, frame included, when it appears or changes.
+  bool event(QEvent* event) override;
+
  private:
+  QSize centred_frame_size_;
   QLabel* text_block_;
   QPushButton* ok_button_;
 };
