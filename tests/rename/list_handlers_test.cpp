@@ -3,6 +3,7 @@
 #include "rename/errors.h"
 #include "rename/in_memory_job.h"
 #include "rename/posix_file_services.h"
+#include "tests/rename/correction_phase.h"
 
 namespace vellicor {
 namespace {
@@ -13,15 +14,8 @@ class ListHandlersTest : public ::testing::Test {
  protected:
   InMemoryJob job{SystemFileServices()};
 
-  // Puts the job into the correction phase with the given new-name rows.
   void EnterCorrectionPhase(const Rows& sources, const Rows& new_names) {
-    for (const auto& row : sources) job.ListBox1().AppendRow(row);
-    for (const auto& row : new_names) job.ListBox2().AppendRow(row);
-    for (auto button : {JobButton::Button1, JobButton::Button2, JobButton::Button4}) {
-      job.SetButtonEnabled(button, false);
-    }
-    job.SetButtonEnabled(JobButton::Button5, true);
-    job.SetButtonEnabled(JobButton::Button6, true);
+    testing::EnterCorrectionPhase(job, sources, new_names);
   }
 };
 
