@@ -5,7 +5,7 @@ PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev qt6-base-
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps test build clean
+.PHONY: deps test build bench clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -26,6 +26,12 @@ test: build
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+
+# Not part of `make test`: an optimised build, then every benchmark (a few minutes).
+bench: deps
+	cmake --preset release
+	cmake --build --preset release
+	bench/run build/release
 
 clean:
 	rm -rf build
