@@ -1,0 +1,305 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "rename/errors.h"
+#include "rename/in_memory_job.h"
+#include "rename/posix_file_services.h"
+#include "tests/rename/fake_file_services.h"
+#include "tests/support/temp_folder.h"
+#include "tools/module_fixture.h"
+
+namespace vellicor {
+namespace {
+
+using testing::FakeFileServices;
+using testing::TempFolder;
+using namespace std::string_literals;
+using Rows = std::vector<std::string>;
+
+constexpr JobButton kPhaseButtons[] = {JobButton::Button1, JobButton::Button2, JobButton::Button4,
+                                       JobButton::Button5, JobButton::Button6};
+
+std::vector<bool> Flags(const Job& job) {
+  std::vector<bool> flags;
+  for (JobButton button : kPhaseButtons) flags.push_back(job.ButtonEnabled(button));
+  return flags;
+}
+
+const std::vector<bool> kCollecting = {true, true, true, false, false};
+const std::vector<bool> kCorrection = {false, false, false, true, true};
+
+// One source row: its path below the test folder and its module's song-name field.
+struct Source {
+  std::string path;
+  std::string title_field;
+};
+
+struct NamingCase {
+  const char* name;
+  std::vector<Source> sources;
+  Rows new_paths;  // below the test folder
+};
+
+void PrintTo(const NamingCase& c, std::ostream* out) { *out << c.name; }
+
+class GenerateListNamingTest : public ::testing::TestWithParam<NamingCase> {};
+
+TEST_P(GenerateListNamingTest, ProposesTheNewPaths) {
+  const NamingCase& c = GetParam();
+  TempFolder folder;
+  InMemoryJob job(SystemFileServices());
+  for (const Source& source : c.sources) {
+    const std::string path = folder / source.path;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    fixtures::WriteModule(path, source.title_field);
+    job.ListBox1().AppendRow(path);
+  }
+  Button4Click(job);
+  Rows expected;
+  for (const std::string& new_path : c.new_paths) expected.push_back(folder / new_path);
+  EXPECT_EQ(job.NewNames().Rows(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, GenerateListNamingTest,
+    ::testing::Values(
+        NamingCase{"ModsFolder",
+                   {{"a.it", "Summer Song"},
+                    {"b.it", "Summer Song"},
+                    {"c.it", "Summer Song"},
+                    {"d.it", ""},
+                    {"e.it", "What? Now/Then."}},
+                   {"Summer Song.IT", "Summer Song2.IT", "Summer Song22.IT", "d.it",
+                    "What! Now!Then!.IT"}},
+        NamingCase{"EachEqualEarlierRowAddsATwo",
+                   {{"a.it", "Song"}, {"b.it", "Song"}, {"c.it", "Song"}, {"d.it", "Song"}},
+                   {"Song.IT", "Song2.IT", "Song22.IT", "Song222.IT"}},
+        NamingCase{"RowPassedOverIsNotComparedAgain",
+                   {{"a.it", "Song2"}, {"b.it", "Song"}, {"c.it", "Song"}},
+                   {"Song2.IT", "Song.IT", "Song2.IT"}},
+        NamingCase{"LetterCaseCounts", {{"a.it", "Song"}, {"b.it", "SONG"}},
+                   {"Song.IT", "SONG.IT"}},
+        NamingCase{"OtherFoldersDoNotClash", {{"A/x.it", "Tune"}, {"B/x.it", "Tune"}},
+                   {"A/Tune.IT", "B/Tune.IT"}},
+        NamingCase{"SameSourceTwice", {{"x.it", "Tune"}, {"x.it", "Tune"}},
+                   {"Tune.IT", "Tune2.IT"}},
+        NamingCase{"KeptSourceTakesPartLater", {{"Tune.IT", ""}, {"a.it", "Tune"}},
+                   {"Tune.IT", "Tune2.IT"}},
+        NamingCase{"KeptSourceIsNotComparedItself", {{"a.it", "Tune"}, {"Tune.IT", ""}},
+                   {"Tune.IT", "Tune.IT"}},
+        NamingCase{"OneCharacterTitleKeepsThePath", {{"x.it", "X"}, {"y.it", "XY"}},
+                   {"x.it", "XY.IT"}},
+        NamingCase{"CleanedCharacters",
+                   {{"a.it", "..."}, {"b.it", "q\"u?o*t\\e/s"}, {"c.it", "\0X"s},
+                    {"d.it", "Song\0Old"s}},
+                   {"!!!.IT", "q!u!o!t!e!s.IT", "!X.IT", "Song!Old.IT"}},
+        NamingCase{"OtherBytesPass",
+                   {{"a.it", "Part 1: Intro"}, {"b.it", "Ends  "}, {"c.it", "<|>\x01\x7F\xC4"}},
+                   {"Part 1: Intro.IT", "Ends  .IT", "<|>\x01\x7F\xC4.IT"}},
+        NamingCase{"CleanedZeroByteClashesLikeAnyName",
+                   {{"a.it", "Song\0Old"s}, {"b.it", "Song!Old"}},
+                   {"Song!Old.IT", "Song!Old2.IT"}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// The folder part is the source path up to its last separator, as written.
+TEST(GenerateListFolderTest, KeepsTheSourcesWayOfWritingTheFolder) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"//x.it", "//Intro.IT"},          // the root: Add doubles the separator
+      {"/m//x.it", "/m//Intro.IT"},      // a doubled separator elsewhere stays too
+      {"x.it", "Intro.IT"},              // no folder part: the same, current folder
+  };
+  for (const auto& [source, new_path] : cases) {
+    FakeFileServices files;
+    files.files[source] = fixtures::ModuleBytes("Intro");
+    InMemoryJob job(files);
+    job.ListBox1().AppendRow(source);
+    Button4Click(job);
+    EXPECT_EQ(job.NewNames().Rows(), Rows{new_path});
+  }
+}
+
+class GenerateListStateTest : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  InMemoryJob job{SystemFileServices()};
+
+  // Five modules titled Tune0 to Tune4 in the source list, row 3 selected.
+  void AddFiveModules() {
+    for (int row = 0; row < 5; ++row) {
+      const std::string path = folder / ("m" + std::to_string(row) + ".it");
+      fixtures::WriteModule(path, "Tune" + std::to_string(row));
+      job.ListBox1().AppendRow(path);
+    }
+    job.ListBox1().SelectRow(3);
+  }
+  std::string Source(int row) const { return folder / ("m" + std::to_string(row) + ".it"); }
+  std::string NewPath(int row) const { return folder / ("Tune" + std::to_string(row) + ".IT"); }
+};
+
+TEST_F(GenerateListStateTest, EmptySourceListChangesNothing) {
+  Button4Click(job);
+  EXPECT_EQ(job.ListBox2().RowCount(), 0);
+  EXPECT_EQ(job.ListBox2().SelectedRow(), kNoRow);
+  EXPECT_EQ(job.Edit1Text(), "New File Name");
+  EXPECT_EQ(Flags(job), kCollecting);
+}
+
+TEST_F(GenerateListStateTest, FullRunSelectsRowZeroOfTheNewNamesOnly) {
+  AddFiveModules();
+  const Rows sources = job.Sources().Rows();
+  Button4Click(job);
+  EXPECT_EQ(job.NewNames().Rows(),
+            (Rows{NewPath(0), NewPath(1), NewPath(2), NewPath(3), NewPath(4)}));
+  EXPECT_EQ(job.ListBox2().SelectedRow(), 0);
+  EXPECT_EQ(job.Edit1Text(), NewPath(0));
+  EXPECT_EQ(job.ListBox1().SelectedRow(), 3);
+  EXPECT_EQ(job.Sources().Rows(), sources);
+  EXPECT_EQ(Flags(job), kCorrection);
+}
+
+TEST_F(GenerateListStateTest, FailureAtRowZeroLeavesTheCollectingPhaseAndCanBeRetried) {
+  AddFiveModules();
+  std::filesystem::remove(Source(0));
+  try {
+    Button4Click(job);
+    ADD_FAILURE() << "no error";
+  } catch (const EInOutError& error) {
+    EXPECT_EQ(error.Message(), "File not found");
+  }
+  EXPECT_EQ(job.ListBox2().RowCount(), 0);
+  EXPECT_EQ(job.ListBox2().SelectedRow(), kNoRow);
+  EXPECT_EQ(job.Edit1Text(), "New File Name");
+  EXPECT_EQ(job.ListBox1().SelectedRow(), 3);
+  EXPECT_EQ(Flags(job), kCollecting);
+
+  fixtures::WriteModule(Source(0), "Tune0");
+  Button4Click(job);
+  EXPECT_EQ(job.ListBox2().RowCount(), 5);
+  EXPECT_EQ(job.Edit1Text(), NewPath(0));
+}
+
+TEST_F(GenerateListStateTest, FailureAtRowTwoKeepsTheRowsBeforeItInTheCorrectionPhase) {
+  AddFiveModules();
+  const Rows sources = job.Sources().Rows();
+  std::ofstream(Source(2), std::ios::trunc) << "IMPM short";
+  try {
+    Button4Click(job);
+    ADD_FAILURE() << "no error";
+  } catch (const EInOutError& error) {
+    EXPECT_EQ(error.Message(), "Read beyond end of file");
+  }
+  EXPECT_EQ(job.NewNames().Rows(), (Rows{NewPath(0), NewPath(1)}));
+  EXPECT_EQ(job.ListBox2().SelectedRow(), kNoRow);
+  EXPECT_EQ(job.Edit1Text(), "New File Name");
+  EXPECT_EQ(job.ListBox1().SelectedRow(), 3);
+  EXPECT_EQ(job.Sources().Rows(), sources);
+  EXPECT_EQ(Flags(job), kCorrection);
+}
+
+// A job that logs, in order, what Generate List does to the new-name list, the
+// flags, Edit1 and the progress, and whose new-name list can refuse an append.
+class RecordingJob final : public Job {
+ public:
+  explicit RecordingJob(FileServices& files) : inner_(files), new_names_(*this) {}
+
+  Rows log;
+  int refused_append = -1;  // the append that fails with EOutOfResources, counting from 0
+
+  RowList& ListBox1() override { return inner_.ListBox1(); }
+  RowList& ListBox2() override { return new_names_; }
+  const RowList& FileBox() const override { return inner_.FileBox(); }
+  std::string CurrentFolderText() const override { return inner_.CurrentFolderText(); }
+  std::string Edit1Text() const override { return inner_.Edit1Text(); }
+  void SetEdit1Text(const std::string& text) override {
+    log.push_back("edit " + text);
+    inner_.SetEdit1Text(text);
+  }
+  bool ButtonEnabled(JobButton button) const override { return inner_.ButtonEnabled(button); }
+  void SetButtonEnabled(JobButton button, bool enabled) override {
+    log.push_back("button" + std::to_string(static_cast<int>(button)) + (enabled ? " on" : " off"));
+    inner_.SetButtonEnabled(button, enabled);
+  }
+  void ShowNotice(const std::string& text) override { log.push_back("notice " + text); }
+  void ReportProgress(int done, int total) override {
+    log.push_back("progress " + std::to_string(done) + "/" + std::to_string(total));
+  }
+  FileServices& Files() override { return inner_.Files(); }
+
+ private:
+  class NewNames final : public RowList {
+   public:
+    explicit NewNames(RecordingJob& job) : job_(job) {}
+    int RowCount() const override { return job_.inner_.ListBox2().RowCount(); }
+    std::string RowText(int row) const override { return job_.inner_.ListBox2().RowText(row); }
+    void AppendRow(const std::string& text) override {
+      if (appends_++ == job_.refused_append) throw EOutOfResources();
+      job_.log.push_back("append " + text);
+      job_.inner_.ListBox2().AppendRow(text);
+    }
+    void ClearRows() override { job_.inner_.ListBox2().ClearRows(); }
+    void ReplaceRow(int row, const std::string& text) override {
+      job_.inner_.ListBox2().ReplaceRow(row, text);
+    }
+    int SelectedRow() const override { return job_.inner_.ListBox2().SelectedRow(); }
+    void SelectRow(int row) override {
+      job_.log.push_back("select " + std::to_string(row));
+      job_.inner_.ListBox2().SelectRow(row);
+    }
+
+   private:
+    RecordingJob& job_;
+    int appends_ = 0;
+  };
+
+  InMemoryJob inner_;
+  NewNames new_names_;
+};
+
+// JobButton order: Button1 0, Button2 1, Button4 2, Button5 3, Button6 4.
+const Rows kFlagsAfterARow = {"button0 off", "button1 off", "button2 off", "button3 on",
+                              "button4 on"};
+
+Rows RowSteps(const std::string& new_path, const std::string& progress) {
+  Rows steps = {"append " + new_path};
+  steps.insert(steps.end(), kFlagsAfterARow.begin(), kFlagsAfterARow.end());
+  steps.push_back("progress " + progress);
+  return steps;
+}
+
+class GenerateListOrderTest : public ::testing::Test {
+ protected:
+  FakeFileServices files;
+  RecordingJob job{files};
+
+  void SetUp() override {
+    files.files["/m/a.it"] = fixtures::ModuleBytes("One");
+    files.files["/m/b.it"] = fixtures::ModuleBytes("Two");
+    job.ListBox1().AppendRow("/m/a.it");
+    job.ListBox1().AppendRow("/m/b.it");
+  }
+};
+
+TEST_F(GenerateListOrderTest, SetsTheFlagsAfterEveryAppendAndSelectsAtTheEnd) {
+  Button4Click(job);
+  Rows expected = RowSteps("/m/One.IT", "1/2");
+  const Rows second = RowSteps("/m/Two.IT", "2/2");
+  expected.insert(expected.end(), second.begin(), second.end());
+  expected.push_back("select 0");
+  expected.push_back("edit /m/One.IT");
+  EXPECT_EQ(job.log, expected);
+}
+
+TEST_F(GenerateListOrderTest, RefusedAppendEndsTheRunWithoutSettingThatRowsFlags) {
+  job.refused_append = 1;
+  EXPECT_THROW(Button4Click(job), EOutOfResources);
+  EXPECT_EQ(job.log, RowSteps("/m/One.IT", "1/2"));
+  EXPECT_EQ(job.ListBox2().RowCount(), 1);
+  EXPECT_EQ(Flags(job), kCorrection);
+}
+
+}  // namespace
+}  // namespace vellicor

@@ -1,0 +1,276 @@
+#include "rename/song_title.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "rename/errors.h"
+#include "rename/posix_file_services.h"
+#include "tests/rename/fake_file_services.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temp_folder.h"
+#include "tools/module_fixture.h"
+
+namespace vellicor {
+namespace {
+
+using testing::FakeFileServices;
+using testing::RunInChild;
+using testing::TempFolder;
+using namespace std::string_literals;
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The four bytes before the title field, then the field padded to 26 bytes:
+// a file of exactly 30 bytes.
+std::string Header(const std::string& field) {
+  return "IMPM" + field + std::string(26 - field.size(), '\0');
+}
+
+int OpenDescriptorCount() {
+  int count = 0;
+  DIR* fds = ::opendir("/proc/self/fd");
+  while (::readdir(fds) != nullptr) ++count;
+  ::closedir(fds);
+  return count;
+}
+
+// The code of the EInOutError that reading the path raises, or 0 when it gives
+// a title or the empty verdict.
+int ErrorCodeOf(const std::string& path) {
+  try {
+    ReadSongTitle(SystemFileServices(), path);
+    return 0;
+  } catch (const EInOutError& error) {
+    return error.ErrorCode();
+  }
+}
+
+struct TitleCase {
+  const char* name;
+  std::string file;
+  std::optional<std::string> title;
+};
+
+void PrintTo(const TitleCase& c, std::ostream* out) { *out << c.name; }
+
+class SongTitleTableTest : public ::testing::TestWithParam<TitleCase> {};
+
+TEST_P(SongTitleTableTest, GivesTheFieldUpToItsLastNonZeroByte) {
+  const TitleCase& c = GetParam();
+  TempFolder folder;
+  const std::string path = folder / "song.it";
+  WriteFile(path, c.file);
+  const int descriptors = OpenDescriptorCount();
+  EXPECT_EQ(ReadSongTitle(SystemFileServices(), path), c.title);
+  EXPECT_EQ(OpenDescriptorCount(), descriptors);
+}
+
+const std::string kNotAModule = "This is not a module at all, just some text.\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, SongTitleTableTest,
+    ::testing::Values(
+        TitleCase{"ThirtyBytes", Header("Summer Song"), "Summer Song"},
+        TitleCase{"WholeModule", fixtures::ModuleBytes("Summer Song"), "Summer Song"},
+        TitleCase{"TwentySixBytes", Header("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+                  "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+        TitleCase{"TrailingSpacesStay", Header("Song   "), "Song   "},
+        TitleCase{"OneCharacterIsEmpty", Header("A"), std::nullopt},
+        TitleCase{"AllZeroIsEmpty", Header(""), std::nullopt},
+        TitleCase{"TwoCharacters", Header("AB"), "AB"},
+        TitleCase{"ZeroAtPositionOne", Header("\0X"s), "\0X"s},
+        TitleCase{"ZeroInside", Header("Song\0Old"s), "Song\0Old"s},
+        TitleCase{"BytesAsTheyStand", Header("\xC4rger\x01\x7F\xFF"), "\xC4rger\x01\x7F\xFF"},
+        TitleCase{"NotAModule", kNotAModule, kNotAModule.substr(4, 26)}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+void ExpectInOutError(const std::string& path, int code, const std::string& message) {
+  SCOPED_TRACE(path);
+  const int descriptors = OpenDescriptorCount();
+  try {
+    ReadSongTitle(SystemFileServices(), path);
+    ADD_FAILURE() << "no error";
+  } catch (const EInOutError& error) {
+    EXPECT_EQ(error.ErrorCode(), code);
+    EXPECT_EQ(error.Message(), message);
+  }
+  EXPECT_EQ(OpenDescriptorCount(), descriptors) << "a descriptor was left open";
+}
+
+TEST(SongTitleErrorTest, MissingFileAndMissingFolderAreToldApart) {
+  TempFolder folder;
+  WriteFile(folder / "plain", "x");
+  ExpectInOutError(folder / "gone.it", 2, "File not found");
+  ExpectInOutError(folder / "gone/x.it", 3, "Invalid filename");
+  ExpectInOutError(folder / "plain/x.it", 3, "Invalid filename");
+  ::symlink("nowhere.it", (folder / "dangling.it").c_str());
+  ExpectInOutError(folder / "dangling.it", 2, "File not found");
+}
+
+TEST(SongTitleErrorTest, FilesShorterThanThirtyBytesAreReadBeyondEnd) {
+  TempFolder folder;
+  WriteFile(folder / "short.it", Header("Summer Song").substr(0, 29));
+  WriteFile(folder / "empty.it", "");
+  ExpectInOutError(folder / "short.it", 100, "Read beyond end of file");
+  ExpectInOutError(folder / "empty.it", 100, "Read beyond end of file");
+}
+
+TEST(SongTitleErrorTest, WhatIsNoRegularFileIsRefusedWithoutBlocking) {
+  TempFolder folder;
+  ASSERT_EQ(::mkfifo((folder / "fifo.it").c_str(), 0644), 0);
+  ASSERT_EQ(::mkdir((folder / "folder.it").c_str(), 0755), 0);
+  ASSERT_EQ(::symlink("/dev/zero", (folder / "zero.it").c_str()), 0);
+  for (const char* name : {"fifo.it", "folder.it", "zero.it"}) {
+    const std::string path = folder / name;
+    // A blocking open of the FIFO would hang; the alarm ends the child then.
+    const auto outcome = RunInChild([&] { return ErrorCodeOf(path); }, 5);
+    EXPECT_TRUE(outcome.exited && outcome.exit_code == 5) << name << ": " << outcome.Describe();
+    ExpectInOutError(path, 5, "File access denied");
+  }
+}
+
+// With the soft limit at the lowest free descriptor nothing more can be
+// opened; one above it, the folder opens and the file does not.
+TEST(SongTitleErrorTest, NoFreeDescriptorIsTooManyOpenFiles) {
+  TempFolder folder;
+  const std::string path = folder / "song.it";
+  WriteFile(path, Header("Summer Song"));
+  for (const rlim_t spare : {rlim_t{0}, rlim_t{1}}) {
+    const auto outcome = RunInChild([&] {
+      const int lowest_free = ::dup(0);
+      ::close(lowest_free);
+      rlimit limit{};
+      ::getrlimit(RLIMIT_NOFILE, &limit);
+      limit.rlim_cur = static_cast<rlim_t>(lowest_free) + spare;
+      if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) return 254;
+      try {
+        ReadSongTitle(SystemFileServices(), path);
+        return 0;
+      } catch (const EInOutError& error) {
+        return error.Message() == "Too many open files" ? error.ErrorCode() : 253;
+      }
+    });
+    EXPECT_TRUE(outcome.exited && outcome.exit_code == 4)
+        << "spare " << spare << ": " << outcome.Describe();
+  }
+}
+
+constexpr int kCannotDropPrivileges = 77;
+constexpr uid_t kNobody = 65534;
+
+// Root reads everything, so the reader runs as an unprivileged user: a child
+// that drops its groups and identity first.
+int ReadAsUnprivilegedUser(const std::string& path, const std::string& expected_title) {
+  if (::geteuid() == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
+        ::setresuid(kNobody, kNobody, kNobody) != 0) {
+      return kCannotDropPrivileges;
+    }
+  }
+  try {
+    return ReadSongTitle(SystemFileServices(), path) == expected_title ? 0 : 1;
+  } catch (const EInOutError& error) {
+    return error.ErrorCode();
+  }
+}
+
+TEST(SongTitleErrorTest, UnreadableFileIsAccessDeniedAndReadOnlyFileIsRead) {
+  TempFolder folder;
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
+  struct ModeCase {
+    mode_t mode;
+    int expected;
+  };
+  for (const ModeCase c : {ModeCase{0000, 5}, ModeCase{0444, 0}}) {
+    const std::string path = folder / ("mode" + std::to_string(c.mode) + ".it");
+    WriteFile(path, Header("Summer Song"));
+    ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+    const auto outcome = RunInChild([&] { return ReadAsUnprivilegedUser(path, "Summer Song"); });
+    if (outcome.exited && outcome.exit_code == kCannotDropPrivileges) {
+      GTEST_SKIP() << "this process may not switch to user " << kNobody;
+    }
+    EXPECT_TRUE(outcome.exited && outcome.exit_code == c.expected)
+        << "mode " << std::oct << c.mode << ": " << outcome.Describe();
+  }
+}
+
+// Faults that real files cannot produce on demand.
+struct FaultCase {
+  const char* name;
+  std::optional<IoFault> open_fault;
+  std::optional<IoFault> read_fault;
+  std::optional<IoFault> close_fault;
+  std::string file;
+  int code;
+  std::string message;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
+
+class SongTitleFaultTest : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(SongTitleFaultTest, RaisesTheFailingStepsErrorAndClosesTheFile) {
+  const FaultCase& c = GetParam();
+  FakeFileServices files;
+  files.files["/m/song.it"] = c.file;
+  files.open_fault = c.open_fault;
+  files.read_fault = c.read_fault;
+  files.close_fault = c.close_fault;
+  try {
+    ReadSongTitle(files, "/m/song.it");
+    ADD_FAILURE() << "no error";
+  } catch (const EInOutError& error) {
+    EXPECT_EQ(error.ErrorCode(), c.code);
+    EXPECT_EQ(error.Message(), c.message);
+  }
+  EXPECT_TRUE(files.open_handles.empty());
+  EXPECT_EQ(files.closes, files.opens);
+}
+
+constexpr IoFault kEio{IoCondition::kOther, EIO};
+constexpr IoFault kUnknown{IoCondition::kOther, 1234};
+constexpr IoFault kNoSpace{IoCondition::kOther, ENOSPC};
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SongTitleFaultTest,
+    ::testing::Values(
+        FaultCase{"OpenEio", kEio, {}, {}, Header("T1"), EIO, "I/O error 5"},
+        FaultCase{"ReadEio", {}, kEio, {}, Header("T1"), EIO, "I/O error 5"},
+        FaultCase{"ReadUnknownErrno", {}, kUnknown, {}, Header("T1"), 1234, "I/O error 1234"},
+        FaultCase{"CloseFails", {}, {}, kEio, Header("T1"), EIO, "I/O error 5"},
+        FaultCase{"ReadErrorWinsOverClose", {}, kEio, kNoSpace, Header("T1"), EIO,
+                  "I/O error 5"},
+        FaultCase{"ShortReadWinsOverClose", {}, {}, kNoSpace, "IMPM", 100,
+                  "Read beyond end of file"},
+        FaultCase{"AccessDeniedCondition",
+                  IoFault{IoCondition::kAccessDenied, EROFS},
+                  {},
+                  {},
+                  Header("T1"),
+                  5,
+                  "File access denied"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(SongTitleReadTest, ReadsTwentySevenBytesAtOffsetThreeInOneRequest) {
+  FakeFileServices files;
+  files.files["/m/song.it"] = fixtures::ModuleBytes("Tune");
+  EXPECT_EQ(ReadSongTitle(files, "/m/song.it"), "Tune");
+  ASSERT_EQ(files.reads.size(), 1u);
+  EXPECT_EQ(files.reads[0].length, 27u);
+  EXPECT_EQ(files.reads[0].offset, 3u);
+  EXPECT_EQ(files.closes, 1);
+}
+
+}  // namespace
+}  // namespace vellicor

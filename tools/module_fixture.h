@@ -1,0 +1,23 @@
+// Writes small, valid Impulse Tracker modules with a chosen song-name field,
+// for tests, benchmarks and the sample folder of `make run`.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vellicor::fixtures {
+
+inline constexpr std::size_t kSongNameLength = 26;
+
+// The whole file: the "IMPM" header with the song-name field (any bytes, at
+// most 26, padded with zero bytes), one order that ends the song, and no
+// instruments, samples or patterns. Throws std::invalid_argument for a field
+// longer than 26 bytes.
+std::string ModuleBytes(std::string_view song_name_field);
+
+// Creates or replaces the file at path with ModuleBytes(song_name_field).
+// Throws std::system_error when the file cannot be written.
+void WriteModule(const std::string& path, std::string_view song_name_field);
+
+}  // namespace vellicor::fixtures
