@@ -1,0 +1,56 @@
+#include "rename/case_only_rename.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include "rename/move_path.h"
+#include "rename/no_replace_rename.h"
+#include "rename/owned_fd.h"
+
+namespace vellicor {
+
+namespace {
+
+constexpr int kMaxTemporaryTries = 16;
+
+}  // namespace
+
+int RenameCaseOnly(SystemCalls& calls, const std::string& from, const std::string& to) {
+  const MovePath source = SplitMovePath(from);
+  const MovePath target = SplitMovePath(to);
+  // The folders are compared as written: device and inode numbers are not a
+  // reliable same-file test on these file systems.
+  if (source.folder != target.folder || source.name == target.name || source.name.empty() ||
+      target.name.empty()) {
+    return EEXIST;
+  }
+
+  OwnedFd folder(calls, calls.Openat(AT_FDCWD, source.folder.c_str(),
+                                     O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+  if (!folder.valid()) return EEXIST;
+  std::vector<std::string> names;
+  if (calls.ReadFolder(folder.get(), names) != 0) return EEXIST;
+  if (std::find(names.begin(), names.end(), target.name) != names.end()) return EEXIST;
+
+  std::string temporary;
+  int err = EEXIST;
+  for (int tries = 0; tries < kMaxTemporaryTries && err == EEXIST; ++tries) {
+    temporary = HiddenTemporaryName();
+    err = RenameWithoutReplacing(calls, folder.get(), source.name.c_str(), folder.get(),
+                                 temporary.c_str());
+  }
+  if (err != 0) return err;
+
+  err = RenameWithoutReplacing(calls, folder.get(), temporary.c_str(), folder.get(),
+                               target.name.c_str());
+  if (err != 0) {
+    RenameWithoutReplacing(calls, folder.get(), temporary.c_str(), folder.get(),
+                           source.name.c_str());
+  }
+  return err;
+}
+
+}  // namespace vellicor

@@ -1,0 +1,24 @@
+// How the move takes a path apart. The path itself is used exactly as given:
+// these helpers only find the folder a name lies in.
+#pragma once
+
+#include <string>
+
+namespace vellicor {
+
+struct MovePath {
+  std::string folder;  // "." for a bare name, "/" for a name at the root
+  std::string name;    // what follows the last separator; empty for "dir/"
+};
+
+MovePath SplitMovePath(const std::string& path);
+
+// A control byte (1 to 31 or 127) would make a name that no file manager or
+// shell shows faithfully; a module title must never create one.
+bool HoldsControlByte(const std::string& name);
+
+// A fresh hidden name for a temporary beside the target. Short and of fixed
+// length, so it fits wherever the target's own name fits.
+std::string HiddenTemporaryName();
+
+}  // namespace vellicor

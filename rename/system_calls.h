@@ -1,0 +1,44 @@
+// The POSIX calls that the move makes, behind one interface so that tests can
+// make any single call fail, or let another program act between two calls.
+// Each method behaves like the call of the same name: -1 and errno on failure.
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <time.h>
+
+#include <string>
+#include <vector>
+
+namespace vellicor {
+
+class SystemCalls {
+ public:
+  virtual ~SystemCalls() = default;
+
+  virtual int Renameat2(int old_dir, const char* old_name, int new_dir, const char* new_name,
+                        unsigned flags);
+  virtual int Renameat(int old_dir, const char* old_name, int new_dir, const char* new_name);
+  virtual int Linkat(int old_dir, const char* old_name, int new_dir, const char* new_name,
+                     int flags);
+  virtual int Unlinkat(int dir, const char* name, int flags);
+  virtual int Openat(int dir, const char* name, int flags, mode_t mode);
+  virtual int Mkdirat(int dir, const char* name, mode_t mode);
+  virtual int Close(int fd);
+  virtual ssize_t Read(int fd, void* into, size_t size);
+  virtual ssize_t Write(int fd, const void* from, size_t size);
+  virtual int Fstat(int fd, struct stat* status);
+  virtual int Fstatat(int dir, const char* name, struct stat* status, int flags);
+  virtual int Fchmod(int fd, mode_t mode);
+  virtual int Fchown(int fd, uid_t owner, gid_t group);
+  virtual int Futimens(int fd, const struct timespec times[2]);
+  virtual int Fsync(int fd);
+  // The names in an open folder, byte for byte, without "." and "..".
+  // Returns 0, or the errno of the failed read.
+  virtual int ReadFolder(int dir, std::vector<std::string>& names);
+};
+
+// The real calls, for the program and for tests with real files.
+SystemCalls& RealSystemCalls();
+
+}  // namespace vellicor

@@ -1,0 +1,25 @@
+// Writing, reading and taking stock of real files in tests.
+#pragma once
+
+#include <sys/types.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace vellicor::testing {
+
+// Creates or truncates the file, with the mode given (the umask not applied).
+void WriteFile(const std::string& path, const std::string& content, mode_t mode = 0644);
+std::string ReadFile(const std::string& path);
+bool Exists(const std::string& path);  // also a dangling symbolic link
+
+// The contents of every regular file below the folders, one entry per file.
+// Equal before and after a move means no byte was lost, none duplicated and
+// no temporary left behind.
+std::multiset<std::string> ContentMultiset(const std::vector<std::string>& folders);
+
+// The names in one folder, sorted.
+std::vector<std::string> FolderNames(const std::string& folder);
+
+}  // namespace vellicor::testing

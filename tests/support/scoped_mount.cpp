@@ -1,0 +1,136 @@
+#include "tests/support/scoped_mount.h"
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace vellicor::testing {
+
+namespace {
+
+// Runs a program without a shell; gives its exit status and its standard
+// output. Standard error is dropped: a failure is told by the status.
+int Run(const std::vector<std::string>& command, std::string* output = nullptr) {
+  int pipe_fds[2];
+  if (::pipe(pipe_fds) != 0) return -1;
+  const pid_t child = ::fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    ::dup2(pipe_fds[1], STDOUT_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, STDERR_FILENO);
+    ::close(pipe_fds[0]);
+    std::vector<char*> argv;
+    for (const auto& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    ::execvp(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(pipe_fds[1]);
+  std::string text;
+  char buffer[256];
+  for (ssize_t got; (got = ::read(pipe_fds[0], buffer, sizeof buffer)) != 0;) {
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(pipe_fds[0]);
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (output != nullptr) *output = text;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool MayMount(std::string& why_not) {
+  if (::geteuid() != 0) {
+    why_not = "mounting a file system needs root";
+    return false;
+  }
+  return true;
+}
+
+bool MayMountFuse(std::string& why_not) {
+  if (!MayMount(why_not)) return false;
+  if (::access("/dev/fuse", R_OK | W_OK) != 0) {
+    why_not = "/dev/fuse is not available";
+    return false;
+  }
+  return true;
+}
+
+bool MakeImage(const std::string& image, std::string& why_not) {
+  if (Run({"truncate", "-s", "16M", image}) != 0) {
+    why_not = "cannot create the image file " + image;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<ScopedMount> ScopedMount::Tmpfs(const std::string& at, const std::string& size,
+                                                std::string& why_not) {
+  if (!MayMount(why_not)) return nullptr;
+  const std::string options = "size=" + size;
+  if (::mount("tmpfs", at.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0) {
+    why_not = std::string("mount -t tmpfs failed: ") + std::strerror(errno);
+    return nullptr;
+  }
+  return std::unique_ptr<ScopedMount>(new ScopedMount(at, ""));
+}
+
+std::unique_ptr<ScopedMount> ScopedMount::CaseInsensitiveNtfs(const std::string& scratch,
+                                                              const std::string& at,
+                                                              std::string& why_not) {
+  if (!MayMountFuse(why_not)) return nullptr;
+  const std::string image = scratch + "/ntfs.img";
+  if (!MakeImage(image, why_not)) return nullptr;
+  if (Run({"mkntfs", "-F", "-q", "-f", image}) != 0) {
+    why_not = "mkntfs failed or is not installed (package ntfs-3g)";
+    return nullptr;
+  }
+  if (Run({"lowntfs-3g", "-o", "ignore_case", image, at}) != 0) {
+    why_not = "lowntfs-3g -o ignore_case failed or is not installed (package ntfs-3g)";
+    return nullptr;
+  }
+  return std::unique_ptr<ScopedMount>(new ScopedMount(at, ""));
+}
+
+std::unique_ptr<ScopedMount> ScopedMount::Exfat(const std::string& scratch, const std::string& at,
+                                                std::string& why_not) {
+  if (!MayMountFuse(why_not)) return nullptr;
+  const std::string image = scratch + "/exfat.img";
+  if (!MakeImage(image, why_not)) return nullptr;
+  if (Run({"mkfs.exfat", image}) != 0) {
+    why_not = "mkfs.exfat failed or is not installed (package exfatprogs)";
+    return nullptr;
+  }
+  // exfat-fuse wants a block device.
+  std::string device;
+  if (Run({"losetup", "-f", "--show", image}, &device) != 0 || device.empty()) {
+    why_not = "no loop device available for the exFAT image";
+    return nullptr;
+  }
+  while (!device.empty() && device.back() == '\n') device.pop_back();
+  if (Run({"mount.exfat-fuse", device, at}) != 0) {
+    Run({"losetup", "-d", device});
+    why_not = "mount.exfat-fuse failed or is not installed (package exfat-fuse)";
+    return nullptr;
+  }
+  return std::unique_ptr<ScopedMount>(new ScopedMount(at, device));
+}
+
+ScopedMount::~ScopedMount() {
+  ::umount2(at_.c_str(), 0);
+  if (!loop_device_.empty()) Run({"losetup", "-d", loop_device_});
+}
+
+}  // namespace vellicor::testing
