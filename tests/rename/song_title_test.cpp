@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -141,12 +142,12 @@ TEST(SongTitleErrorTest, WhatIsNoRegularFileIsRefusedWithoutBlocking) {
 }
 
 // With the soft limit at the lowest free descriptor nothing more can be
-// opened; one above it, the folder opens and the file does not.
+// opened; one above it, the file opens, since a title costs one descriptor.
 TEST(SongTitleErrorTest, NoFreeDescriptorIsTooManyOpenFiles) {
   TempFolder folder;
   const std::string path = folder / "song.it";
   WriteFile(path, Header("Summer Song"));
-  for (const rlim_t spare : {rlim_t{0}, rlim_t{1}}) {
+  for (const auto& [spare, expected_code] : {std::pair{rlim_t{0}, 4}, std::pair{rlim_t{1}, 0}}) {
     const auto outcome = RunInChild([&] {
       const int lowest_free = ::dup(0);
       ::close(lowest_free);
@@ -161,7 +162,7 @@ TEST(SongTitleErrorTest, NoFreeDescriptorIsTooManyOpenFiles) {
         return error.Message() == "Too many open files" ? error.ErrorCode() : 253;
       }
     });
-    EXPECT_TRUE(outcome.exited && outcome.exit_code == 4)
+    EXPECT_TRUE(outcome.exited && outcome.exit_code == expected_code)
         << "spare " << spare << ": " << outcome.Describe();
   }
 }
