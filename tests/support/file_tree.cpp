@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -41,11 +43,23 @@ std::multiset<std::string> ContentMultiset(const std::vector<std::string>& folde
   for (const auto& folder : folders) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
       if (entry.is_regular_file() && !entry.is_symlink()) {
-        contents.insert(ReadFile(entry.path().string()));
+        contents.insert(ContentKey(ReadFile(entry.path().string())));
       }
     }
   }
   return contents;
+}
+
+std::string ContentKey(const std::string& content) {
+  if (content.size() <= 64) return content;
+  std::uint64_t digest = 14695981039346656037ULL;
+  for (const char c : content) {
+    digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+  }
+  char key[64];
+  std::snprintf(key, sizeof key, "<%zu bytes, fnv-1a %016llx>", content.size(),
+                static_cast<unsigned long long>(digest));
+  return key;
 }
 
 std::vector<std::string> FolderNames(const std::string& folder) {

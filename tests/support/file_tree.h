@@ -14,10 +14,14 @@ void WriteFile(const std::string& path, const std::string& content, mode_t mode 
 std::string ReadFile(const std::string& path);
 bool Exists(const std::string& path);  // also a dangling symbolic link
 
-// The contents of every regular file below the folders, one entry per file.
-// Equal before and after a move means no byte was lost, none duplicated and
-// no temporary left behind.
+// The contents of every regular file below the folders, one ContentKey per
+// file. Equal before and after a move means no byte was lost, none duplicated
+// and no temporary left behind.
 std::multiset<std::string> ContentMultiset(const std::vector<std::string>& folders);
+
+// A short text contents as they are; a long one as its size and a 64-bit
+// digest, so that a failed comparison stays readable.
+std::string ContentKey(const std::string& content);
 
 // The names in one folder, sorted.
 std::vector<std::string> FolderNames(const std::string& folder);

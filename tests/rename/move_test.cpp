@@ -1,0 +1,264 @@
+// The move within one file system: every way it can take, and that none of
+// them ever replaces what exists under the target name.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "rename/posix_move.h"
+#include "tests/rename/scripted_calls.h"
+#include "tests/support/file_tree.h"
+#include "tests/support/temp_folder.h"
+
+namespace vellicor {
+namespace {
+
+using Names = std::vector<std::string>;
+using testing::ContentMultiset;
+using testing::Exists;
+using testing::Fail;
+using testing::FolderNames;
+using testing::ReadFile;
+using testing::ScriptedCalls;
+using testing::WriteFile;
+
+mode_t ModeOf(const std::string& path) {
+  struct stat status {};
+  EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+  return status.st_mode & 07777;
+}
+
+// The ways of renaming without replacing, from the best the file system may
+// offer down to the last resort.
+enum class Way { kRenameFlag, kLinkThenUnlink, kPlaceholder };
+
+std::string WayName(const ::testing::TestParamInfo<Way>& info) {
+  switch (info.param) {
+    case Way::kRenameFlag: return "RenameFlag";
+    case Way::kLinkThenUnlink: return "LinkThenUnlink";
+    case Way::kPlaceholder: return "Placeholder";
+  }
+  return "";
+}
+
+class MoveWayTest : public ::testing::TestWithParam<Way> {
+ protected:
+  testing::TempFolder folder;
+  ScriptedCalls calls;
+
+  void SetUp() override {
+    // What a file system without the flag (FUSE, NFS) and one without hard
+    // links either (FAT, exFAT) answer.
+    if (GetParam() != Way::kRenameFlag) {
+      calls.renameat2 = [](int, const char*, int, const char*, unsigned) { return Fail(EINVAL); };
+    }
+    if (GetParam() == Way::kPlaceholder) {
+      calls.linkat = [](int, const char*, int, const char*, int) { return Fail(EPERM); };
+    }
+    WriteFile(At("a.it"), "the module", 0640);
+  }
+
+  std::string At(const std::string& name) const { return folder / name; }
+  int Move(const std::string& from, const std::string& to) {
+    return MoveWithoutReplacing(calls, At(from), At(to));
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, MoveWayTest,
+                         ::testing::Values(Way::kRenameFlag, Way::kLinkThenUnlink,
+                                           Way::kPlaceholder),
+                         WayName);
+
+TEST_P(MoveWayTest, MovesInTheFolderAndIntoAnotherFolder) {
+  std::filesystem::create_directory(At("sub"));
+  const auto before = ContentMultiset({folder.Path()});
+  ASSERT_EQ(Move("a.it", "Tune.IT"), 0);
+  ASSERT_EQ(Move("Tune.IT", "sub/Tune.IT"), 0);
+  EXPECT_EQ(FolderNames(folder.Path()), Names{"sub"});
+  EXPECT_EQ(FolderNames(At("sub")), Names{"Tune.IT"});
+  EXPECT_EQ(ReadFile(At("sub/Tune.IT")), "the module");
+  EXPECT_EQ(ModeOf(At("sub/Tune.IT")), 0640U);
+  EXPECT_EQ(ContentMultiset({folder.Path()}), before);
+}
+
+TEST_P(MoveWayTest, NeverReplacesAnExistingFileFolderOrLink) {
+  WriteFile(At("file.IT"), "another module");
+  std::filesystem::create_directory(At("folder.IT"));
+  WriteFile(At("folder.IT/inside"), "inside the folder");
+  std::filesystem::create_symlink("nowhere", At("dangling.IT"));
+  std::filesystem::create_symlink("file.IT", At("link.IT"));
+  const auto names = FolderNames(folder.Path());
+  const auto before = ContentMultiset({folder.Path()});
+
+  for (const std::string target : {"file.IT", "folder.IT", "dangling.IT", "link.IT"}) {
+    SCOPED_TRACE(target);
+    EXPECT_EQ(Move("a.it", target), EEXIST);
+    EXPECT_EQ(FolderNames(folder.Path()), names);
+    EXPECT_EQ(ContentMultiset({folder.Path()}), before);
+  }
+  EXPECT_EQ(ReadFile(At("a.it")), "the module");
+  EXPECT_EQ(ReadFile(At("file.IT")), "another module");
+  EXPECT_EQ(FolderNames(At("folder.IT")), Names{"inside"});
+  EXPECT_EQ(std::filesystem::read_symlink(At("dangling.IT")), "nowhere");
+  EXPECT_EQ(std::filesystem::read_symlink(At("link.IT")), "file.IT");
+}
+
+TEST_P(MoveWayTest, ATargetCreatedJustBeforeTheDecisiveStepIsNotReplaced) {
+  const std::string target = At("Tune.IT");
+  auto other_program_writes_target = [&] { WriteFile(target, "the other program's"); };
+  switch (GetParam()) {
+    case Way::kRenameFlag:
+      calls.renameat2 = [&](int od, const char* o, int nd, const char* n, unsigned f) {
+        other_program_writes_target();
+        return calls.real().Renameat2(od, o, nd, n, f);
+      };
+      break;
+    case Way::kLinkThenUnlink:
+      calls.linkat = [&](int od, const char* o, int nd, const char* n, int f) {
+        other_program_writes_target();
+        return calls.real().Linkat(od, o, nd, n, f);
+      };
+      break;
+    case Way::kPlaceholder:
+      // The other program renames its own file over our fresh placeholder.
+      calls.openat = [&](int dir, const char* name, int flags, mode_t mode) {
+        const int fd = calls.real().Openat(dir, name, flags, mode);
+        if (fd >= 0 && (flags & O_EXCL) != 0) {
+          WriteFile(At("theirs.tmp"), "the other program's");
+          EXPECT_EQ(::rename(At("theirs.tmp").c_str(), target.c_str()), 0);
+        }
+        return fd;
+      };
+      break;
+  }
+  auto before = ContentMultiset({folder.Path()});
+  before.insert("the other program's");
+
+  EXPECT_EQ(Move("a.it", "Tune.IT"), EEXIST);
+  EXPECT_EQ(ReadFile(target), "the other program's");
+  EXPECT_EQ(ReadFile(At("a.it")), "the module");
+  EXPECT_EQ(FolderNames(folder.Path()), (Names{"Tune.IT", "a.it"}));
+  EXPECT_EQ(ContentMultiset({folder.Path()}), before);
+}
+
+TEST_P(MoveWayTest, AFailedLastStepLeavesTheSourceAndNoTarget) {
+  switch (GetParam()) {
+    case Way::kRenameFlag:
+      calls.renameat2 = [](int, const char*, int, const char*, unsigned) { return Fail(EACCES); };
+      break;
+    case Way::kLinkThenUnlink:
+      // The new link exists when the source cannot be unlinked: it must go.
+      calls.unlinkat = [&](int dir, const char* name, int flags) {
+        if (std::strcmp(name, At("a.it").c_str()) == 0) return Fail(EPERM);
+        return calls.real().Unlinkat(dir, name, flags);
+      };
+      break;
+    case Way::kPlaceholder:
+      calls.renameat = [](int, const char*, int, const char*) { return Fail(EBUSY); };
+      break;
+  }
+  const auto before = ContentMultiset({folder.Path()});
+  EXPECT_NE(Move("a.it", "Tune.IT"), 0);
+  EXPECT_EQ(FolderNames(folder.Path()), Names{"a.it"});
+  EXPECT_EQ(ContentMultiset({folder.Path()}), before);
+}
+
+TEST_P(MoveWayTest, AMissingSourceOrTargetFolderFailsAndCreatesNothing) {
+  EXPECT_EQ(Move("gone.it", "Tune.IT"), ENOENT);
+  EXPECT_EQ(Move("a.it", "missing/Tune.IT"), ENOENT);
+  EXPECT_EQ(FolderNames(folder.Path()), Names{"a.it"});
+}
+
+class MoveTest : public ::testing::Test {
+ protected:
+  testing::TempFolder folder;
+  std::string At(const std::string& name) const { return folder / name; }
+  void SetUp() override { WriteFile(At("a.it"), "the module"); }
+};
+
+TEST_F(MoveTest, ATargetNameWithAControlByteIsRefusedAsInvalid) {
+  for (const std::string name : {"\x01.IT", "Tune\x1f.IT", "Tune\x7f.IT", "Line\nbreak.IT",
+                                 "Tab\t.IT", "Tune.IT\r"}) {
+    SCOPED_TRACE(::testing::PrintToString(name));
+    EXPECT_EQ(MoveWithoutReplacing(RealSystemCalls(), At("a.it"), At(name)), EINVAL);
+    EXPECT_EQ(FolderNames(folder.Path()), Names{"a.it"});
+  }
+}
+
+TEST_F(MoveTest, APathIsNeverCutShortAtAZeroByte) {
+  const std::string target = At("Tune.IT") + std::string("\0.old", 5);
+  EXPECT_EQ(MoveWithoutReplacing(RealSystemCalls(), At("a.it"), target), EINVAL);
+  const std::string source = At("a.it") + std::string("\0x", 2);
+  EXPECT_EQ(MoveWithoutReplacing(RealSystemCalls(), source, At("Tune.IT")), EINVAL);
+  EXPECT_EQ(FolderNames(folder.Path()), Names{"a.it"});
+}
+
+TEST_F(MoveTest, UsesThePathsExactlyAsGiven) {
+  // Spaces at the end, bytes that are not UTF-8, a doubled separator, bytes
+  // above the control range: nothing is trimmed, decoded or normalised.
+  const std::string names[] = {"Tune .IT  ", "T\xfc\xff.IT", "\x80\x9f space.IT", " lead.IT"};
+  std::string current = At("a.it");
+  for (const auto& name : names) {
+    SCOPED_TRACE(::testing::PrintToString(name));
+    const std::string next = folder.Path() + "//" + name;
+    ASSERT_EQ(MoveWithoutReplacing(RealSystemCalls(), current, next), 0);
+    EXPECT_EQ(FolderNames(folder.Path()), Names{name});
+    current = next;
+  }
+  EXPECT_EQ(ReadFile(current), "the module");
+}
+
+// A case-insensitive file system says EEXIST for a change of letter case only,
+// since the target name finds the source itself. The first no-replace rename
+// answers so here; the rest is real.
+class CaseOnlyTest : public MoveTest {
+ protected:
+  ScriptedCalls calls;
+  int renames = 0;
+  void SetUp() override {
+    MoveTest::SetUp();
+    calls.renameat2 = [&](int od, const char* o, int nd, const char* n, unsigned f) {
+      if (renames++ == 0) return Fail(EEXIST);
+      return calls.real().Renameat2(od, o, nd, n, f);
+    };
+  }
+};
+
+TEST_F(CaseOnlyTest, GoesThroughAHiddenTemporaryName) {
+  EXPECT_EQ(MoveWithoutReplacing(calls, At("a.it"), At("A.it")), 0);
+  EXPECT_EQ(FolderNames(folder.Path()), Names{"A.it"});
+  EXPECT_EQ(ReadFile(At("A.it")), "the module");
+  EXPECT_EQ(renames, 3);
+}
+
+TEST_F(CaseOnlyTest, RenamesBackWhenTheSecondStepFails) {
+  calls.renameat2 = [&](int od, const char* o, int nd, const char* n, unsigned f) {
+    ++renames;
+    if (renames == 1) return Fail(EEXIST);
+    if (renames == 3) return Fail(EIO);
+    return calls.real().Renameat2(od, o, nd, n, f);
+  };
+  EXPECT_EQ(MoveWithoutReplacing(calls, At("a.it"), At("A.it")), EIO);
+  EXPECT_EQ(FolderNames(folder.Path()), Names{"a.it"});
+}
+
+TEST_F(CaseOnlyTest, AnEntryWithExactlyTheTargetsBytesIsARealConflict) {
+  WriteFile(At("A.it"), "another module");
+  EXPECT_EQ(MoveWithoutReplacing(calls, At("a.it"), At("A.it")), EEXIST);
+  EXPECT_EQ(renames, 1);
+  EXPECT_EQ(ReadFile(At("A.it")), "another module");
+  EXPECT_EQ(ReadFile(At("a.it")), "the module");
+}
+
+TEST_F(CaseOnlyTest, PathsInDifferentFoldersAreARealConflict) {
+  std::filesystem::create_directory(At("sub"));
+  EXPECT_EQ(MoveWithoutReplacing(calls, At("a.it"), At("sub/A.it")), EEXIST);
+  EXPECT_EQ(renames, 1);
+  EXPECT_EQ(FolderNames(folder.Path()), (Names{"a.it", "sub"}));
+}
+
+}  // namespace
+}  // namespace vellicor
