@@ -1,0 +1,45 @@
+// The drive selector (DriveBox): a drop-down of the roots of the mounted real file systems.
+#pragma once
+
+#include <QComboBox>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/folder_panel/mounted_volumes.h"
+
+namespace vellicor::ui {
+
+class TDriveComboBox : public QComboBox {
+  Q_OBJECT
+ public:
+  using VolumeSource = std::function<std::vector<Volume>()>;
+
+  explicit TDriveComboBox(QWidget* parent = nullptr);
+  // Offers the volumes `volumes` gives instead of the system's (tests use made-up ones).
+  explicit TDriveComboBox(VolumeSource volumes, QWidget* parent = nullptr);
+
+  // Root path (mount point) of the selected file system, as bytes, e.g. "/" or "/media/usb";
+  // empty before the widget is first shown.
+  std::string Drive() const;
+
+ signals:
+  // Fires whenever the selected drive becomes a different one: once when the widget is first
+  // shown (entries built then, the file system of the process's current folder selected) and
+  // each time the user picks another entry. Picking the selected entry fires nothing.
+  void Change();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Build();
+  void Picked(int index);
+
+  VolumeSource source_;
+  std::vector<Volume> volumes_;
+  int selected_ = -1;
+  bool built_ = false;
+};
+
+}  // namespace vellicor::ui

@@ -1,0 +1,21 @@
+// Reading one folder with the system's directory calls, names kept as the bytes the file
+// system stores. Names starting with "." are hidden and never returned. Both calls throw
+// EInOutError when the folder cannot be entered or read.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vellicor::ui {
+
+// Regular files (symbolic links to regular files included) whose names end in ".it",
+// letter case ignored. Unsorted.
+std::vector<std::string> ReadModuleFileNames(const std::string& folder);
+
+// Folders (symbolic links to folders included). Unsorted.
+std::vector<std::string> ReadSubfolderNames(const std::string& folder);
+
+// Whether `name` matches the module mask "*.it", letter case ignored.
+bool IsModuleFileName(const std::string& name);
+
+}  // namespace vellicor::ui
