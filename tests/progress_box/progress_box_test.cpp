@@ -71,7 +71,8 @@ class ProgressBoxTest : public ::testing::Test {
   QPushButton* button_;
   PaintCountingWidget* canvas_;
   FakeClock clock_;
-  ProgressBox box_{&owner_, clock_.AsClock()};
+  int repaints_announced_ = 0;
+  ProgressBox box_{&owner_, [this] { ++repaints_announced_; }, clock_.AsClock()};
 };
 
 TEST_F(ProgressBoxTest, ShowsOnlyForRunsLongerThanHalfASecond) {
@@ -164,6 +165,7 @@ TEST_F(ProgressBoxTest, WindowRepaintsButTakesNoInputWhileTheBoxShows) {
     clock_.Advance(ProgressBox::kRefresh);
     box_.Report(2, 3);
     EXPECT_GT(canvas_->paints, paints) << "the window did not repaint during the run";
+    EXPECT_GT(repaints_announced_, 0) << "the owner was not told before the repaint";
   }
   QCoreApplication::processEvents();
   EXPECT_EQ(clicks.count(), 0) << "a click reached the window during the run";

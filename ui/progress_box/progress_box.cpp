@@ -8,7 +8,8 @@
 
 namespace vellicor::ui {
 
-ProgressBox::ProgressBox(QWidget* owner, Clock clock) : owner_(owner), clock_(std::move(clock)) {}
+ProgressBox::ProgressBox(QWidget* owner, std::function<void()> before_repaint, Clock clock)
+    : owner_(owner), before_repaint_(std::move(before_repaint)), clock_(std::move(clock)) {}
 
 ProgressBox::~ProgressBox() { delete dialog_.data(); }
 
@@ -79,6 +80,7 @@ void ProgressBox::Show(int rows_done, int rows_total) {
 
 void ProgressBox::Refresh(int rows_done, int rows_total, TimePoint now) {
   dialog_->SetProgress(rows_done, rows_total);
+  before_repaint_();
   // Paints the box and the window; user input waits and is dropped at the end.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   refreshed_at_ = now;

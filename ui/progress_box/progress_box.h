@@ -23,7 +23,10 @@ class ProgressBox {
   // How often a shown box is redrawn and the window repainted.
   static constexpr std::chrono::milliseconds kRefresh{40};
 
-  explicit ProgressBox(QWidget* owner, Clock clock = std::chrono::steady_clock::now);
+  // before_repaint runs each time the window is about to repaint during a run,
+  // so that the owner can bring its views up to date first.
+  explicit ProgressBox(QWidget* owner, std::function<void()> before_repaint = [] {},
+                       Clock clock = std::chrono::steady_clock::now);
   ProgressBox(const ProgressBox&) = delete;
   ProgressBox& operator=(const ProgressBox&) = delete;
   ~ProgressBox();
@@ -72,6 +75,7 @@ class ProgressBox {
   void Refresh(int rows_done, int rows_total, TimePoint now);
 
   QWidget* owner_;
+  std::function<void()> before_repaint_;
   Clock clock_;
   QPointer<ProgressDialog> dialog_;
   bool running_ = false;
