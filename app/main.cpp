@@ -1,0 +1,22 @@
+// Vellicor: start-up, the event loop, and the end with exit code 0.
+#include <QApplication>
+
+#include "app/main_icon.h"
+#include "app/message_boxes.h"
+#include "rename/posix_file_services.h"
+#include "ui/tform1.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  // The application's name, not its display name: Qt would append a display
+  // name to the main window's own caption.
+  QApplication::setApplicationName(QString::fromLatin1(vellicor::app::kApplicationTitle));
+  QGuiApplication::setDesktopFileName(QStringLiteral("vellicor"));
+  QApplication::setWindowIcon(vellicor::app::MainIcon());
+
+  vellicor::ui::TForm1 form(vellicor::SystemFileServices(), vellicor::app::ShowNoticeBox,
+                            vellicor::app::ShowErrorBox);
+  form.show();
+  QApplication::exec();
+  return 0;
+}

@@ -1,0 +1,152 @@
+// The main window's form description: every fixed value of its layout, in
+// one place. Positions and sizes are in pixels for the design density; they
+// are scaled to the screen's font when the window is built.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace vellicor::ui {
+
+enum class ControlKind { kFileList, kDirectoryList, kDriveSelector, kList, kButton, kEdit };
+
+struct DesignRect {
+  int left;
+  int top;
+  int width;
+  int height;
+  friend bool operator==(const DesignRect&, const DesignRect&) = default;
+};
+
+struct ControlDescription {
+  std::string_view name;
+  ControlKind kind;
+  DesignRect rect;
+  std::string_view caption;  // buttons' captions and the edit box's first text
+  std::string_view hint;
+  std::string_view accessible_name;
+  bool enabled;
+  bool shows_hint;
+};
+
+struct FormDescription {
+  std::string_view caption;
+  DesignRect rect;  // outer rectangle; FormCreate replaces it
+  int font_height;  // character height in pixels at the design density
+  int pixels_per_inch;
+  int text_height;  // height of a line of text at the design density
+};
+
+inline constexpr FormDescription kForm1Description = {
+    "Vellicor Ver 1.0", {283, 136, 615, 480}, 13, 120, 16};
+
+// In tab order.
+inline constexpr std::array<ControlDescription, 13> kForm1Controls = {{
+    {"FileBox",
+     ControlKind::kFileList,
+     {0, 0, 225, 137},
+     "",
+     "All The \"IT\" Files Found In Your Directory",
+     "Module files",
+     true,
+     true},
+    {"DirBox",
+     ControlKind::kDirectoryList,
+     {232, 0, 225, 137},
+     "",
+     "Select The Directory Where The \"IT\" Files Are",
+     "Folders",
+     true,
+     true},
+    {"DriveBox",
+     ControlKind::kDriveSelector,
+     {464, 72, 137, 22},
+     "",
+     "Changes The Drive",
+     "Drive",
+     true,
+     true},
+    {"ListBox1",
+     ControlKind::kList,
+     {0, 144, 601, 113},
+     "",
+     "Files That Are About To Be Renamed",
+     "Files to be renamed",
+     true,
+     true},
+    {"Button1",
+     ControlKind::kButton,
+     {464, 96, 65, 41},
+     "Add",
+     "Adding All The Files From The Selected Directory To The : \"Files To Be Renamed\" List",
+     "Add",
+     true,
+     true},
+    {"Button2",
+     ControlKind::kButton,
+     {536, 96, 65, 41},
+     "Clear",
+     "Clears The : \"Files To Be Renamed\" List",
+     "Clear",
+     true,
+     true},
+    {"ListBox2",
+     ControlKind::kList,
+     {0, 264, 601, 113},
+     "",
+     "This Is How The New Files Will Be Named",
+     "New file names",
+     true,
+     true},
+    {"Button4",
+     ControlKind::kButton,
+     {504, 384, 97, 57},
+     "Generate List",
+     "This Button Generates A List Of The New Renamed File Names",
+     "Generate List",
+     true,
+     true},
+    {"Edit1",
+     ControlKind::kEdit,
+     {0, 384, 393, 24},
+     "New File Name",
+     "Manual Edit Of The New File Name",
+     "New file name",
+     true,
+     false},
+    {"Button5",
+     ControlKind::kButton,
+     {400, 384, 105, 25},
+     "<--     UpDate       ",
+     "Confirm The Update Of Your New File Name",
+     "UpDate",
+     false,
+     true},
+    {"Button6",
+     ControlKind::kButton,
+     {0, 408, 393, 33},
+     "Rename All Files",
+     "Finishes The Precces By Renaming All The Files In The Upper Table To The Names In The Lower "
+     "One",
+     "Rename All Files",
+     false,
+     true},
+    {"Button7",
+     ControlKind::kButton,
+     {464, 8, 137, 57},
+     "Exit",
+     "Exit The Program Without Renaming",
+     "Exit",
+     true,
+     true},
+    {"Button3",
+     ControlKind::kButton,
+     {400, 408, 105, 33},
+     "Help",
+     "Get Some INfo On How To Use This Utility",
+     "Help",
+     true,
+     true},
+}};
+
+}  // namespace vellicor::ui

@@ -1,0 +1,25 @@
+// How the form description meets the screen: the font follows the screen's
+// density, the controls follow the font.
+#pragma once
+
+#include "ui/form_description.h"
+
+namespace vellicor::ui {
+
+// The window font's character height in pixels on a screen of `screen_dpi`.
+int ScaledFontHeight(const FormDescription& form, int screen_dpi);
+
+// A control's rectangle for a font whose line of text is `text_height` pixels
+// high. Each edge is scaled and rounded on its own, so neighbours stay
+// neighbours.
+DesignRect ScaledRect(const FormDescription& form, const DesignRect& rect, int text_height);
+
+// True for the controls whose height follows their font (the drive selector
+// and the edit box): their edges scale, their height does not.
+bool KeepsOwnHeight(ControlKind kind);
+
+// The height of such a control: its frame as designed around one line of
+// text in the window's font.
+int FontFollowingHeight(const FormDescription& form, const DesignRect& rect, int text_height);
+
+}  // namespace vellicor::ui
