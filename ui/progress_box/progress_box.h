@@ -6,13 +6,12 @@
 #include <QPointer>
 #include <chrono>
 #include <functional>
-#include <memory>
+
+#include "ui/progress_box/progress_dialog.h"
 
 class QWidget;
 
 namespace vellicor::ui {
-
-class ProgressDialog;
 
 class ProgressBox {
  public:
