@@ -80,9 +80,15 @@ int main(int argc, char** argv) {
       for (const int files : options.sizes) {
         const FixtureFolder folder(place.base, files);
         const int rounds = RoundsFor(files);
-        report.Add("add_job", place.name, files, CompareAdd(folder, rounds));
-        report.Add("generate_list_job", place.name, files, CompareGenerateList(folder, rounds));
-        report.Add("rename_all_job", place.name, files, CompareRenameAll(folder, rounds));
+        if (options.Wants("add_job")) {
+          report.Add("add_job", place.name, files, CompareAdd(folder, rounds));
+        }
+        if (options.Wants("generate_list_job")) {
+          report.Add("generate_list_job", place.name, files, CompareGenerateList(folder, rounds));
+        }
+        if (options.Wants("rename_all_job")) {
+          report.Add("rename_all_job", place.name, files, CompareRenameAll(folder, rounds));
+        }
       }
     }
     report.PrintSummary(kTargetPlace);

@@ -1,5 +1,6 @@
 #include "bench/options.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
@@ -42,12 +43,18 @@ Options ParseOptions(int argc, char** argv) {
       }
     } else if (argument.rfind("--places=", 0) == 0) {
       places = SplitAtCommas(argument.substr(9));
+    } else if (argument.rfind("--only=", 0) == 0) {
+      options.only = SplitAtCommas(argument.substr(7));
     } else {
       throw std::invalid_argument("unknown argument " + argument);
     }
   }
   for (const std::string& place : places) options.places.push_back(PlaceNamed(place));
   return options;
+}
+
+bool Options::Wants(const std::string& figure) const {
+  return only.empty() || std::find(only.begin(), only.end(), figure) != only.end();
 }
 
 }  // namespace vellicor::bench

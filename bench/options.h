@@ -14,9 +14,13 @@ struct Place {
 struct Options {
   std::vector<int> sizes = {1000, 10000, 100000};
   std::vector<Place> places;
+  // Names of the figures to measure; empty: all.
+  std::vector<std::string> only;
+
+  bool Wants(const std::string& figure) const;
 };
 
-// Arguments: --sizes=1000,10000 and --places=disk,tmpfs; the folders come from
+// Arguments: --sizes=1000,10000, --places=disk,tmpfs and --only=<figure>,...; the folders come from
 // VELLICOR_BENCH_DISK (default /var/tmp) and VELLICOR_BENCH_TMPFS (default /dev/shm).
 Options ParseOptions(int argc, char** argv);
 

@@ -82,9 +82,16 @@ int main(int argc, char** argv) {
       for (const int files : options.sizes) {
         const FixtureFolder folder(place.base, files);
         const int rounds = RoundsFor(files);
-        report.Add("add_window", place.name, files, CompareAdd(folder, rounds));
-        report.Add("generate_list_window", place.name, files, CompareGenerateList(folder, rounds));
-        report.Add("rename_all_window", place.name, files, CompareRenameAll(folder, rounds));
+        if (options.Wants("add_window")) {
+          report.Add("add_window", place.name, files, CompareAdd(folder, rounds));
+        }
+        if (options.Wants("generate_list_window")) {
+          report.Add("generate_list_window", place.name, files,
+                     CompareGenerateList(folder, rounds));
+        }
+        if (options.Wants("rename_all_window")) {
+          report.Add("rename_all_window", place.name, files, CompareRenameAll(folder, rounds));
+        }
       }
     }
     report.PrintSummary(kTargetPlace);

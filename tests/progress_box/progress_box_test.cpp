@@ -72,7 +72,14 @@ class ProgressBoxTest : public ::testing::Test {
   PaintCountingWidget* canvas_;
   FakeClock clock_;
   int repaints_announced_ = 0;
-  ProgressBox box_{&owner_, [this] { ++repaints_announced_; }, clock_.AsClock()};
+  // How long each repaint takes, on the fake clock.
+  milliseconds repaint_cost_{0};
+  ProgressBox box_{&owner_,
+                   [this] {
+                     ++repaints_announced_;
+                     clock_.Advance(repaint_cost_);
+                   },
+                   clock_.AsClock()};
 };
 
 TEST_F(ProgressBoxTest, ShowsOnlyForRunsLongerThanHalfASecond) {
@@ -109,6 +116,25 @@ TEST_F(ProgressBoxTest, ShowsCaptionCountAndBarModallyUntilTheRunEnds) {
     EXPECT_TRUE(box_.IsShowing());
   }
   EXPECT_FALSE(box_.IsShowing());
+}
+
+// However long a repaint takes, the run gets nine tenths of the time.
+TEST_F(ProgressBoxTest, RepaintsLessOftenWhenRepaintingIsSlow) {
+  ProgressBox::Run run(box_);
+  clock_.Advance(seconds(1));
+  repaint_cost_ = milliseconds(50);
+  box_.Report(1, 100);
+  ASSERT_EQ(repaints_announced_, 1);
+
+  clock_.Advance(ProgressBox::kRefresh);
+  box_.Report(2, 100);
+  EXPECT_EQ(repaints_announced_, 1) << "repainted after the shortest wait despite slow repaints";
+  EXPECT_EQ(box_.Dialog()->Text(), QStringLiteral("1 of 100"));
+
+  clock_.Advance(milliseconds(50 * ProgressBox::kWorkPerRepaint) - ProgressBox::kRefresh);
+  box_.Report(3, 100);
+  EXPECT_EQ(repaints_announced_, 2);
+  EXPECT_EQ(box_.Dialog()->Text(), QStringLiteral("3 of 100"));
 }
 
 TEST_F(ProgressBoxTest, GoesAwayWhenTheRunEndsWithAnError) {

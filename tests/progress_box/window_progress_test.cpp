@@ -116,9 +116,9 @@ TEST_F(WindowProgressTest, LongRunsShowTheBoxUntilTheyEndAndNeverOverANotice) {
   EXPECT_TRUE(files.box_showing.back()) << "the box did not come back after the notice";
   EXPECT_FALSE(ProgressBoxShowing());
   EXPECT_FALSE(box_over_notice) << "a notice was shown while the box was showing";
-  EXPECT_EQ(notices, (std::vector<std::string>{
-                         "Error Converting /mods/t10110.it InTo /mods/t10110.IT",
-                         "119 Files Renamed."}));
+  EXPECT_EQ(notices,
+            (std::vector<std::string>{"Error Converting /mods/t10110.it InTo /mods/t10110.IT",
+                                      "119 Files Renamed."}));
   EXPECT_TRUE(errors.empty());
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QWidget>
+#include <algorithm>
 
 #include "ui/progress_box/progress_dialog.h"
 
@@ -65,7 +66,7 @@ void ProgressBox::Report(int rows_done, int rows_total) {
   if (!shown_) {
     if (now - started_ - paused_for_ <= kDelay) return;
     Show(rows_done, rows_total);
-  } else if (now - refreshed_at_ < kRefresh) {
+  } else if (now < next_refresh_) {
     return;
   }
   Refresh(rows_done, rows_total, now);
@@ -83,7 +84,9 @@ void ProgressBox::Refresh(int rows_done, int rows_total, TimePoint now) {
   before_repaint_();
   // Paints the box and the window; user input waits and is dropped at the end.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  refreshed_at_ = now;
+  const TimePoint done = clock_();
+  next_refresh_ = done + std::max<std::chrono::steady_clock::duration>(
+                             kRefresh, (done - now) * kWorkPerRepaint);
 }
 
 }  // namespace vellicor::ui

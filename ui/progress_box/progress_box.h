@@ -19,8 +19,12 @@ class ProgressBox {
 
   // The time a run may work before the box appears.
   static constexpr std::chrono::milliseconds kDelay{500};
-  // How often a shown box is redrawn and the window repainted.
-  static constexpr std::chrono::milliseconds kRefresh{40};
+  // How often, at most, a shown box is redrawn and the window repainted.
+  static constexpr std::chrono::milliseconds kRefresh{100};
+  // A repaint lays the lists out again, which grows with their rows; waiting
+  // this many times as long as the last repaint took keeps its share of the
+  // run small however many rows there are.
+  static constexpr int kWorkPerRepaint = 9;
 
   // before_repaint runs each time the window is about to repaint during a run,
   // so that the owner can bring its views up to date first.
@@ -82,7 +86,7 @@ class ProgressBox {
   int pauses_ = 0;
   TimePoint started_{};
   TimePoint paused_at_{};
-  TimePoint refreshed_at_{};
+  TimePoint next_refresh_{};
   std::chrono::steady_clock::duration paused_for_{};
   int last_done_ = 0;
   int last_total_ = 0;
