@@ -28,12 +28,19 @@ int RenameCaseOnly(SystemCalls& calls, const std::string& from, const std::strin
     return EEXIST;
   }
 
-  OwnedFd folder(calls, calls.Openat(AT_FDCWD, source.folder.c_str(),
-                                     O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+  OwnedFd folder(
+      calls, calls.Openat(AT_FDCWD, source.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
   if (!folder.valid()) return EEXIST;
   std::vector<std::string> names;
   if (calls.ReadFolder(folder.get(), names) != 0) return EEXIST;
-  if (std::find(names.begin(), names.end(), target.name) != names.end()) return EEXIST;
+  // One folder of a case-insensitive file system cannot hold both spellings,
+  // so both listed means two files. The target listed without the source is
+  // still the source: lowntfs-3g with ignore_case lists every name in lower
+  // case. Every step below refuses to replace, so a wrong guess fails safely.
+  const auto listed = [&names](const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
+  if (listed(target.name) && listed(source.name)) return EEXIST;
 
   std::string temporary;
   int err = EEXIST;

@@ -8,8 +8,8 @@
 namespace vellicor {
 
 // Called when the no-replace move of from to to said EEXIST. If both lie in
-// the same folder and that folder holds no entry with exactly the bytes of
-// the target's name, the "existing" target is only another spelling of the
+// the same folder and that folder does not list entries with exactly the
+// bytes of both names, the "existing" target is only another spelling of the
 // source: rename through a hidden temporary name, never replacing, and back
 // if the second step fails. Otherwise the target really exists: EEXIST.
 int RenameCaseOnly(SystemCalls& calls, const std::string& from, const std::string& to);

@@ -38,9 +38,9 @@ class ClashIndex {
   };
   static Split SplitStem(std::string_view stem);
 
-  // root -> count -> ascending row numbers
-  std::unordered_map<std::string, std::unordered_map<std::size_t, std::vector<std::size_t>>>
-      rows_;
+  // root -> count -> ascending row numbers. A count is at most the length of
+  // a row, so counts index a vector.
+  std::unordered_map<std::string, std::vector<std::vector<std::size_t>>> rows_;
   std::size_t row_count_ = 0;
 };
 

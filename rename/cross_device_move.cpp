@@ -94,8 +94,8 @@ bool DirectorySyncUnsupported(int err) { return err == EINVAL || err == ENOSYS |
 
 // The copy has its name: make that durable, make sure the source is still
 // the file that was copied, and only then remove it.
-int RemoveSource(SystemCalls& calls, const std::string& from, const struct stat& copied,
-                 int copy, int folder, const char* name) {
+int RemoveSource(SystemCalls& calls, const std::string& from, const struct stat& copied, int copy,
+                 int folder, const char* name) {
   if (calls.Fsync(folder) != 0 && !DirectorySyncUnsupported(errno)) {
     const int err = errno;
     RemoveOurCopy(calls, copy, folder, name);
@@ -153,8 +153,8 @@ int MoveAcrossFileSystems(SystemCalls& calls, const std::string& from, const std
   if (calls.Fstat(source.get(), &status) != 0) return errno;
   if (!S_ISREG(status.st_mode)) return EXDEV;
 
-  OwnedFd folder(calls, calls.Openat(AT_FDCWD, target.folder.c_str(),
-                                     O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+  OwnedFd folder(
+      calls, calls.Openat(AT_FDCWD, target.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
   if (!folder.valid()) return errno;
   const char* name = target.name.c_str();
 

@@ -24,7 +24,7 @@ class FileServices {
 
   // Reads up to into.size() bytes at the offset; fewer only at the end of the file.
   virtual std::variant<std::size_t, IoFault> ReadAt(Handle file, std::span<std::byte> into,
-                                                     std::uint64_t offset) = 0;
+                                                    std::uint64_t offset) = 0;
 
   // Always releases the handle; reports the fault of a failed close.
   virtual std::variant<std::monostate, IoFault> Close(Handle file) = 0;

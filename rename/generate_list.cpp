@@ -64,7 +64,7 @@ void Button4Click(Job& job) {
   for (int row = 0; row < count; ++row) {
     const std::string source = sources.RowText(row);
     const std::optional<std::string> title = ReadSongTitle(job.Files(), source);
-    std::string new_path =
+    const std::string new_path =
         title ? earlier_rows.NumberedName(std::string(FolderPart(source)) + CleanedTitle(*title))
               : source;
     new_names.AppendRow(new_path);

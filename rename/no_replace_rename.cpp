@@ -52,9 +52,9 @@ int RenameOverPlaceholder(SystemCalls& calls, int old_dir, const char* old_name,
       return err;
     }
   } else {
-    OwnedFd created(calls, calls.Openat(new_dir, new_name,
-                                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                        0600));
+    OwnedFd created(
+        calls, calls.Openat(new_dir, new_name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                            0600));
     if (!created.valid()) return errno;
     if (calls.Fstat(created.get(), &placeholder) != 0) {
       const int err = errno;
@@ -84,9 +84,9 @@ int RenameOverPlaceholder(SystemCalls& calls, int old_dir, const char* old_name,
 int RenameWithoutReplacing(SystemCalls& calls, int old_dir, const char* old_name, int new_dir,
                            const char* new_name) {
   if (calls.Renameat2(old_dir, old_name, new_dir, new_name, RENAME_NOREPLACE) == 0) return 0;
-  // EINVAL also means "flag not supported" (FUSE without it, NFS): try the
-  // other ways and report what they say.
-  if (errno != EINVAL) return errno;
+  // EINVAL also means "flag not supported" (FUSE without it, NFS), ENOSYS a
+  // kernel without the call: try the other ways and report what they say.
+  if (errno != EINVAL && errno != ENOSYS) return errno;
   const int linked = LinkThenUnlink(calls, old_dir, old_name, new_dir, new_name);
   if (linked >= 0) return linked;
   return RenameOverPlaceholder(calls, old_dir, old_name, new_dir, new_name);

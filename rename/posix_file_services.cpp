@@ -99,13 +99,12 @@ std::variant<FileServices::Handle, IoFault> PosixFileServices::OpenForReading(
   return file.release();
 }
 
-std::variant<std::size_t, IoFault> PosixFileServices::ReadAt(Handle file,
-                                                              std::span<std::byte> into,
-                                                              std::uint64_t offset) {
+std::variant<std::size_t, IoFault> PosixFileServices::ReadAt(Handle file, std::span<std::byte> into,
+                                                             std::uint64_t offset) {
   std::size_t done = 0;
   while (done < into.size()) {
-    const ssize_t got = ::pread(file, into.data() + done, into.size() - done,
-                                static_cast<off_t>(offset + done));
+    const ssize_t got =
+        ::pread(file, into.data() + done, into.size() - done, static_cast<off_t>(offset + done));
     if (got < 0) {
       if (errno == EINTR) continue;
       return CommonFault(errno);

@@ -8,7 +8,7 @@ class PosixFileServices final : public FileServices {
  public:
   std::variant<Handle, IoFault> OpenForReading(const std::string& path) override;
   std::variant<std::size_t, IoFault> ReadAt(Handle file, std::span<std::byte> into,
-                                             std::uint64_t offset) override;
+                                            std::uint64_t offset) override;
   std::variant<std::monostate, IoFault> Close(Handle file) override;
   int MoveWithoutReplacing(const std::string& from, const std::string& to) override;
 };

@@ -58,9 +58,7 @@ int SystemCalls::Fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }
 
 int SystemCalls::Fchown(int fd, uid_t owner, gid_t group) { return ::fchown(fd, owner, group); }
 
-int SystemCalls::Futimens(int fd, const struct timespec times[2]) {
-  return ::futimens(fd, times);
-}
+int SystemCalls::Futimens(int fd, const struct timespec times[2]) { return ::futimens(fd, times); }
 
 int SystemCalls::Fsync(int fd) { return ::fsync(fd); }
 

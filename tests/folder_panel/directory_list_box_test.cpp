@@ -54,7 +54,8 @@ Texts Concat(Texts first, const Texts& second) {
 class DirectoryListBoxTest : public ::testing::Test {
  protected:
   DirectoryListBoxTest() {
-    for (const std::string name : {"Beta", "alpha", "Gamma", ".hidden"}) MakeFolder(tree_ / name);
+    for (const std::string name : {"Beta", "alpha", "Gamma", ".hidden", "caf\xe9"})
+      MakeFolder(tree_ / name);
     MakeFile(tree_ / "file.it");
     MakeLink("alpha", tree_ / "link-to-alpha");
     MakeLink("nowhere", tree_ / "dangling");
@@ -80,7 +81,8 @@ class DirectoryListBoxTest : public ::testing::Test {
 
 TEST_F(DirectoryListBoxTest, ShowsThePathDownThenVisibleSubfoldersSortedAndIndented) {
   const Texts path = PathEntries(tree_.Path());
-  EXPECT_EQ(ShownTexts(box_), Concat(path, {"alpha", "Beta", "Gamma", "link-to-alpha"}));
+  EXPECT_EQ(ShownTexts(box_),
+            Concat(path, {"alpha", "Beta", "caf\u00e9", "Gamma", "link-to-alpha"}));
   const QAbstractItemModel& model = *box_.model();
   for (int row = 0; row < model.rowCount(); ++row) {
     const int depth = model.index(row, 0).data(kFolderDepthRole).toInt();
@@ -124,6 +126,8 @@ TEST_F(DirectoryListBoxTest, DoubleClickOrEnterOpensAnEntrySingleClickOnlyHighli
   const Case cases[] = {
       {"double click on a subfolder", "Beta", Gesture::kDoubleClick, tree_ / "Beta"},
       {"Enter on a subfolder", "Gamma", Gesture::kClickThenEnter, tree_ / "Gamma"},
+      {"a name that is not UTF-8 keeps its bytes", "caf\u00e9", Gesture::kDoubleClick,
+       tree_ / "caf\xe9"},
       {"link to a folder keeps its own path", "link-to-alpha", Gesture::kDoubleClick,
        tree_ / "link-to-alpha"},
       {"double click on a folder above", parent_text, Gesture::kDoubleClick, parent},

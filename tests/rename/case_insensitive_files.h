@@ -17,7 +17,7 @@ class CaseInsensitiveFiles final : public FileServices {
     return SystemFileServices().OpenForReading(path);
   }
   std::variant<std::size_t, IoFault> ReadAt(Handle file, std::span<std::byte> into,
-                                             std::uint64_t offset) override {
+                                            std::uint64_t offset) override {
     return SystemFileServices().ReadAt(file, into, offset);
   }
   std::variant<std::monostate, IoFault> Close(Handle file) override {

@@ -1,8 +1,8 @@
 #include "rename/clash_numbering.h"
 
-#include <random>
-
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace vellicor {
 namespace {

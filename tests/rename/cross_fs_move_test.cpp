@@ -34,8 +34,8 @@ constexpr struct timespec kModified = {1234567890, 123456789};
 // Compared whole, but shown short when they differ.
 ::testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected) {
   if (actual == expected) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << testing::ContentKey(actual) << " instead of "
-                                       << testing::ContentKey(expected);
+  return ::testing::AssertionFailure()
+         << testing::ContentKey(actual) << " instead of " << testing::ContentKey(expected);
 }
 
 // Large enough to take several reads and writes.
@@ -141,6 +141,8 @@ TEST_F(CrossFileSystemMoveTest, OnlyARegularFileIsCopied) {
 struct PublishWay {
   const char* label;
   std::function<void(ScriptedCalls&)> script;
+  // Linking a descriptor itself needs CAP_DAC_READ_SEARCH on older kernels.
+  bool needs_root = false;
 };
 
 void NoUnnamedFiles(ScriptedCalls& calls) {
@@ -158,7 +160,8 @@ const PublishWay kPublishWays[] = {
          if (std::strncmp(o, "/proc/", 6) == 0) return Fail(ENOENT);
          return calls.real().Linkat(od, o, nd, n, flags);
        };
-     }},
+     },
+     true},
     {"hidden temporary", NoUnnamedFiles},
     {"hidden temporary, no rename flag",
      [](ScriptedCalls& calls) {
@@ -175,6 +178,7 @@ const PublishWay kPublishWays[] = {
 
 TEST_F(CrossFileSystemMoveTest, EveryWayOfPublishingMovesTheFileWholeAndLeavesNothingElse) {
   for (const auto& way : kPublishWays) {
+    if (way.needs_root && ::geteuid() != 0) continue;
     SCOPED_TRACE(way.label);
     ScriptedCalls scripted;
     way.script(scripted);
@@ -243,7 +247,8 @@ const Fault kFaults[] = {
     {"the source is written to while it is copied",
      [](ScriptedCalls& calls, std::string source, std::string) {
        calls.fsync = [&calls, source](int fd) {
-         if (!IsFolderSync(fd)) std::ofstream(source, std::ios::binary | std::ios::app) << kAppended;
+         if (!IsFolderSync(fd))
+           std::ofstream(source, std::ios::binary | std::ios::app) << kAppended;
          return calls.real().Fsync(fd);
        };
      },
@@ -266,7 +271,7 @@ const Fault kFaults[] = {
      [](ScriptedCalls& calls, std::string, std::string target) {
        NoUnnamedFiles(calls);
        calls.renameat2 = [&calls, target](int od, const char* o, int nd, const char* n,
-                                         unsigned f) {
+                                          unsigned f) {
          if (od != AT_FDCWD) WriteFile(target, kTheirs);
          return calls.real().Renameat2(od, o, nd, n, f);
        };

@@ -1,18 +1,22 @@
 #include "rename/errors.h"
 
-#include <cerrno>
-
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace vellicor {
 namespace {
 
 TEST(InOutErrorTest, CodesTakeTheirMessageFromTheTable) {
   const std::pair<int, const char*> table[] = {
-      {2, "File not found"},           {3, "Invalid filename"},
-      {4, "Too many open files"},      {5, "File access denied"},
-      {100, "Read beyond end of file"}, {101, "Disk full"},
-      {106, "Invalid numeric input"},  {32, "I/O error 32"},
+      {2, "File not found"},
+      {3, "Invalid filename"},
+      {4, "Too many open files"},
+      {5, "File access denied"},
+      {100, "Read beyond end of file"},
+      {101, "Disk full"},
+      {106, "Invalid numeric input"},
+      {32, "I/O error 32"},
   };
   for (const auto& [code, message] : table) {
     const EInOutError error(code);

@@ -17,7 +17,7 @@ std::variant<FileServices::Handle, IoFault> FakeFileServices::OpenForReading(
 }
 
 std::variant<std::size_t, IoFault> FakeFileServices::ReadAt(Handle file, std::span<std::byte> into,
-                                                             std::uint64_t offset) {
+                                                            std::uint64_t offset) {
   reads.push_back({into.size(), offset});
   if (read_fault) return *read_fault;
   const std::string& content = files.at(paths_.at(file));

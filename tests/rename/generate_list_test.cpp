@@ -1,9 +1,8 @@
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include <gtest/gtest.h>
 
 #include "rename/errors.h"
 #include "rename/in_memory_job.h"
@@ -81,25 +80,28 @@ INSTANTIATE_TEST_SUITE_P(
         NamingCase{"RowPassedOverIsNotComparedAgain",
                    {{"a.it", "Song2"}, {"b.it", "Song"}, {"c.it", "Song"}},
                    {"Song2.IT", "Song.IT", "Song2.IT"}},
-        NamingCase{"LetterCaseCounts", {{"a.it", "Song"}, {"b.it", "SONG"}},
-                   {"Song.IT", "SONG.IT"}},
-        NamingCase{"OtherFoldersDoNotClash", {{"A/x.it", "Tune"}, {"B/x.it", "Tune"}},
+        NamingCase{
+            "LetterCaseCounts", {{"a.it", "Song"}, {"b.it", "SONG"}}, {"Song.IT", "SONG.IT"}},
+        NamingCase{"OtherFoldersDoNotClash",
+                   {{"A/x.it", "Tune"}, {"B/x.it", "Tune"}},
                    {"A/Tune.IT", "B/Tune.IT"}},
-        NamingCase{"SameSourceTwice", {{"x.it", "Tune"}, {"x.it", "Tune"}},
+        NamingCase{
+            "SameSourceTwice", {{"x.it", "Tune"}, {"x.it", "Tune"}}, {"Tune.IT", "Tune2.IT"}},
+        NamingCase{"KeptSourceTakesPartLater",
+                   {{"Tune.IT", ""}, {"a.it", "Tune"}},
                    {"Tune.IT", "Tune2.IT"}},
-        NamingCase{"KeptSourceTakesPartLater", {{"Tune.IT", ""}, {"a.it", "Tune"}},
-                   {"Tune.IT", "Tune2.IT"}},
-        NamingCase{"KeptSourceIsNotComparedItself", {{"a.it", "Tune"}, {"Tune.IT", ""}},
+        NamingCase{"KeptSourceIsNotComparedItself",
+                   {{"a.it", "Tune"}, {"Tune.IT", ""}},
                    {"Tune.IT", "Tune.IT"}},
-        NamingCase{"OneCharacterTitleKeepsThePath", {{"x.it", "X"}, {"y.it", "XY"}},
-                   {"x.it", "XY.IT"}},
-        NamingCase{"CleanedCharacters",
-                   {{"a.it", "..."}, {"b.it", "q\"u?o*t\\e/s"}, {"c.it", "\0X"s},
-                    {"d.it", "Song\0Old"s}},
-                   {"!!!.IT", "q!u!o!t!e!s.IT", "!X.IT", "Song!Old.IT"}},
+        NamingCase{
+            "OneCharacterTitleKeepsThePath", {{"x.it", "X"}, {"y.it", "XY"}}, {"x.it", "XY.IT"}},
+        NamingCase{
+            "CleanedCharacters",
+            {{"a.it", "..."}, {"b.it", "q\"u?o*t\\e/s"}, {"c.it", "\0X"s}, {"d.it", "Song\0Old"s}},
+            {"!!!.IT", "q!u!o!t!e!s.IT", "!X.IT", "Song!Old.IT"}},
         NamingCase{"OtherBytesPass",
-                   {{"a.it", "Part 1: Intro"}, {"b.it", "Ends  "}, {"c.it", "<|>\x01\x7F\xC4"}},
-                   {"Part 1: Intro.IT", "Ends  .IT", "<|>\x01\x7F\xC4.IT"}},
+                   {{"a.it", "Act 1: Intro"}, {"b.it", "Ends  "}, {"c.it", "<|>\x01\x7F\xC4"}},
+                   {"Act 1: Intro.IT", "Ends  .IT", "<|>\x01\x7F\xC4.IT"}},
         NamingCase{"CleanedZeroByteClashesLikeAnyName",
                    {{"a.it", "Song\0Old"s}, {"b.it", "Song!Old"}},
                    {"Song!Old.IT", "Song!Old2.IT"}}),
@@ -108,9 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The folder part is the source path up to its last separator, as written.
 TEST(GenerateListFolderTest, KeepsTheSourcesWayOfWritingTheFolder) {
   const std::pair<std::string, std::string> cases[] = {
-      {"//x.it", "//Intro.IT"},          // the root: Add doubles the separator
-      {"/m//x.it", "/m//Intro.IT"},      // a doubled separator elsewhere stays too
-      {"x.it", "Intro.IT"},              // no folder part: the same, current folder
+      {"//x.it", "//Intro.IT"},      // the root: Add doubles the separator
+      {"/m//x.it", "/m//Intro.IT"},  // a doubled separator elsewhere stays too
+      {"x.it", "Intro.IT"},          // no folder part: the same, current folder
   };
   for (const auto& [source, new_path] : cases) {
     FakeFileServices files;

@@ -37,9 +37,12 @@ enum class Way { kRenameFlag, kLinkThenUnlink, kPlaceholder };
 
 std::string WayName(const ::testing::TestParamInfo<Way>& info) {
   switch (info.param) {
-    case Way::kRenameFlag: return "RenameFlag";
-    case Way::kLinkThenUnlink: return "LinkThenUnlink";
-    case Way::kPlaceholder: return "Placeholder";
+    case Way::kRenameFlag:
+      return "RenameFlag";
+    case Way::kLinkThenUnlink:
+      return "LinkThenUnlink";
+    case Way::kPlaceholder:
+      return "Placeholder";
   }
   return "";
 }
@@ -180,8 +183,8 @@ class MoveTest : public ::testing::Test {
 };
 
 TEST_F(MoveTest, ATargetNameWithAControlByteIsRefusedAsInvalid) {
-  for (const std::string name : {"\x01.IT", "Tune\x1f.IT", "Tune\x7f.IT", "Line\nbreak.IT",
-                                 "Tab\t.IT", "Tune.IT\r"}) {
+  for (const std::string name :
+       {"\x01.IT", "Tune\x1f.IT", "Tune\x7f.IT", "Line\nbreak.IT", "Tab\t.IT", "Tune.IT\r"}) {
     SCOPED_TRACE(::testing::PrintToString(name));
     EXPECT_EQ(MoveWithoutReplacing(RealSystemCalls(), At("a.it"), At(name)), EINVAL);
     EXPECT_EQ(FolderNames(folder.Path()), Names{"a.it"});
@@ -209,6 +212,16 @@ TEST_F(MoveTest, UsesThePathsExactlyAsGiven) {
     current = next;
   }
   EXPECT_EQ(ReadFile(current), "the module");
+}
+
+TEST_F(MoveTest, ATooLongPathFailsAndIsNeverShortened) {
+  const std::string long_name(300, 'n');
+  std::string long_path = folder.Path();
+  while (long_path.size() < 5000) long_path += "/" + std::string(200, 'd');
+  for (const auto& target : {At(long_name + ".IT"), long_path + "/Tune.IT"}) {
+    EXPECT_EQ(MoveWithoutReplacing(RealSystemCalls(), At("a.it"), target), ENAMETOOLONG);
+    EXPECT_EQ(FolderNames(folder.Path()), Names{"a.it"});
+  }
 }
 
 // A case-insensitive file system says EEXIST for a change of letter case only,

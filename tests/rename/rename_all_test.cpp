@@ -137,10 +137,9 @@ TEST_F(RenameAllTest, EachFailedMoveIsReportedAndTheRunGoesOn) {
   std::filesystem::remove(At("a.it"));  // deleted since it was added
   Run({"a.it", "b.it", "c.it", "d.it", "e.it"},
       {"A.IT", "missing/B.IT", "C\x01.IT", "Taken.IT", "E.IT"});
-  EXPECT_EQ(job.Notices(),
-            (Rows{ErrorText("a.it", "A.IT"), ErrorText("b.it", "missing/B.IT"),
-                  ErrorText("c.it", "C\x01.IT"), ErrorText("d.it", "Taken.IT"),
-                  "1 Files Renamed."}));
+  EXPECT_EQ(job.Notices(), (Rows{ErrorText("a.it", "A.IT"), ErrorText("b.it", "missing/B.IT"),
+                                 ErrorText("c.it", "C\x01.IT"), ErrorText("d.it", "Taken.IT"),
+                                 "1 Files Renamed."}));
   EXPECT_EQ(FolderNames(folder.Path()), (Rows{"E.IT", "Taken.IT", "b.it", "c.it", "d.it"}));
   EXPECT_EQ(ReadFile(At("Taken.IT")), "someone else's");
   EXPECT_FALSE(Exists(At("missing")));
@@ -153,6 +152,47 @@ TEST_F(RenameAllTest, SourceRowsWithoutANewNameAreLeftAlone) {
   Button6Click(job);
   EXPECT_EQ(job.Notices(), Rows{"2 Files Renamed."});
   EXPECT_EQ(FolderNames(folder.Path()), (Rows{"A.IT", "B.IT", "c.it"}));
+}
+
+// Records the progress reports that the window shows; everything else is
+// the in-memory job's.
+class ProgressRecordingJob final : public Job {
+ public:
+  explicit ProgressRecordingJob(InMemoryJob& job) : job_(job) {}
+  RowList& ListBox1() override { return job_.ListBox1(); }
+  RowList& ListBox2() override { return job_.ListBox2(); }
+  const RowList& FileBox() const override { return job_.FileBox(); }
+  std::string CurrentFolderText() const override { return job_.CurrentFolderText(); }
+  std::string Edit1Text() const override { return job_.Edit1Text(); }
+  void SetEdit1Text(const std::string& text) override { job_.SetEdit1Text(text); }
+  bool ButtonEnabled(JobButton button) const override { return job_.ButtonEnabled(button); }
+  void SetButtonEnabled(JobButton button, bool enabled) override {
+    job_.SetButtonEnabled(button, enabled);
+  }
+  void ShowNotice(const std::string& text) override {
+    job_.ShowNotice(text);
+    reports.emplace_back(-1, -1);
+  }
+  void ReportProgress(int rows_done, int rows_total) override {
+    reports.emplace_back(rows_done, rows_total);
+  }
+  FileServices& Files() override { return job_.Files(); }
+
+  std::vector<std::pair<int, int>> reports;  // (-1, -1) stands for a notice
+
+ private:
+  InMemoryJob& job_;
+};
+
+TEST_F(RenameAllTest, ProgressIsReportedAfterEveryRowAndBeforeTheCount) {
+  MakeFiles({"a.it", "b.it", "c.it"});
+  EnterCorrectionPhase(job, {At("a.it"), At("b.it"), At("c.it"), At("d.it")},
+                       {At("a.it"), At("missing/B.IT"), At("C.IT")});
+  ProgressRecordingJob recording(job);
+  Button6Click(recording);
+  const std::vector<std::pair<int, int>> expected = {{1, 3}, {-1, -1}, {2, 3}, {3, 3}, {-1, -1}};
+  EXPECT_EQ(recording.reports, expected);
+  EXPECT_EQ(job.Notices().back(), "1 Files Renamed.");
 }
 
 TEST_F(RenameAllTest, AMissingSourceRowEndsTheRunWithTheListIndexError) {

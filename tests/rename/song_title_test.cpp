@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,8 +11,6 @@
 #include <cerrno>
 #include <fstream>
 #include <utility>
-
-#include <gtest/gtest.h>
 
 #include "rename/errors.h"
 #include "rename/posix_file_services.h"
@@ -81,19 +80,19 @@ const std::string kNotAModule = "This is not a module at all, just some text.\n"
 
 INSTANTIATE_TEST_SUITE_P(
     Titles, SongTitleTableTest,
-    ::testing::Values(
-        TitleCase{"ThirtyBytes", Header("Summer Song"), "Summer Song"},
-        TitleCase{"WholeModule", fixtures::ModuleBytes("Summer Song"), "Summer Song"},
-        TitleCase{"TwentySixBytes", Header("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
-                  "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
-        TitleCase{"TrailingSpacesStay", Header("Song   "), "Song   "},
-        TitleCase{"OneCharacterIsEmpty", Header("A"), std::nullopt},
-        TitleCase{"AllZeroIsEmpty", Header(""), std::nullopt},
-        TitleCase{"TwoCharacters", Header("AB"), "AB"},
-        TitleCase{"ZeroAtPositionOne", Header("\0X"s), "\0X"s},
-        TitleCase{"ZeroInside", Header("Song\0Old"s), "Song\0Old"s},
-        TitleCase{"BytesAsTheyStand", Header("\xC4rger\x01\x7F\xFF"), "\xC4rger\x01\x7F\xFF"},
-        TitleCase{"NotAModule", kNotAModule, kNotAModule.substr(4, 26)}),
+    ::testing::Values(TitleCase{"ThirtyBytes", Header("Summer Song"), "Summer Song"},
+                      TitleCase{"WholeModule", fixtures::ModuleBytes("Summer Song"), "Summer Song"},
+                      TitleCase{"TwentySixBytes", Header("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+                                "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+                      TitleCase{"TrailingSpacesStay", Header("Song   "), "Song   "},
+                      TitleCase{"OneCharacterIsEmpty", Header("A"), std::nullopt},
+                      TitleCase{"AllZeroIsEmpty", Header(""), std::nullopt},
+                      TitleCase{"TwoCharacters", Header("AB"), "AB"},
+                      TitleCase{"ZeroAtPositionOne", Header("\0X"s), "\0X"s},
+                      TitleCase{"ZeroInside", Header("Song\0Old"s), "Song\0Old"s},
+                      TitleCase{"BytesAsTheyStand", Header("\xC4rger\x01\x7F\xFF"),
+                                "\xC4rger\x01\x7F\xFF"},
+                      TitleCase{"NotAModule", kNotAModule, kNotAModule.substr(4, 26)}),
     [](const auto& test) { return std::string(test.param.name); });
 
 void ExpectInOutError(const std::string& path, int code, const std::string& message) {
@@ -109,14 +108,17 @@ void ExpectInOutError(const std::string& path, int code, const std::string& mess
   EXPECT_EQ(OpenDescriptorCount(), descriptors) << "a descriptor was left open";
 }
 
-TEST(SongTitleErrorTest, MissingFileAndMissingFolderAreToldApart) {
+TEST(SongTitleErrorTest, MissingFileIsToldFromMissingFolderAndBadName) {
   TempFolder folder;
   WriteFile(folder / "plain", "x");
+  ASSERT_EQ(::symlink("nowhere.it", (folder / "dangling.it").c_str()), 0);
+  ASSERT_EQ(::symlink("loop.it", (folder / "loop.it").c_str()), 0);
   ExpectInOutError(folder / "gone.it", 2, "File not found");
+  ExpectInOutError(folder / "dangling.it", 2, "File not found");
   ExpectInOutError(folder / "gone/x.it", 3, "Invalid filename");
   ExpectInOutError(folder / "plain/x.it", 3, "Invalid filename");
-  ::symlink("nowhere.it", (folder / "dangling.it").c_str());
-  ExpectInOutError(folder / "dangling.it", 2, "File not found");
+  ExpectInOutError(folder / "loop.it", 3, "Invalid filename");
+  ExpectInOutError(folder / (std::string(300, 'n') + ".it"), 3, "Invalid filename");
 }
 
 TEST(SongTitleErrorTest, FilesShorterThanThirtyBytesAreReadBeyondEnd) {
@@ -136,8 +138,21 @@ TEST(SongTitleErrorTest, WhatIsNoRegularFileIsRefusedWithoutBlocking) {
     const std::string path = folder / name;
     // A blocking open of the FIFO would hang; the alarm ends the child then.
     const auto outcome = RunInChild([&] { return ErrorCodeOf(path); }, 5);
-    EXPECT_TRUE(outcome.exited && outcome.exit_code == 5) << name << ": " << outcome.Describe();
-    ExpectInOutError(path, 5, "File access denied");
+    const bool refused = outcome.exited && outcome.exit_code == 5;
+    EXPECT_TRUE(refused) << name << ": " << outcome.Describe();
+    if (refused) ExpectInOutError(path, 5, "File access denied");
+  }
+}
+
+// The code of the error reading the path raises, 0 for a title, 253 for a
+// message that is not the table's for the code.
+int CodeWithTableMessage(const std::string& path) {
+  try {
+    ReadSongTitle(SystemFileServices(), path);
+    return 0;
+  } catch (const EInOutError& error) {
+    return error.Message() == EInOutError::MessageForCode(error.ErrorCode()) ? error.ErrorCode()
+                                                                             : 253;
   }
 }
 
@@ -149,18 +164,16 @@ TEST(SongTitleErrorTest, NoFreeDescriptorIsTooManyOpenFiles) {
   WriteFile(path, Header("Summer Song"));
   for (const auto& [spare, expected_code] : {std::pair{rlim_t{0}, 4}, std::pair{rlim_t{1}, 0}}) {
     const auto outcome = RunInChild([&] {
+      // The same calls with descriptors to spare first: the sanitizers check
+      // each call's object type once, and that check needs descriptors.
+      if (CodeWithTableMessage(folder / "missing.it") != 2) return 252;
       const int lowest_free = ::dup(0);
       ::close(lowest_free);
       rlimit limit{};
       ::getrlimit(RLIMIT_NOFILE, &limit);
       limit.rlim_cur = static_cast<rlim_t>(lowest_free) + spare;
       if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) return 254;
-      try {
-        ReadSongTitle(SystemFileServices(), path);
-        return 0;
-      } catch (const EInOutError& error) {
-        return error.Message() == "Too many open files" ? error.ErrorCode() : 253;
-      }
+      return CodeWithTableMessage(path);
     });
     EXPECT_TRUE(outcome.exited && outcome.exit_code == expected_code)
         << "spare " << spare << ": " << outcome.Describe();
@@ -250,10 +263,9 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ReadEio", {}, kEio, {}, Header("T1"), EIO, "I/O error 5"},
         FaultCase{"ReadUnknownErrno", {}, kUnknown, {}, Header("T1"), 1234, "I/O error 1234"},
         FaultCase{"CloseFails", {}, {}, kEio, Header("T1"), EIO, "I/O error 5"},
-        FaultCase{"ReadErrorWinsOverClose", {}, kEio, kNoSpace, Header("T1"), EIO,
-                  "I/O error 5"},
-        FaultCase{"ShortReadWinsOverClose", {}, {}, kNoSpace, "IMPM", 100,
-                  "Read beyond end of file"},
+        FaultCase{"ReadErrorWinsOverClose", {}, kEio, kNoSpace, Header("T1"), EIO, "I/O error 5"},
+        FaultCase{
+            "ShortReadWinsOverClose", {}, {}, kNoSpace, "IMPM", 100, "Read beyond end of file"},
         FaultCase{"AccessDeniedCondition",
                   IoFault{IoCondition::kAccessDenied, EROFS},
                   {},

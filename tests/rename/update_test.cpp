@@ -55,24 +55,25 @@ TEST_P(UpdateRuleTest, EitherWritesTheSelectedRowOrShowsOneNoticeAndChangesNothi
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, UpdateRuleTest,
-    ::testing::Values(
-        RuleCase{"", kNoExtension}, RuleCase{"/mods/tune", kNoExtension},
-        RuleCase{"/mods/tune.old.IT", kTwoDots},
-        // Dots in the folder part count as well.
-        RuleCase{"/My.Mods/tune.IT", kTwoDots}, RuleCase{"/My.Mods/tune", kAccepted},
-        // With a flagged character the dots decide first.
-        RuleCase{"/mods/tu*ne", kNoExtension}, RuleCase{"/mods/tu?ne.IT", kIllegal},
-        RuleCase{"/mods/\"tune\".old.IT", kTwoDots}, RuleCase{"/mods/tu\"ne.IT", kIllegal},
-        RuleCase{"/mods/tu*ne.IT", kIllegal},
-        // The scan goes on past the dot to the last position.
-        RuleCase{"/mods/tune.IT?", kIllegal}, RuleCase{"/mods/tune.IT...", kTwoDots},
-        // Only the three characters are refused.
-        RuleCase{"/mods/tu|ne.IT", kAccepted}, RuleCase{"/mods/tu/ne.IT", kAccepted},
-        RuleCase{"/mods/tu:ne.IT", kAccepted}, RuleCase{"/mods/tu\\ne<>.IT", kAccepted},
-        RuleCase{"/mods/t\x01u\x7f ne.IT", kAccepted}, RuleCase{"/mods/tune.", kAccepted},
-        RuleCase{"tune.IT", kAccepted}, RuleCase{"/mods/Tun\xe9\xff.IT", kAccepted},
-        // Equal to another row or to the row's source: not the rules' business.
-        RuleCase{"/m/A.IT", kAccepted}, RuleCase{"/m/2.it", kAccepted}));
+    ::testing::Values(RuleCase{"", kNoExtension}, RuleCase{"/mods/tune", kNoExtension},
+                      RuleCase{"/mods/tune.old.IT", kTwoDots},
+                      // Dots in the folder part count as well.
+                      RuleCase{"/My.Mods/tune.IT", kTwoDots}, RuleCase{"/My.Mods/tune", kAccepted},
+                      // With a flagged character the dots decide first.
+                      RuleCase{"/mods/tu*ne", kNoExtension}, RuleCase{"/mods/tu?ne.IT", kIllegal},
+                      RuleCase{"/mods/\"tune\".old.IT", kTwoDots},
+                      RuleCase{"/mods/tu\"ne.IT", kIllegal}, RuleCase{"/mods/tu*ne.IT", kIllegal},
+                      // The scan goes on past the dot to the last position.
+                      RuleCase{"/mods/tune.IT?", kIllegal}, RuleCase{"/mods/tune.IT...", kTwoDots},
+                      // Only the three characters are refused.
+                      RuleCase{"/mods/tu|ne.IT", kAccepted}, RuleCase{"/mods/tu/ne.IT", kAccepted},
+                      RuleCase{"/mods/tu:ne.IT", kAccepted},
+                      RuleCase{"/mods/tu\\ne<>.IT", kAccepted},
+                      RuleCase{"/mods/t\x01u\x7f ne.IT", kAccepted},
+                      RuleCase{"/mods/tune.", kAccepted}, RuleCase{"tune.IT", kAccepted},
+                      RuleCase{"/mods/Tun\xe9\xff.IT", kAccepted},
+                      // Equal to another row or to the row's source: not the rules' business.
+                      RuleCase{"/m/A.IT", kAccepted}, RuleCase{"/m/2.it", kAccepted}));
 
 class UpdateSelectionTest : public ::testing::Test {
  protected:

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,14 +18,15 @@ namespace {
 // output. Standard error is dropped: a failure is told by the status.
 int Run(const std::vector<std::string>& command, std::string* output = nullptr) {
   int pipe_fds[2];
-  if (::pipe(pipe_fds) != 0) return -1;
+  if (::pipe2(pipe_fds, O_CLOEXEC) != 0) return -1;
   const pid_t child = ::fork();
   if (child < 0) return -1;
   if (child == 0) {
-    ::dup2(pipe_fds[1], STDOUT_FILENO);
-    const int null = ::open("/dev/null", O_WRONLY);
+    // A FUSE driver stays behind as a daemon: only a command whose output is
+    // read gets the pipe, or the read would wait for the daemon's end.
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    ::dup2(output != nullptr ? pipe_fds[1] : null, STDOUT_FILENO);
     ::dup2(null, STDERR_FILENO);
-    ::close(pipe_fds[0]);
     std::vector<char*> argv;
     for (const auto& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
@@ -59,6 +61,9 @@ bool MayMount(std::string& why_not) {
 
 bool MayMountFuse(std::string& why_not) {
   if (!MayMount(why_not)) return false;
+  // The FUSE drivers detach as daemons; as their reaper this process can
+  // collect them after unmounting, whatever init the machine runs.
+  ::prctl(PR_SET_CHILD_SUBREAPER, 1);
   if (::access("/dev/fuse", R_OK | W_OK) != 0) {
     why_not = "/dev/fuse is not available";
     return false;
@@ -104,6 +109,17 @@ std::unique_ptr<ScopedMount> ScopedMount::CaseInsensitiveNtfs(const std::string&
   return std::unique_ptr<ScopedMount>(new ScopedMount(at, ""));
 }
 
+std::unique_ptr<ScopedMount> ScopedMount::CaseSensitiveNtfs(const std::string& scratch,
+                                                            const std::string& at,
+                                                            std::string& why_not) {
+  if (!MayMountFuse(why_not)) return nullptr;
+  if (Run({"lowntfs-3g", scratch + "/ntfs.img", at}) != 0) {
+    why_not = "lowntfs-3g failed to mount " + scratch + "/ntfs.img again";
+    return nullptr;
+  }
+  return std::unique_ptr<ScopedMount>(new ScopedMount(at, ""));
+}
+
 std::unique_ptr<ScopedMount> ScopedMount::Exfat(const std::string& scratch, const std::string& at,
                                                 std::string& why_not) {
   if (!MayMountFuse(why_not)) return nullptr;
@@ -130,6 +146,12 @@ std::unique_ptr<ScopedMount> ScopedMount::Exfat(const std::string& scratch, cons
 
 ScopedMount::~ScopedMount() {
   ::umount2(at_.c_str(), 0);
+  // A FUSE daemon ends soon after its file system is unmounted.
+  for (int tries = 0; tries < 200; ++tries) {
+    const pid_t ended = ::waitpid(-1, nullptr, WNOHANG);
+    if (ended < 0) break;
+    if (ended == 0) ::usleep(10000);
+  }
   if (!loop_device_.empty()) Run({"losetup", "-d", loop_device_});
 }
 

@@ -18,6 +18,11 @@ class ScopedMount {
   static std::unique_ptr<ScopedMount> CaseInsensitiveNtfs(const std::string& scratch,
                                                           const std::string& at,
                                                           std::string& why_not);
+  // The image of CaseInsensitiveNtfs mounted again, letter case counting, to
+  // see the names as stored: ignore_case lists every name in lower case.
+  static std::unique_ptr<ScopedMount> CaseSensitiveNtfs(const std::string& scratch,
+                                                        const std::string& at,
+                                                        std::string& why_not);
   // exFAT through exfat-fuse on a loop device: case-insensitive, no hard
   // links, no rename flags.
   static std::unique_ptr<ScopedMount> Exfat(const std::string& scratch, const std::string& at,

@@ -71,6 +71,9 @@ TDirectoryListBox::TDirectoryListBox(GuardedRunner run_guarded, QWidget* parent)
   model_->SetPictures(open, CurrentFolderPicture(open), style()->standardIcon(QStyle::SP_DirIcon));
   setModel(model_);
   setItemDelegate(new IndentDelegate(this));
+  // The style's folder pictures come in different sizes; one size keeps the rows even.
+  const int picture = style()->pixelMetric(QStyle::PM_SmallIconSize);
+  setIconSize(QSize(picture, picture));
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   try {

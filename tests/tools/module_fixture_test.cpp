@@ -1,0 +1,113 @@
+#include "tools/module_fixture.h"
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "tests/support/temp_folder.h"
+
+extern char** environ;
+
+namespace vellicor::fixtures {
+namespace {
+
+using vellicor::testing::TempFolder;
+using namespace std::string_literals;
+
+int Byte(const std::string& bytes, std::size_t offset) {
+  return static_cast<std::uint8_t>(bytes.at(offset));
+}
+
+int Word(const std::string& bytes, std::size_t offset) {
+  return Byte(bytes, offset) | Byte(bytes, offset + 1) << 8;
+}
+
+// The header fields a player checks before it plays anything, at the offsets
+// the format gives them.
+TEST(ModuleBytesTest, IsAHeaderWithOneEndingOrderAndNothingElse) {
+  const std::string bytes = ModuleBytes("Summer Song");
+  ASSERT_EQ(bytes.size(), 192u + 1u);
+  EXPECT_EQ(bytes.substr(0, 4), "IMPM");
+  EXPECT_EQ(bytes.substr(4, 26), "Summer Song" + std::string(15, '\0'));
+  EXPECT_EQ(Word(bytes, 32), 1);                // orders
+  EXPECT_EQ(Word(bytes, 34), 0);                // instruments
+  EXPECT_EQ(Word(bytes, 36), 0);                // samples
+  EXPECT_EQ(Word(bytes, 38), 0);                // patterns
+  EXPECT_GE(Word(bytes, 40), Word(bytes, 42));  // made with a version it is compatible with
+  EXPECT_EQ(Byte(bytes, 48), 128);              // global volume
+  EXPECT_EQ(Byte(bytes, 49), 48);               // mix volume
+  EXPECT_EQ(Byte(bytes, 50), 6);                // speed
+  EXPECT_EQ(Byte(bytes, 51), 125);              // tempo
+  EXPECT_EQ(Byte(bytes, 52), 128);              // panning separation
+  EXPECT_EQ(bytes.substr(64, 64), std::string(64, 32));
+  EXPECT_EQ(bytes.substr(128, 64), std::string(64, 64));
+  EXPECT_EQ(Byte(bytes, 192), 255);  // the one order ends the song
+}
+
+TEST(ModuleBytesTest, TakesAnyBytesUpToTwentySix) {
+  const std::string field = "\0X\xFF\x01"s + std::string(22, 'z');
+  EXPECT_EQ(ModuleBytes(field).substr(4, 26), field);
+  EXPECT_THROW(ModuleBytes(std::string(27, 'z')), std::invalid_argument);
+}
+
+TEST(WriteModuleTest, WritesTheBytesAndReportsAFolderThatIsMissing) {
+  TempFolder folder;
+  WriteModule(folder / "a.it", "Tune");
+  std::ifstream in(folder / "a.it", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), ModuleBytes("Tune"));
+  EXPECT_THROW(WriteModule(folder / "missing/a.it", "Tune"), std::system_error);
+}
+
+// Runs the command-line tool and gives its exit code.
+int RunTool(std::vector<std::string> args) {
+  args.insert(args.begin(), VELLICOR_MAKE_MODULE);
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string FieldOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {}).substr(4, 26);
+}
+
+TEST(MakeModuleToolTest, WritesTheTitleAsGivenOrAsHexBytes) {
+  TempFolder folder;
+  EXPECT_EQ(RunTool({folder / "a.it", "What? Now/Then."}), 0);
+  EXPECT_EQ(FieldOf(folder / "a.it"), "What? Now/Then." + std::string(11, '\0'));
+  EXPECT_EQ(RunTool({folder / "b.it", "--hex", "00586aFF"}), 0);
+  EXPECT_EQ(FieldOf(folder / "b.it"), "\0Xj\xFF"s + std::string(22, '\0'));
+  EXPECT_EQ(RunTool({folder / "c.it", std::string(26, 'z')}), 0);
+  EXPECT_EQ(FieldOf(folder / "c.it"), std::string(26, 'z'));
+}
+
+TEST(MakeModuleToolTest, RefusesWhatDoesNotFitWithExitCodeTwo) {
+  TempFolder folder;
+  const std::vector<std::vector<std::string>> refused = {
+      {folder / "a.it", std::string(27, 'z')},
+      {folder / "a.it", "--hex", std::string(54, '4')},
+      {folder / "a.it", "--hex", "0G"},
+      {folder / "a.it", "--hex", "123"},
+      {folder / "a.it"},
+      {},
+  };
+  for (const auto& args : refused) {
+    EXPECT_EQ(RunTool(args), 2) << ::testing::PrintToString(args);
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "a.it"));
+  EXPECT_EQ(RunTool({folder / "missing/a.it", "Tune"}), 1);
+}
+
+}  // namespace
+}  // namespace vellicor::fixtures
