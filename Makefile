@@ -1,11 +1,12 @@
 # Two commands for a fresh Debian machine: `make run` and `make test`.
 # Each installs only the Debian packages that are missing, so a second run is quick.
 
-PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev qt6-base-dev libgl-dev ntfs-3g exfatprogs exfat-fuse fuse3
+PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev qt6-base-dev libgl-dev \
+            ntfs-3g exfatprogs exfat-fuse fuse3 fonts-urw-base35 xvfb x11-utils xdotool imagemagick
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps test build bench clean
+.PHONY: deps test build bench run clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -32,6 +33,16 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release
 	bench/run build/release
+
+# Opens Vellicor in a fresh ./sample folder of module files.
+run: deps
+	cmake --preset release
+	cmake --build --preset release
+	tools/write_sample_folder.sh build/release/tools/vellicor-make-module sample
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "No display: run 'make run' from a desktop session."; exit 1; \
+	fi
+	cd sample && ../build/release/app/vellicor
 
 clean:
 	rm -rf build

@@ -32,13 +32,20 @@ struct ControlDescription {
 struct FormDescription {
   std::string_view caption;
   DesignRect rect;  // outer rectangle; FormCreate replaces it
+  std::string_view font_name;
   int font_height;  // character height in pixels at the design density
   int pixels_per_inch;
   int text_height;  // height of a line of text at the design density
 };
 
 inline constexpr FormDescription kForm1Description = {
-    "Vellicor Ver 1.0", {283, 136, 615, 480}, 13, 120, 16};
+    "Vellicor Ver 1.0", {283, 136, 615, 480}, "MS Sans Serif", 13, 120, 16};
+
+// Where the design font is missing (on Linux, as a rule): sans-serif faces of
+// about its widths, so the captions fit their buttons as designed. Without
+// any of them the system's default face is used.
+inline constexpr std::array<std::string_view, 5> kFontSubstitutes = {
+    "Liberation Sans", "Arimo", "Nimbus Sans", "Arial", "Helvetica"};
 
 // In tab order.
 inline constexpr std::array<ControlDescription, 13> kForm1Controls = {{

@@ -55,6 +55,10 @@ TForm1::~TForm1() {
 void TForm1::BuildControls() {
   const int screen_dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
   QFont window_font = QGuiApplication::font();
+  QStringList families = {Text(kForm1Description.font_name)};
+  for (std::string_view substitute : kFontSubstitutes) families.append(Text(substitute));
+  families.append(window_font.family());
+  window_font.setFamilies(families);
   window_font.setPixelSize(ScaledFontHeight(kForm1Description, screen_dpi));
   setFont(window_font);
   const int text_height = QFontMetrics(window_font).height();

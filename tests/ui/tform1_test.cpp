@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "rename/errors.h"
 #include "rename/posix_file_services.h"
 #include "tests/support/temp_folder.h"
 #include "tools/module_fixture.h"
@@ -55,7 +56,10 @@ class TForm1Test : public ::testing::Test {
     in_folder = std::make_unique<InFolder>(folder.Path());
     form = std::make_unique<TForm1>(
         SystemFileServices(), [this](const std::string& text) { notices.push_back(text); },
-        [this](const std::string& message) { errors.push_back(message); });
+        [this](const std::string& message) {
+          errors.push_back(message);
+          grabbers_at_error.push_back(QWidget::mouseGrabber());
+        });
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   }
@@ -85,6 +89,7 @@ class TForm1Test : public ::testing::Test {
   std::unique_ptr<TForm1> form;
   Rows notices;
   Rows errors;
+  std::vector<QWidget*> grabbers_at_error;
 };
 
 TEST_F(TForm1Test, StartsInTheCollectingPhaseAtTheTopLeftCorner) {
@@ -227,6 +232,48 @@ TEST_F(TForm1Test, AFailureOnTheFirstFileLeavesTheCollectingPhase) {
   EXPECT_EQ(form->ListBox2().RowCount(), 0);
   EXPECT_TRUE(form->Button("Button4")->isEnabled());
   EXPECT_FALSE(form->Button("Button6")->isEnabled());
+}
+
+// Opens the directory list's entry that reads `name`, by a double click.
+void OpenFolderEntry(TDirectoryListBox* list, const QString& name) {
+  const QModelIndexList found =
+      list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1);
+  list->scrollTo(found.front());
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                     list->visualRect(found.front()).center());
+}
+
+TEST_F(TForm1Test, OpeningAFolderMovesTheFileListAndAddTakesItsModules) {
+  std::filesystem::create_directory(Path("sub"));
+  fixtures::WriteModule(Path("sub/x.it"), "Sub");
+  form->DirBox()->SetDirectory(Path("sub"));  // away and back: the list is read anew
+  form->DirBox()->SetDirectory(folder.Path());
+  OpenFolderEntry(form->DirBox(), "sub");
+  EXPECT_EQ(form->CurrentFolderText(), Path("sub"));
+  EXPECT_EQ(RowsOf(form->FileBox()), (Rows{"x.it"}));
+  Press("Button1");
+  EXPECT_EQ(RowsOf(form->ListBox1()), (Rows{Path("sub/x.it")}));
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(TForm1Test, AFolderThatCannotBeEnteredGivesTheErrorBoxAndLeavesBothLists) {
+  std::filesystem::create_directory(Path("gone"));
+  form->DirBox()->SetDirectory(folder.Path());
+  form->DirBox()->SetDirectory(Path("gone"));
+  form->DirBox()->SetDirectory(folder.Path());
+  std::filesystem::remove(Path("gone"));
+  OpenFolderEntry(form->DirBox(), "gone");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(form->CurrentFolderText(), folder.Path());
+  EXPECT_EQ(RowsOf(form->FileBox()), (Rows{"a.it", "b.it", "c.it", "d.it"}));
+}
+
+TEST_F(TForm1Test, TheGuardCancelsAMouseGrabBeforeTheErrorBox) {
+  form->ListBox1Control()->grabMouse();
+  form->Guarded([] { throw EStringListError(); });
+  ASSERT_EQ(errors, (Rows{"List index out of bounds"}));
+  EXPECT_EQ(grabbers_at_error, (std::vector<QWidget*>{nullptr}));
 }
 
 TEST_F(TForm1Test, HelpShowsTheHelpTextAndChangesNothing) {

@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# Starts the real program under Xvfb in a folder of module files, checks the
+# window with the X tools, runs a whole job through the keyboard, and leaves
+# screenshots of the window, the help box, the closing notice and the error box.
+#
+# usage: window_smoke.sh VELLICOR MAKE_MODULE SCREENSHOT_DIR
+set -euo pipefail
+
+vellicor=$1
+make_module=$2
+shots=$3
+mkdir -p "$shots"
+# Under the sanitizer build, leaks inside system libraries are not ours.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display number nobody uses: Xvfb picks it and writes it to the pipe.
+exec {display_fd}<> <(:)
+Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+read -r -t 20 display_number <&"$display_fd" || fail "Xvfb did not start"
+export DISPLAY=":$display_number"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+main_title='^Vellicor Ver 1\.0$'
+box_title='^Vellicor$'
+
+wait_for() {  # title regex -> window id
+  timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1
+}
+wait_gone() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "window $1 did not close"
+}
+# Clicks the module file list at the window's top-left corner, where it
+# stands at any scale, then tabs on to the wanted control and presses Space.
+press_after_tabs() {
+  xdotool mousemove 3 3 click 1
+  sleep 0.2
+  [ "$1" -gt 0 ] && xdotool key --delay 60 $(printf 'Tab %.0s' $(seq "$1"))
+  xdotool key space
+}
+# Screenshot of the box, then Enter on it.
+shoot_box_and_close() {
+  local box
+  box=$(wait_for "$box_title") || fail "no box appeared for $1"
+  sleep 0.5
+  import -window root "$shots/$1.png"
+  eval "$(xdotool getwindowgeometry --shell "$box")"
+  local centre_x=$((X + WIDTH / 2)) centre_y=$((Y + HEIGHT / 2))
+  [ $((centre_x - 640)) -ge -8 ] && [ $((centre_x - 640)) -le 8 ] ||
+    fail "$1 box not centred horizontally ($centre_x)"
+  [ $((centre_y - 512)) -ge -8 ] && [ $((centre_y - 512)) -le 8 ] ||
+    fail "$1 box not centred vertically ($centre_y)"
+  xdotool mousemove "$centre_x" "$centre_y"
+  sleep 0.2
+  xdotool key Return
+  wait_gone "$box_title"
+}
+start_in() {
+  (cd "$1" && exec "$vellicor") &
+  app_pid=$!
+  main=$(wait_for "$main_title") || fail "the main window did not appear"
+  sleep 1
+}
+exit_with_code_zero() {
+  press_after_tabs "$1"
+  local code=0
+  wait "$app_pid" || code=$?
+  app_pid=
+  [ "$code" -eq 0 ] || fail "exit code $code"
+}
+
+# --- The window, the help box and a whole job -------------------------------
+mkdir -p "$work/start/mods"
+"$make_module" "$work/start/mods/b.it" "Space Debris"
+"$make_module" "$work/start/mods/a.it" "Space Debris"
+"$make_module" "$work/start/mods/c.it" "Beyond"
+"$make_module" "$work/start/mods/untitled.it" ""
+start_in "$work/start"
+
+[ "$(xdotool getwindowname "$main")" = "Vellicor Ver 1.0" ] || fail "title"
+geometry=$(xwininfo -id "$main")
+grep -q 'Absolute upper-left X:  0$' <<<"$geometry" || fail "left edge: $geometry"
+grep -q 'Absolute upper-left Y:  0$' <<<"$geometry" || fail "top edge: $geometry"
+grep -q 'Width: 615$' <<<"$geometry" || fail "width: $geometry"
+grep -q 'Height: 480$' <<<"$geometry" || fail "height: $geometry"
+xprop -id "$main" WM_CLASS | grep -q '"vellicor"' || fail "window class"
+xprop -id "$main" _NET_WM_ICON_NAME | grep -q '"Vellicor"' || fail "icon name"
+xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "icon"
+import -window root -crop 615x480+0+0 "$shots/main-window.png"
+
+# Help: FileBox, DirBox, DriveBox, ListBox1, Add, Clear, ListBox2, Generate
+# List, Edit1, Exit, Help (UpDate and Rename All Files are disabled).
+press_after_tabs 10
+shoot_box_and_close help-box
+
+# Into the subfolder: the last entry of the directory list, opened by Enter.
+xdotool mousemove 3 3 click 1 key Tab End Return
+sleep 0.5
+press_after_tabs 4   # Add
+press_after_tabs 7   # Generate List
+press_after_tabs 7   # Rename All Files: past ListBox2, Edit1 and UpDate
+shoot_box_and_close closing-notice
+for name in "Space Debris.IT" "Space Debris2.IT" "Beyond.IT" "untitled.it"; do
+  [ -f "$work/start/mods/$name" ] || fail "missing $name after the job: $(ls "$work/start/mods")"
+done
+[ "$(ls "$work/start/mods" | wc -l)" -eq 4 ] || fail "files: $(ls "$work/start/mods")"
+import -window root -crop 615x480+0+0 "$shots/after-job.png"
+exit_with_code_zero 6   # Exit, in the done phase
+
+# --- A file that cannot be read ---------------------------------------------
+mkdir -p "$work/broken"
+"$make_module" "$work/broken/a.it" "First"
+"$make_module" "$work/broken/b.it" "Second"
+start_in "$work/broken"
+press_after_tabs 4   # Add
+rm "$work/broken/b.it"
+press_after_tabs 7   # Generate List
+shoot_box_and_close error-box
+exit_with_code_zero 8   # Exit, in the correction phase with row 0 generated
+[ -f "$work/broken/a.it" ] || fail "a file was renamed although the job was left"
+
+echo "smoke test passed; screenshots in $shots"
