@@ -6,7 +6,7 @@ PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev qt6-base-
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps test build run clean
+.PHONY: deps test build bench run clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -27,6 +27,12 @@ test: build
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+
+# Not part of `make test`: an optimised build, then every benchmark (a few minutes).
+bench: deps
+	cmake --preset release
+	cmake --build --preset release
+	bench/run build/release
 
 # Opens Vellicor in a fresh ./sample folder of module files.
 run: deps

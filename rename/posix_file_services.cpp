@@ -10,12 +10,6 @@ namespace vellicor {
 
 namespace {
 
-#ifdef O_PATH
-constexpr int kFolderOpenFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
-#else
-constexpr int kFolderOpenFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-#endif
-
 // Non-blocking so that a FIFO or a device that slipped past the stat check
 // cannot hang the window; no controlling terminal is ever acquired.
 constexpr int kFileOpenFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
@@ -38,27 +32,23 @@ IoFault CommonFault(int err) {
   }
 }
 
-IoFault FolderStepFault(int err) {
-  return err == ENOENT ? Fault(IoCondition::kFolderMissing, err) : CommonFault(err);
-}
-
-IoFault NameStepFault(int err) {
-  return err == ENOENT ? Fault(IoCondition::kFileMissing, err) : CommonFault(err);
-}
-
-// Splits a path at its last separator. The folder of a bare name is ".", the
-// folder of "/name" is "/"; a path ending in a separator names the folder itself.
-struct SplitPath {
-  std::string folder;
-  std::string name;
-};
-
-SplitPath Split(const std::string& path) {
+// The folder of a path: "." for a bare name, "/" for "/name".
+std::string FolderOf(const std::string& path) {
   const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return {".", path};
-  std::string folder = path.substr(0, slash == 0 ? 1 : slash);
-  if (slash + 1 == path.size()) return {std::move(folder), std::string(1, '.')};
-  return {std::move(folder), path.substr(slash + 1)};
+  if (slash == std::string::npos) return ".";
+  return path.substr(0, slash == 0 ? 1 : slash);
+}
+
+// ENOENT cannot tell a missing file from a missing folder. The folder is
+// looked at only once a call has failed, so that reading a title costs no
+// more system calls than it needs.
+IoFault PathFault(const std::string& path, int err) {
+  if (err != ENOENT) return CommonFault(err);
+  struct stat folder {};
+  if (::stat(FolderOf(path).c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) {
+    return Fault(IoCondition::kFolderMissing, err);
+  }
+  return Fault(IoCondition::kFileMissing, err);
 }
 
 class Descriptor {
@@ -92,19 +82,13 @@ int OpenRetrying(int dirfd, const char* name, int flags) {
 
 std::variant<FileServices::Handle, IoFault> PosixFileServices::OpenForReading(
     const std::string& path) {
-  // The folder is opened first so that a missing folder and a missing file,
-  // which both read ENOENT, are told apart.
-  const SplitPath split = Split(path);
-  Descriptor folder(OpenRetrying(AT_FDCWD, split.folder.c_str(), kFolderOpenFlags));
-  if (folder.get() < 0) return FolderStepFault(errno);
-
   // Only regular files are opened: opening a device can have side effects.
   struct stat before {};
-  if (::fstatat(folder.get(), split.name.c_str(), &before, 0) != 0) return NameStepFault(errno);
+  if (::stat(path.c_str(), &before) != 0) return PathFault(path, errno);
   if (!S_ISREG(before.st_mode)) return Fault(IoCondition::kAccessDenied, EACCES);
 
-  Descriptor file(OpenRetrying(folder.get(), split.name.c_str(), kFileOpenFlags));
-  if (file.get() < 0) return NameStepFault(errno);
+  Descriptor file(OpenRetrying(AT_FDCWD, path.c_str(), kFileOpenFlags));
+  if (file.get() < 0) return PathFault(path, errno);
 
   struct stat opened {};
   if (::fstat(file.get(), &opened) != 0) return CommonFault(errno);

@@ -130,11 +130,21 @@ void TForm1::ConnectHandlers() {
     connect(control, &QPushButton::clicked, this,
             [this, handler] { Guarded([this, handler] { handler(*this); }); });
   };
+  // The two runs over every row report their progress; the run ends, and the
+  // progress box goes, before an error that ends it reaches the error box.
+  const auto bind_run = [this](QPushButton* control, void (*handler)(Job&)) {
+    connect(control, &QPushButton::clicked, this, [this, handler] {
+      Guarded([this, handler] {
+        const ProgressBox::Run run(progress_);
+        handler(*this);
+      });
+    });
+  };
   bind(Button1_, &vellicor::Button1Click);
   bind(Button2_, &vellicor::Button2Click);
-  bind(Button4_, &vellicor::Button4Click);
+  bind_run(Button4_, &vellicor::Button4Click);
   bind(Button5_, &vellicor::Button5Click);
-  bind(Button6_, &vellicor::Button6Click);
+  bind_run(Button6_, &vellicor::Button6Click);
   connect(Button7_, &QPushButton::clicked, this, [this] { Guarded([this] { Button7Click(); }); });
   connect(Button3_, &QPushButton::clicked, this, [this] { Guarded([this] { Button3Click(); }); });
   connect(ListBox1_, &TListBox::Click, this,
@@ -164,8 +174,13 @@ void TForm1::PublishRows() {
 }
 
 void TForm1::ShowNotice(const std::string& text) {
+  const ProgressBox::NoticePause pause(progress_);
   PublishRows();
   notice_box_(text);
+}
+
+void TForm1::ReportProgress(int rows_done, int rows_total) {
+  progress_.Report(rows_done, rows_total);
 }
 
 std::string TForm1::Edit1Text() const { return UnescapedBytes(Edit1_->text()); }

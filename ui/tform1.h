@@ -16,6 +16,7 @@
 #include "ui/folder_panel/folder_panel.h"
 #include "ui/form_description.h"
 #include "ui/hint_controller.h"
+#include "ui/progress_box/progress_box.h"
 #include "ui/tlistbox.h"
 
 namespace vellicor::ui {
@@ -42,7 +43,7 @@ class TForm1 final : public QWidget, public Job {
   bool ButtonEnabled(JobButton button) const override;
   void SetButtonEnabled(JobButton button, bool enabled) override;
   void ShowNotice(const std::string& text) override;
-  void ReportProgress(int, int) override {}
+  void ReportProgress(int rows_done, int rows_total) override;
   FileServices& Files() override { return files_; }
 
   // The window's own handlers.
@@ -83,6 +84,8 @@ class TForm1 final : public QWidget, public Job {
   NoticeBox notice_box_;
   ErrorBox error_box_;
   HintController hints_;
+  // Shows how far a long Generate List or Rename All Files run is.
+  ProgressBox progress_{this, [this] { PublishRows(); }};
 
   QScrollArea* scroll_area_ = nullptr;
   TFileListBox* FileBox_ = nullptr;

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <utility>
 
 #include "rename/errors.h"
 #include "rename/posix_file_services.h"
@@ -156,12 +157,12 @@ int CodeWithTableMessage(const std::string& path) {
 }
 
 // With the soft limit at the lowest free descriptor nothing more can be
-// opened; one above it, the folder opens and the file does not.
+// opened; one above it, the file opens, since a title costs one descriptor.
 TEST(SongTitleErrorTest, NoFreeDescriptorIsTooManyOpenFiles) {
   TempFolder folder;
   const std::string path = folder / "song.it";
   WriteFile(path, Header("Summer Song"));
-  for (const rlim_t spare : {rlim_t{0}, rlim_t{1}}) {
+  for (const auto& [spare, expected_code] : {std::pair{rlim_t{0}, 4}, std::pair{rlim_t{1}, 0}}) {
     const auto outcome = RunInChild([&] {
       // The same calls with descriptors to spare first: the sanitizers check
       // each call's object type once, and that check needs descriptors.
@@ -174,7 +175,7 @@ TEST(SongTitleErrorTest, NoFreeDescriptorIsTooManyOpenFiles) {
       if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) return 254;
       return CodeWithTableMessage(path);
     });
-    EXPECT_TRUE(outcome.exited && outcome.exit_code == 4)
+    EXPECT_TRUE(outcome.exited && outcome.exit_code == expected_code)
         << "spare " << spare << ": " << outcome.Describe();
   }
 }

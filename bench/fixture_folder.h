@@ -1,0 +1,33 @@
+// A folder of module files written by the fixture writer, removed afterwards.
+// Half the files share their song title with one other file, far apart in the
+// listing, so that Generate List numbers clashes over the whole run.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_folder.h"
+
+namespace vellicor::bench {
+
+class FixtureFolder {
+ public:
+  // base: the folder to create it in, which decides the file system.
+  FixtureFolder(const std::string& base, int files);
+
+  const std::string& Path() const { return folder_.Path(); }
+  // The file names in byte order, as a plain listing gives them.
+  const std::vector<std::string>& Names() const { return names_; }
+  // The full paths, as Add builds them.
+  const std::vector<std::string>& Paths() const { return paths_; }
+
+ private:
+  testing::TempFolder folder_;
+  std::vector<std::string> names_;
+  std::vector<std::string> paths_;
+};
+
+// The song title of file `index` of `files`.
+std::string TitleOf(int index, int files);
+
+}  // namespace vellicor::bench

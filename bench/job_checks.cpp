@@ -1,0 +1,32 @@
+#include "bench/job_checks.h"
+
+#include <stdexcept>
+
+namespace vellicor::bench {
+
+void ExpectGeneratedAll(Job& job) {
+  if (job.ListBox2().RowCount() != job.ListBox1().RowCount()) {
+    throw std::runtime_error("Generate List stopped after " +
+                             std::to_string(job.ListBox2().RowCount()) + " rows");
+  }
+}
+
+std::vector<std::pair<std::string, std::string>> PlannedMoves(Job& job) {
+  std::vector<std::pair<std::string, std::string>> moves;
+  for (int row = 0; row < job.ListBox2().RowCount(); ++row) {
+    std::string from = job.ListBox1().RowText(row);
+    std::string to = job.ListBox2().RowText(row);
+    if (from != to) moves.emplace_back(std::move(from), std::move(to));
+  }
+  return moves;
+}
+
+void ExpectRenamed(const std::string& closing_notice, std::size_t moves) {
+  const std::string expected = std::to_string(moves) + " Files Renamed.";
+  if (closing_notice != expected) {
+    throw std::runtime_error("Rename All Files closed with \"" + closing_notice +
+                             "\", expected \"" + expected + "\"");
+  }
+}
+
+}  // namespace vellicor::bench

@@ -1,0 +1,22 @@
+// Checks that a timed run did the whole job: a run that stops early or moves
+// nothing would look fast and prove nothing.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "rename/job.h"
+
+namespace vellicor::bench {
+
+// ListBox2 holds a new path for every row of ListBox1.
+void ExpectGeneratedAll(Job& job);
+
+// The (source, new path) pairs of the rows whose paths differ.
+std::vector<std::pair<std::string, std::string>> PlannedMoves(Job& job);
+
+// The closing notice counts `moves` renamed files.
+void ExpectRenamed(const std::string& closing_notice, std::size_t moves);
+
+}  // namespace vellicor::bench

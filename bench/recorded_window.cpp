@@ -1,0 +1,28 @@
+#include "bench/recorded_window.h"
+
+#include <QApplication>
+#include <stdexcept>
+
+#include "rename/posix_file_services.h"
+
+namespace vellicor::bench {
+
+RecordedWindow::RecordedWindow(const std::string& folder) {
+  form_ = std::make_unique<ui::TForm1>(
+      SystemFileServices(), [this](const std::string& text) { notices_.push_back(text); },
+      [this](const std::string& message) { errors_.push_back(message); });
+  form_->show();
+  form_->DirBox()->SetDirectory(folder);
+  QCoreApplication::processEvents();
+  if (form_->FileBox().RowCount() == 0) throw std::runtime_error("the window lists no modules");
+}
+
+RecordedWindow::~RecordedWindow() = default;
+
+void RecordedWindow::Press(const char* button) {
+  form_->Button(button)->click();
+  QCoreApplication::processEvents();
+  if (!errors_.empty()) throw std::runtime_error(std::string(button) + ": " + errors_.back());
+}
+
+}  // namespace vellicor::bench

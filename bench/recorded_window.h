@@ -1,0 +1,31 @@
+// The main window as the benchmarks drive it: shown offscreen, showing a
+// folder, its notice and error boxes replaced by recorders that return at once.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/tform1.h"
+
+namespace vellicor::bench {
+
+class RecordedWindow {
+ public:
+  explicit RecordedWindow(const std::string& folder);
+  ~RecordedWindow();
+
+  // Clicks the button and waits until the window has repainted. Throws when
+  // the handler ended in the error box: a failed run measures nothing.
+  void Press(const char* button);
+
+  ui::TForm1& Form() { return *form_; }
+  std::string LastNotice() const { return notices_.empty() ? "" : notices_.back(); }
+
+ private:
+  std::vector<std::string> notices_;
+  std::vector<std::string> errors_;
+  std::unique_ptr<ui::TForm1> form_;
+};
+
+}  // namespace vellicor::bench

@@ -1,0 +1,72 @@
+// What 100,000 rows in both lists cost the window, over the window with empty
+// lists: Add and Generate List over a folder of 100,000 modules, in a fresh
+// process so that nothing measured before muddies the figures.
+#include <QApplication>
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "bench/fixture_folder.h"
+#include "bench/job_checks.h"
+#include "bench/options.h"
+#include "bench/recorded_window.h"
+
+namespace vellicor::bench {
+namespace {
+
+constexpr int kFiles = 100000;
+
+// A field of /proc/self/status, in KiB.
+double StatusKib(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1));
+  }
+  throw std::runtime_error("no " + field + " in /proc/self/status");
+}
+
+// From here on VmHWM is the peak since this call.
+void ResetPeak() {
+  std::ofstream clear_refs("/proc/self/clear_refs");
+  clear_refs << "5";
+}
+
+}  // namespace
+}  // namespace vellicor::bench
+
+int main(int argc, char** argv) {
+  using namespace vellicor::bench;
+  QApplication app(argc, argv);
+  try {
+    const Options options = ParseOptions(argc, argv);
+    const Place& place = options.places.back();
+    const FixtureFolder folder(place.base, kFiles);
+    RecordedWindow window(folder.Path());
+    QCoreApplication::processEvents();
+
+    const double empty_kib = StatusKib("VmRSS");
+    ResetPeak();
+    window.Press("Button1");
+    window.Press("Button4");
+    ExpectGeneratedAll(window.Form());
+    window.Form().ListBox1Control()->scrollToBottom();
+    window.Form().ListBox2Control()->scrollToBottom();
+    QCoreApplication::processEvents();
+    const double full_kib = StatusKib("VmRSS");
+    const double peak_kib = StatusKib("VmHWM");
+
+    const double peak_mib = (peak_kib - empty_kib) / 1024;
+    std::printf(
+        "window_rows_memory     %-6s files=%-7d empty window %.1f MiB, with the rows %.1f "
+        "MiB resident (+%.1f), peak %.1f MiB (+%.1f)\n",
+        place.name.c_str(), kFiles, empty_kib / 1024, full_kib / 1024,
+        (full_kib - empty_kib) / 1024, peak_kib / 1024, peak_mib);
+    std::printf("bench window_rows_memory files=%d mib=%.1f\n", kFiles, peak_mib);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "vellicor_window_memory_bench: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
