@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -53,6 +54,20 @@ class CaseInsensitiveFileSystemTest : public ::testing::TestWithParam<Driver> {
     const std::string path = root + "/" + name;
     std::filesystem::create_directory(path);
     return path;
+  }
+
+  // ntfs-3g keeps a name unlinked while its file is open as a hidden ghost
+  // until the file is released, and FUSE releases a closed file
+  // asynchronously: wait for the driver, not for us.
+  void WaitForReleasedGhosts() {
+    if (GetParam() != Driver::kNtfs) return;
+    const auto has_ghost = [this] {
+      for (const auto& name : FolderNames(root)) {
+        if (name.starts_with(".ghost-ntfs-3g-")) return true;
+      }
+      return false;
+    };
+    for (int tries = 0; tries < 100 && has_ghost(); ++tries) ::usleep(50'000);
   }
 
   // From here on the listings show the names as stored, letter case and all.
@@ -160,6 +175,7 @@ TEST_P(CaseInsensitiveFileSystemTest, AMoveOntoItFromTheWorkDiskArrivesWhole) {
   const auto before = ContentMultiset({disk.Path(), root});
 
   ASSERT_EQ(MoveWithoutReplacing(RealSystemCalls(), source, root + "/Tune.IT"), 0);
+  WaitForReleasedGhosts();
   SeeStoredNames();
   EXPECT_EQ(FolderNames(root), Rows{"Tune.IT"});
   EXPECT_TRUE(FolderNames(disk.Path()).empty());
