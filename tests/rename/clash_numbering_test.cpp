@@ -12,7 +12,7 @@ namespace {
 std::string LiteralScan(const std::vector<std::string>& earlier_rows, std::string_view stem) {
   std::string name = std::string(stem) + std::string(kNewNameExtension);
   for (const std::string& row : earlier_rows) {
-    if (row == name) name.insert(name.size() - kNewNameExtension.size(), "2");
+    if (row == name) name.insert(name.size() - kNewNameExtension.size(), 1, '2');
   }
   return name;
 }
