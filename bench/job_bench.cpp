@@ -1,14 +1,10 @@
 // Add, Generate List and Rename All Files through the in-memory job, each
 // against its floor, on each file system and folder size.
-#include <cstdio>
-#include <exception>
 #include <memory>
 
-#include "bench/fixture_folder.h"
+#include "bench/figures.h"
 #include "bench/floors.h"
 #include "bench/job_checks.h"
-#include "bench/measure.h"
-#include "bench/options.h"
 #include "rename/in_memory_job.h"
 #include "rename/posix_file_services.h"
 
@@ -31,12 +27,9 @@ std::unique_ptr<InMemoryJob> GeneratedJob(const FixtureFolder& folder) {
 
 Comparison CompareAdd(const FixtureFolder& folder, int rounds) {
   std::unique_ptr<InMemoryJob> job;
-  std::vector<std::string> rows;
   const Step figure{[&] { job = JobShowing(folder); }, [&] { Button1Click(*job); },
                     [&] { job.reset(); }};
-  const Step floor{[&] { rows = {}; }, [&] { rows = AppendPaths(folder.Path(), folder.Names()); },
-                   [&] { rows = {}; }};
-  return Compare(figure, floor, rounds);
+  return Compare(figure, AppendPathsFloor(folder), rounds);
 }
 
 Comparison CompareGenerateList(const FixtureFolder& folder, int rounds) {
@@ -50,8 +43,7 @@ Comparison CompareGenerateList(const FixtureFolder& folder, int rounds) {
                       ExpectGeneratedAll(*job);
                       job.reset();
                     }};
-  const Step floor{[] {}, [&] { ReadHeaders(folder.Paths()); }, [] {}};
-  return Compare(figure, floor, rounds);
+  return Compare(figure, ReadHeadersFloor(folder), rounds);
 }
 
 Comparison CompareRenameAll(const FixtureFolder& folder, int rounds) {
@@ -64,8 +56,7 @@ Comparison CompareRenameAll(const FixtureFolder& folder, int rounds) {
                       MoveAllBack(moves);
                       job.reset();
                     }};
-  const Step floor{[] {}, [&] { MoveAll(moves); }, [&] { MoveAllBack(moves); }};
-  return Compare(figure, floor, rounds);
+  return Compare(figure, MoveAllFloor(moves), rounds);
 }
 
 }  // namespace
@@ -73,28 +64,8 @@ Comparison CompareRenameAll(const FixtureFolder& folder, int rounds) {
 
 int main(int argc, char** argv) {
   using namespace vellicor::bench;
-  try {
-    const Options options = ParseOptions(argc, argv);
-    Report report;
-    for (const Place& place : options.places) {
-      for (const int files : options.sizes) {
-        const FixtureFolder folder(place.base, files);
-        const int rounds = RoundsFor(files);
-        if (options.Wants("add_job")) {
-          report.Add("add_job", place.name, files, CompareAdd(folder, rounds));
-        }
-        if (options.Wants("generate_list_job")) {
-          report.Add("generate_list_job", place.name, files, CompareGenerateList(folder, rounds));
-        }
-        if (options.Wants("rename_all_job")) {
-          report.Add("rename_all_job", place.name, files, CompareRenameAll(folder, rounds));
-        }
-      }
-    }
-    report.PrintSummary(kTargetPlace);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "vellicor_job_bench: %s\n", error.what());
-    return 1;
-  }
-  return 0;
+  return RunFigures("vellicor_job_bench", argc, argv,
+                    {{"add_job", CompareAdd},
+                     {"generate_list_job", CompareGenerateList},
+                     {"rename_all_job", CompareRenameAll}});
 }

@@ -1,21 +1,21 @@
 // Listing a folder of modules into the module file list, against reading the
 // folder with opendir/readdir/fstatat and a plain sort.
 #include <QApplication>
-#include <cstdio>
-#include <exception>
+#include <stdexcept>
+#include <string>
 
-#include "bench/fixture_folder.h"
+#include "bench/figures.h"
 #include "bench/floors.h"
-#include "bench/measure.h"
-#include "bench/options.h"
 #include "tests/support/temp_folder.h"
 #include "ui/folder_panel/file_list_box.h"
 
 namespace vellicor::bench {
 namespace {
 
-Comparison CompareListing(const FixtureFolder& folder, const std::string& empty_folder,
-                          int rounds) {
+Comparison CompareListing(const FixtureFolder& folder, int rounds) {
+  // Between rounds the list shows an empty folder on the same file system.
+  const testing::TempFolder empty(folder.Path().substr(0, folder.Path().rfind('/')));
+  const std::string& empty_folder = empty.Path();
   ui::TFileListBox box;
   box.resize(225, 137);
   box.show();
@@ -45,21 +45,5 @@ Comparison CompareListing(const FixtureFolder& folder, const std::string& empty_
 int main(int argc, char** argv) {
   using namespace vellicor::bench;
   QApplication app(argc, argv);
-  try {
-    const Options options = ParseOptions(argc, argv);
-    Report report;
-    for (const Place& place : options.places) {
-      const vellicor::testing::TempFolder empty_folder(place.base);
-      for (const int files : options.sizes) {
-        const FixtureFolder folder(place.base, files);
-        report.Add("folder_listing", place.name, files,
-                   CompareListing(folder, empty_folder.Path(), RoundsFor(files)));
-      }
-    }
-    report.PrintSummary(kTargetPlace);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "vellicor_listing_bench: %s\n", error.what());
-    return 1;
-  }
-  return 0;
+  return RunFigures("vellicor_listing_bench", argc, argv, {{"folder_listing", CompareListing}});
 }

@@ -2,16 +2,12 @@
 // the offscreen platform, the notice and error boxes replaced by recorders,
 // each against the same floor as through the in-memory job.
 #include <QApplication>
-#include <cstdio>
-#include <exception>
 #include <memory>
 #include <stdexcept>
 
-#include "bench/fixture_folder.h"
+#include "bench/figures.h"
 #include "bench/floors.h"
 #include "bench/job_checks.h"
-#include "bench/measure.h"
-#include "bench/options.h"
 #include "bench/recorded_window.h"
 
 namespace vellicor::bench {
@@ -19,7 +15,6 @@ namespace {
 
 Comparison CompareAdd(const FixtureFolder& folder, int rounds) {
   RecordedWindow window(folder.Path());
-  std::vector<std::string> rows;
   const Step figure{
       [] {}, [&] { window.Press("Button1"); },
       [&] {
@@ -28,9 +23,7 @@ Comparison CompareAdd(const FixtureFolder& folder, int rounds) {
         }
         window.Press("Button2");
       }};
-  const Step floor{[&] { rows = {}; }, [&] { rows = AppendPaths(folder.Path(), folder.Names()); },
-                   [&] { rows = {}; }};
-  return Compare(figure, floor, rounds);
+  return Compare(figure, AppendPathsFloor(folder), rounds);
 }
 
 Comparison CompareGenerateList(const FixtureFolder& folder, int rounds) {
@@ -44,8 +37,7 @@ Comparison CompareGenerateList(const FixtureFolder& folder, int rounds) {
                       ExpectGeneratedAll(window->Form());
                       window.reset();
                     }};
-  const Step floor{[] {}, [&] { ReadHeaders(folder.Paths()); }, [] {}};
-  return Compare(figure, floor, rounds);
+  return Compare(figure, ReadHeadersFloor(folder), rounds);
 }
 
 Comparison CompareRenameAll(const FixtureFolder& folder, int rounds) {
@@ -65,8 +57,7 @@ Comparison CompareRenameAll(const FixtureFolder& folder, int rounds) {
                       MoveAllBack(moves);
                       window.reset();
                     }};
-  const Step floor{[] {}, [&] { MoveAll(moves); }, [&] { MoveAllBack(moves); }};
-  return Compare(figure, floor, rounds);
+  return Compare(figure, MoveAllFloor(moves), rounds);
 }
 
 }  // namespace
@@ -75,29 +66,8 @@ Comparison CompareRenameAll(const FixtureFolder& folder, int rounds) {
 int main(int argc, char** argv) {
   using namespace vellicor::bench;
   QApplication app(argc, argv);
-  try {
-    const Options options = ParseOptions(argc, argv);
-    Report report;
-    for (const Place& place : options.places) {
-      for (const int files : options.sizes) {
-        const FixtureFolder folder(place.base, files);
-        const int rounds = RoundsFor(files);
-        if (options.Wants("add_window")) {
-          report.Add("add_window", place.name, files, CompareAdd(folder, rounds));
-        }
-        if (options.Wants("generate_list_window")) {
-          report.Add("generate_list_window", place.name, files,
-                     CompareGenerateList(folder, rounds));
-        }
-        if (options.Wants("rename_all_window")) {
-          report.Add("rename_all_window", place.name, files, CompareRenameAll(folder, rounds));
-        }
-      }
-    }
-    report.PrintSummary(kTargetPlace);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "vellicor_window_bench: %s\n", error.what());
-    return 1;
-  }
-  return 0;
+  return RunFigures("vellicor_window_bench", argc, argv,
+                    {{"add_window", CompareAdd},
+                     {"generate_list_window", CompareGenerateList},
+                     {"rename_all_window", CompareRenameAll}});
 }

@@ -1,0 +1,35 @@
+// What every benchmark program of figures against floors shares: the places
+// and sizes of the options, a fixture folder for each, the report, and the
+// floors that more than one figure is measured against.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bench/fixture_folder.h"
+#include "bench/measure.h"
+
+namespace vellicor::bench {
+
+struct Figure {
+  std::string name;  // as the report names it
+  std::function<Comparison(const FixtureFolder& folder, int rounds)> compare;
+};
+
+// Measures each figure the options want on every place and size, then prints
+// the summary. Returns the program's exit code; a failure is told under the
+// program's name.
+int RunFigures(const char* program, int argc, char** argv, const std::vector<Figure>& figures);
+
+// The floor of Add: the strings it appends, appended to a vector.
+Step AppendPathsFloor(const FixtureFolder& folder);
+
+// The floor of Generate List: each header read with open, pread and close.
+Step ReadHeadersFloor(const FixtureFolder& folder);
+
+// The floor of Rename All Files: the moves, then the moves back, untimed.
+Step MoveAllFloor(const std::vector<std::pair<std::string, std::string>>& moves);
+
+}  // namespace vellicor::bench
