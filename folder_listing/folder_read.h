@@ -1,12 +1,25 @@
 // Reading one folder with the system's directory calls, names kept as the bytes the file
 // system stores. Names starting with "." are hidden and never returned. Both calls throw
-// EInOutError when the folder cannot be entered or read.
+// FolderReadError when the folder cannot be entered or read.
 #pragma once
 
 #include <string>
 #include <vector>
 
-namespace vellicor::ui {
+#include "rename/errors.h"
+
+namespace vellicor::listing {
+
+// The window shows it as any EInOutError; the command line names the system's reason.
+class FolderReadError : public EInOutError {
+ public:
+  FolderReadError(const EInOutError& error, int system_error)
+      : EInOutError(error), system_error_(system_error) {}
+  int SystemError() const { return system_error_; }
+
+ private:
+  int system_error_;
+};
 
 // Regular files (symbolic links to regular files included) whose names end in ".it",
 // letter case ignored. Unsorted.
@@ -18,4 +31,4 @@ std::vector<std::string> ReadSubfolderNames(const std::string& folder);
 // Whether `name` matches the module mask "*.it", letter case ignored.
 bool IsModuleFileName(const std::string& name);
 
-}  // namespace vellicor::ui
+}  // namespace vellicor::listing

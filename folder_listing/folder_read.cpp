@@ -1,4 +1,4 @@
-#include "ui/folder_panel/folder_read.h"
+#include "folder_listing/folder_read.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -10,13 +10,13 @@
 
 #include "rename/errors.h"
 
-namespace vellicor::ui {
+namespace vellicor::listing {
 
 namespace {
 
 // The error for a folder that cannot be entered, told by condition like every other file
 // error of the program: a folder that is missing or is no folder at all reads 3.
-EInOutError FolderError(int err) {
+EInOutError ErrorFor(int err) {
   switch (err) {
     case ENOENT:
     case ENOTDIR:
@@ -39,6 +39,8 @@ EInOutError FolderError(int err) {
       return EInOutError(IoFault{IoCondition::kOther, err});
   }
 }
+
+FolderReadError FolderError(int err) { return FolderReadError(ErrorFor(err), err); }
 
 enum class Kind { kFile, kFolder, kOther };
 
@@ -112,4 +114,4 @@ std::vector<std::string> ReadSubfolderNames(const std::string& folder) {
       folder, [](const char*) { return true; }, Kind::kFolder);
 }
 
-}  // namespace vellicor::ui
+}  // namespace vellicor::listing

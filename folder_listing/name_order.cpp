@@ -1,12 +1,10 @@
-#include "ui/folder_panel/name_order.h"
+#include "folder_listing/name_order.h"
 
 #include <QLocale>
 #include <algorithm>
 #include <numeric>
 
-#include "ui/folder_panel/display_name.h"
-
-namespace vellicor::ui {
+namespace vellicor::listing {
 
 QCollator NameCollator() {
   QLocale locale;
@@ -16,13 +14,18 @@ QCollator NameCollator() {
   return collator;
 }
 
+QString CollationText(std::string_view name) {
+  // Qt's decoder gives one U+FFFD for each byte of an invalid sequence.
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 void SortNames(std::vector<std::string>& names) {
   // One sort key per name, then cheap key comparisons: for 100,000 names about eight times
   // faster than asking the collator about every pair (bench/folder_panel).
   const QCollator collator = NameCollator();
   std::vector<QCollatorSortKey> keys;
   keys.reserve(names.size());
-  for (const std::string& name : names) keys.push_back(collator.sortKey(DisplayName(name)));
+  for (const std::string& name : names) keys.push_back(collator.sortKey(CollationText(name)));
 
   std::vector<std::size_t> order(names.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
@@ -37,4 +40,4 @@ void SortNames(std::vector<std::string>& names) {
   names = std::move(sorted);
 }
 
-}  // namespace vellicor::ui
+}  // namespace vellicor::listing
