@@ -22,21 +22,17 @@ EInOutError ErrorFor(int err) {
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
-    case EILSEQ:
-      return EInOutError(IoFault{IoCondition::kFolderMissing, err});
+    case EILSEQ: return EInOutError(IoFault{IoCondition::kFolderMissing, err});
     case EMFILE:
-    case ENFILE:
-      return EInOutError(IoFault{IoCondition::kTooManyOpenFiles, err});
+    case ENFILE: return EInOutError(IoFault{IoCondition::kTooManyOpenFiles, err});
     case EACCES:
-    case EPERM:
-      return EInOutError(IoFault{IoCondition::kAccessDenied, err});
+    case EPERM: return EInOutError(IoFault{IoCondition::kAccessDenied, err});
 #ifdef ENOMEDIUM
     case ENOMEDIUM:
       // A drive without a medium is a drive that is not ready, which reads code 21.
       return EInOutError(21);
 #endif
-    default:
-      return EInOutError(IoFault{IoCondition::kOther, err});
+    default: return EInOutError(IoFault{IoCondition::kOther, err});
   }
 }
 
@@ -58,11 +54,8 @@ Kind KindOf(int folder_fd, const dirent& entry) {
   return Kind::kOther;
 }
 
-// The visible entries of `wanted` kind whose names match. The name is tried first, so that
-// the kind, which may need a stat, is asked only for names that can matter.
-std::vector<std::string> ReadNames(const std::string& folder,
-                                   const std::function<bool(const char*)>& name_matches,
-                                   Kind wanted) {
+// The folder opened for reading its names, once it is known that it can be entered too.
+int OpenFolder(const std::string& folder) {
   int fd;
   do {
     fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -74,6 +67,15 @@ std::vector<std::string> ReadNames(const std::string& folder,
     ::close(fd);
     throw FolderError(err);
   }
+  return fd;
+}
+
+// The visible entries of `wanted` kind whose names match. The name is tried first, so that
+// the kind, which may need a stat, is asked only for names that can matter.
+std::vector<std::string> ReadNames(const std::string& folder,
+                                   const std::function<bool(const char*)>& name_matches,
+                                   Kind wanted) {
+  const int fd = OpenFolder(folder);
   DIR* dir = ::fdopendir(fd);
   if (dir == nullptr) {
     const int err = errno;
@@ -97,6 +99,8 @@ std::vector<std::string> ReadNames(const std::string& folder,
 bool LowerAscii(char c, char lower) { return c == lower || c == lower - ('a' - 'A'); }
 
 }  // namespace
+
+void CheckFolder(const std::string& folder) { ::close(OpenFolder(folder)); }
 
 bool IsModuleFileName(const std::string& name) {
   const std::size_t n = name.size();

@@ -1,5 +1,5 @@
 // Reading one folder with the system's directory calls, names kept as the bytes the file
-// system stores. Names starting with "." are hidden and never returned. Both calls throw
+// system stores. Names starting with "." are hidden and never returned. The reads throw
 // FolderReadError when the folder cannot be entered or read.
 #pragma once
 
@@ -20,6 +20,9 @@ class FolderReadError : public EInOutError {
  private:
   int system_error_;
 };
+
+// Throws FolderReadError unless the folder can be opened and entered, as the reads need.
+void CheckFolder(const std::string& folder);
 
 // Regular files (symbolic links to regular files included) whose names end in ".it",
 // letter case ignored. Unsorted.

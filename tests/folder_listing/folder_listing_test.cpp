@@ -30,8 +30,8 @@ TEST(NameOrderTest, InvalidUtf8CollatesAsOneReplacementPerByteAndTiesGoByBytes) 
   const ListingLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
   // As Latin-1, caf\xe9 would sort beside cafe; as one U+FFFD for the two bytes of the cut
   // sequence \xe2\x82, that name would tie with \xfe.it and come before it.
-  Names names = {"\xe2\x82.it", "\xff.it", "cafz.it", "\xfe.it", "ALPHA.it", "caf\xe9.it",
-                 "\xef\xbf\xbd.it", "alpha.it", "cafe.it", "Alpha.it"};
+  Names names = {"\xe2\x82.it", "\xff.it",         "cafz.it",  "\xfe.it", "ALPHA.it",
+                 "caf\xe9.it",  "\xef\xbf\xbd.it", "alpha.it", "cafe.it", "Alpha.it"};
   SortNames(names);
   EXPECT_EQ(names, (Names{"ALPHA.it", "Alpha.it", "alpha.it", "cafe.it", "cafz.it", "caf\xe9.it",
                           "\xef\xbf\xbd.it", "\xfe.it", "\xff.it", "\xe2\x82.it"}));
