@@ -36,6 +36,21 @@ void WriteRows(const InMemoryJob& job, bool null_separated, std::ostream& out) {
   out.flush();
 }
 
+// Runs a handler as its button would, with a progress line named after the button; gives
+// the message of an error that ends it.
+std::optional<std::string> Press(void (*handler)(Job&), const char* caption, Job& job,
+                                 ProgressLine& progress) {
+  std::optional<std::string> error;
+  progress.Begin(caption);
+  try {
+    handler(job);
+  } catch (const Exception& failure) {
+    error = failure.Message();
+  }
+  progress.End();
+  return error;
+}
+
 int RunWithSystem(JobCommand command, const CommandArguments& arguments) {
   ProgressLine progress(std::cerr, ::isatty(STDERR_FILENO) == 1);
   return RunJob(command, arguments, SystemFileServices(), {std::cout, std::cerr, progress});
@@ -70,22 +85,16 @@ int RunJob(JobCommand command, const CommandArguments& arguments, FileServices& 
   });
   job.OnProgress([&output](int done, int total) { output.progress.Report(done, total); });
 
-  std::optional<std::string> error;
-  output.progress.Begin("Generate List");
-  try {
-    Button4Click(job);
-  } catch (const Exception& failure) {
-    error = failure.Message();
-  }
-  output.progress.End();
+  const std::optional<std::string> list_error =
+      Press(Button4Click, "Generate List", job, output.progress);
   WriteRows(job, arguments.null_separated, output.rows);
   if (!output.rows) {
     say("vellicor: cannot write to standard output");
     return 1;
   }
   // The error box's text; what Generate List gave before the error was printed above.
-  if (error) {
-    say(*error + ".");
+  if (list_error) {
+    say(*list_error + ".");
     return 1;
   }
   if (command == JobCommand::kList) return 0;
@@ -95,14 +104,7 @@ int RunJob(JobCommand command, const CommandArguments& arguments, FileServices& 
     say("vellicor: no module files in the folders given");
     return 0;
   }
-  output.progress.Begin("Rename All Files");
-  try {
-    Button6Click(job);
-  } catch (const Exception& failure) {
-    error = failure.Message();
-  }
-  output.progress.End();
-  if (error) {
+  if (const auto error = Press(Button6Click, "Rename All Files", job, output.progress)) {
     say(*error + ".");
     return 1;
   }
