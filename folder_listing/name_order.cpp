@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "folder_listing/readable_name.h"
+
 namespace vellicor::listing {
 
 QCollator NameCollator() {
@@ -14,18 +16,13 @@ QCollator NameCollator() {
   return collator;
 }
 
-QString CollationText(std::string_view name) {
-  // Qt's decoder gives one U+FFFD for each byte of an invalid sequence.
-  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 void SortNames(std::vector<std::string>& names) {
   // One sort key per name, then cheap key comparisons: for 100,000 names about eight times
   // faster than asking the collator about every pair (bench/folder_panel).
   const QCollator collator = NameCollator();
   std::vector<QCollatorSortKey> keys;
   keys.reserve(names.size());
-  for (const std::string& name : names) keys.push_back(collator.sortKey(CollationText(name)));
+  for (const std::string& name : names) keys.push_back(collator.sortKey(ReadableName(name)));
 
   std::vector<std::size_t> order(names.size());
   std::iota(order.begin(), order.end(), std::size_t{0});

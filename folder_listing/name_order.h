@@ -3,9 +3,7 @@
 #pragma once
 
 #include <QCollator>
-#include <QString>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace vellicor::listing {
@@ -14,11 +12,7 @@ namespace vellicor::listing {
 // (uppercase before lowercase, accented letters last), so English collation stands in for it.
 QCollator NameCollator();
 
-// The text a name is collated by: valid UTF-8 reads as itself, and each byte that is not part
-// of valid UTF-8 reads as U+FFFD.
-QString CollationText(std::string_view name);
-
-// Sorts `names` (bytes) by their CollationText under NameCollator(); names that compare equal
+// Sorts `names` (bytes) by their ReadableName under NameCollator(); names that compare equal
 // keep a fixed order by their bytes.
 void SortNames(std::vector<std::string>& names);
 

@@ -16,13 +16,14 @@
 
 #include "folder_listing/folder_read.h"
 #include "folder_listing/name_order.h"
+#include "folder_listing/readable_name.h"
 #include "tests/support/temp_folder.h"
 #include "ui/folder_panel/file_list_box.h"
 
 namespace {
 
-using vellicor::listing::CollationText;
 using vellicor::listing::NameCollator;
+using vellicor::listing::ReadableName;
 
 // Names in random order and mixed case, some not matching the mask.
 void FillFolder(const std::string& folder, int count) {
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
   timer.restart();
   const QCollator collator = NameCollator();
   std::sort(by_pairs.begin(), by_pairs.end(), [&](const std::string& a, const std::string& b) {
-    const int order = collator.compare(CollationText(a), CollationText(b));
+    const int order = collator.compare(ReadableName(a), ReadableName(b));
     return order != 0 ? order < 0 : a < b;
   });
   std::printf("sort by compare() per pair: %.1f ms (same order: %s)\n", Milliseconds(timer),
