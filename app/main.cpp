@@ -1,13 +1,20 @@
-// Vellicor: start-up, the event loop, and the end with exit code 0.
+// Vellicor: the command line, then start-up, the event loop, and the end with exit code 0.
 #include <QApplication>
 
 #include "app/main_icon.h"
 #include "app/message_boxes.h"
+#include "app/start_up.h"
 #include "rename/posix_file_services.h"
 #include "ui/tform1.h"
 
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
+  if (const std::optional<int> exit_status = vellicor::app::RunCommandLine(argc, argv)) {
+    return *exit_status;
+  }
+  // The command line has been read in full; Qt is given none of it, so a FOLDER named like
+  // one of Qt's own options is still a folder.
+  int qt_argc = 1;
+  QApplication application(qt_argc, argv);
   // The application's name, not its display name: Qt would append a display
   // name to the main window's own caption.
   QApplication::setApplicationName(QString::fromLatin1(vellicor::app::kApplicationTitle));

@@ -37,6 +37,15 @@ void InMemoryJob::SetButtonEnabled(JobButton button, bool enabled) {
   enabled_[static_cast<std::size_t>(button)] = enabled;
 }
 
+void InMemoryJob::ShowNotice(const std::string& text) {
+  notices_.push_back(text);
+  if (on_notice_) on_notice_(text);
+}
+
+void InMemoryJob::ReportProgress(int rows_done, int rows_total) {
+  if (on_progress_) on_progress_(rows_done, rows_total);
+}
+
 void InMemoryJob::ShowFolder(std::string folder, std::vector<std::string> file_names) {
   folder_ = std::move(folder);
   file_box_ = MemoryRowList(std::move(file_names));

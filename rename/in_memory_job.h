@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,12 +44,19 @@ class InMemoryJob final : public Job {
   void SetEdit1Text(const std::string& text) override { edit1_ = text; }
   bool ButtonEnabled(JobButton button) const override;
   void SetButtonEnabled(JobButton button, bool enabled) override;
-  void ShowNotice(const std::string& text) override { notices_.push_back(text); }
-  void ReportProgress(int, int) override {}
+  void ShowNotice(const std::string& text) override;
+  void ReportProgress(int rows_done, int rows_total) override;
   FileServices& Files() override { return files_; }
 
   // What the folder panel would show: the current folder and its module files.
   void ShowFolder(std::string folder, std::vector<std::string> file_names);
+
+  // A front end without a window passes each notice and each progress report on as the run
+  // goes; the notices are recorded either way.
+  void OnNotice(std::function<void(const std::string& text)> show) { on_notice_ = std::move(show); }
+  void OnProgress(std::function<void(int rows_done, int rows_total)> report) {
+    on_progress_ = std::move(report);
+  }
 
   const MemoryRowList& Sources() const { return list_box1_; }
   const MemoryRowList& NewNames() const { return list_box2_; }
@@ -64,6 +72,8 @@ class InMemoryJob final : public Job {
   // Button1, Button2, Button4, Button5, Button6: the collecting phase.
   std::array<bool, 5> enabled_ = {true, true, true, false, false};
   std::vector<std::string> notices_;
+  std::function<void(const std::string&)> on_notice_;
+  std::function<void(int, int)> on_progress_;
 };
 
 }  // namespace vellicor

@@ -14,15 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "folder_listing/folder_read.h"
+#include "folder_listing/name_order.h"
+#include "folder_listing/readable_name.h"
 #include "tests/support/temp_folder.h"
-#include "ui/folder_panel/display_name.h"
 #include "ui/folder_panel/file_list_box.h"
-#include "ui/folder_panel/folder_read.h"
-#include "ui/folder_panel/name_order.h"
 
 namespace {
 
-using vellicor::ui::NameCollator;
+using vellicor::listing::NameCollator;
+using vellicor::listing::ReadableName;
 
 // Names in random order and mixed case, some not matching the mask.
 void FillFolder(const std::string& folder, int count) {
@@ -53,19 +54,19 @@ int main(int argc, char** argv) {
 
   QElapsedTimer timer;
   timer.start();
-  const std::vector<std::string> names = vellicor::ui::ReadModuleFileNames(folder.Path());
+  const std::vector<std::string> names = vellicor::listing::ReadModuleFileNames(folder.Path());
   std::printf("read %zu module names: %.1f ms\n", names.size(), Milliseconds(timer));
 
   std::vector<std::string> by_keys = names;
   timer.restart();
-  vellicor::ui::SortNames(by_keys);
+  vellicor::listing::SortNames(by_keys);
   std::printf("sort by sort keys: %.1f ms\n", Milliseconds(timer));
 
   std::vector<std::string> by_pairs = names;
   timer.restart();
   const QCollator collator = NameCollator();
   std::sort(by_pairs.begin(), by_pairs.end(), [&](const std::string& a, const std::string& b) {
-    const int order = collator.compare(vellicor::ui::DisplayName(a), vellicor::ui::DisplayName(b));
+    const int order = collator.compare(ReadableName(a), ReadableName(b));
     return order != 0 ? order < 0 : a < b;
   });
   std::printf("sort by compare() per pair: %.1f ms (same order: %s)\n", Milliseconds(timer),

@@ -7,12 +7,11 @@
 #include <QStyledItemDelegate>
 #include <stdexcept>
 
+#include "folder_listing/folder_listing.h"
 #include "rename/errors.h"
 #include "ui/folder_panel/directory_model.h"
 #include "ui/folder_panel/folder_path.h"
-#include "ui/folder_panel/folder_read.h"
 #include "ui/folder_panel/mounted_volumes.h"
-#include "ui/folder_panel/name_order.h"
 
 namespace vellicor::ui {
 
@@ -54,9 +53,7 @@ QIcon CurrentFolderPicture(const QIcon& open) {
 }
 
 std::vector<FolderEntry> ReadEntries(const std::string& folder) {
-  std::vector<std::string> subfolders = ReadSubfolderNames(folder);
-  SortNames(subfolders);
-  return FolderEntries(folder, subfolders);
+  return FolderEntries(folder, listing::ListSubfolders(folder));
 }
 
 }  // namespace

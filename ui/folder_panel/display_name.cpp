@@ -1,29 +1,9 @@
 #include "ui/folder_panel/display_name.h"
 
-#include "rename/utf8.h"
+#include "folder_listing/readable_name.h"
 
 namespace vellicor::ui {
 
-QString DisplayName(std::string_view bytes) {
-  QString text;
-  text.reserve(static_cast<qsizetype>(bytes.size()));
-  for (std::size_t at = 0; at < bytes.size();) {
-    char32_t code = 0;
-    const std::size_t length = Utf8SequenceAt(bytes, at, code);
-    if (length == 0) {
-      text.append(QChar(QChar::ReplacementCharacter));
-      ++at;
-      continue;
-    }
-    if (QChar::requiresSurrogates(code)) {
-      text.append(QChar(QChar::highSurrogate(code)));
-      text.append(QChar(QChar::lowSurrogate(code)));
-    } else {
-      text.append(QChar(static_cast<char16_t>(code)));
-    }
-    at += length;
-  }
-  return text;
-}
+QString DisplayName(std::string_view bytes) { return listing::ReadableName(bytes); }
 
 }  // namespace vellicor::ui

@@ -9,7 +9,8 @@
 namespace vellicor::ui {
 
 // Valid UTF-8 reads as itself; each byte that is not part of valid UTF-8 shows as
-// U+FFFD, as the desktop's file managers show such names.
+// U+FFFD, as the desktop's file managers show such names. The listings sort by the
+// same form (folder_listing/readable_name.h).
 QString DisplayName(std::string_view bytes);
 
 }  // namespace vellicor::ui

@@ -2,11 +2,10 @@
 
 #include <QItemSelectionModel>
 
+#include "folder_listing/folder_listing.h"
 #include "rename/errors.h"
 #include "ui/folder_panel/folder_path.h"
-#include "ui/folder_panel/folder_read.h"
 #include "ui/folder_panel/name_list_model.h"
-#include "ui/folder_panel/name_order.h"
 
 namespace vellicor::ui {
 
@@ -80,9 +79,7 @@ void TFileListBox::SetDirectory(const std::string& folder) {
 void TFileListBox::List() {
   listed_ = false;
   model_->SetNames({});
-  std::vector<std::string> names = ReadModuleFileNames(directory_);
-  SortNames(names);
-  model_->SetNames(std::move(names));
+  model_->SetNames(listing::ListModuleFiles(directory_));
   listed_ = true;
 }
 

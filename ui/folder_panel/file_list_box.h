@@ -1,5 +1,5 @@
-// The module file list (FileBox): the visible regular files of one folder whose names match
-// "*.it", letter case ignored, sorted by NameCollator(), each shown in its stored case.
+// The module file list (FileBox): the module files of one folder as folder_listing/ gives
+// them to the window and the command line alike, each shown in its stored case.
 #pragma once
 
 #include <QListView>

@@ -1,12 +1,12 @@
-#include "ui/folder_panel/name_order.h"
+#include "folder_listing/name_order.h"
 
 #include <QLocale>
 #include <algorithm>
 #include <numeric>
 
-#include "ui/folder_panel/display_name.h"
+#include "folder_listing/readable_name.h"
 
-namespace vellicor::ui {
+namespace vellicor::listing {
 
 QCollator NameCollator() {
   QLocale locale;
@@ -22,7 +22,7 @@ void SortNames(std::vector<std::string>& names) {
   const QCollator collator = NameCollator();
   std::vector<QCollatorSortKey> keys;
   keys.reserve(names.size());
-  for (const std::string& name : names) keys.push_back(collator.sortKey(DisplayName(name)));
+  for (const std::string& name : names) keys.push_back(collator.sortKey(ReadableName(name)));
 
   std::vector<std::size_t> order(names.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
@@ -37,4 +37,4 @@ void SortNames(std::vector<std::string>& names) {
   names = std::move(sorted);
 }
 
-}  // namespace vellicor::ui
+}  // namespace vellicor::listing

@@ -1,4 +1,4 @@
-#include "ui/folder_panel/folder_read.h"
+#include "folder_listing/folder_read.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -10,35 +10,33 @@
 
 #include "rename/errors.h"
 
-namespace vellicor::ui {
+namespace vellicor::listing {
 
 namespace {
 
 // The error for a folder that cannot be entered, told by condition like every other file
 // error of the program: a folder that is missing or is no folder at all reads 3.
-EInOutError FolderError(int err) {
+EInOutError ErrorFor(int err) {
   switch (err) {
     case ENOENT:
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
-    case EILSEQ:
-      return EInOutError(IoFault{IoCondition::kFolderMissing, err});
+    case EILSEQ: return EInOutError(IoFault{IoCondition::kFolderMissing, err});
     case EMFILE:
-    case ENFILE:
-      return EInOutError(IoFault{IoCondition::kTooManyOpenFiles, err});
+    case ENFILE: return EInOutError(IoFault{IoCondition::kTooManyOpenFiles, err});
     case EACCES:
-    case EPERM:
-      return EInOutError(IoFault{IoCondition::kAccessDenied, err});
+    case EPERM: return EInOutError(IoFault{IoCondition::kAccessDenied, err});
 #ifdef ENOMEDIUM
     case ENOMEDIUM:
       // A drive without a medium is a drive that is not ready, which reads code 21.
       return EInOutError(21);
 #endif
-    default:
-      return EInOutError(IoFault{IoCondition::kOther, err});
+    default: return EInOutError(IoFault{IoCondition::kOther, err});
   }
 }
+
+FolderReadError FolderError(int err) { return FolderReadError(ErrorFor(err), err); }
 
 enum class Kind { kFile, kFolder, kOther };
 
@@ -56,11 +54,8 @@ Kind KindOf(int folder_fd, const dirent& entry) {
   return Kind::kOther;
 }
 
-// The visible entries of `wanted` kind whose names match. The name is tried first, so that
-// the kind, which may need a stat, is asked only for names that can matter.
-std::vector<std::string> ReadNames(const std::string& folder,
-                                   const std::function<bool(const char*)>& name_matches,
-                                   Kind wanted) {
+// The folder opened for reading its names, once it is known that it can be entered too.
+int OpenFolder(const std::string& folder) {
   int fd;
   do {
     fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -72,6 +67,15 @@ std::vector<std::string> ReadNames(const std::string& folder,
     ::close(fd);
     throw FolderError(err);
   }
+  return fd;
+}
+
+// The visible entries of `wanted` kind whose names match. The name is tried first, so that
+// the kind, which may need a stat, is asked only for names that can matter.
+std::vector<std::string> ReadNames(const std::string& folder,
+                                   const std::function<bool(const char*)>& name_matches,
+                                   Kind wanted) {
+  const int fd = OpenFolder(folder);
   DIR* dir = ::fdopendir(fd);
   if (dir == nullptr) {
     const int err = errno;
@@ -96,6 +100,8 @@ bool LowerAscii(char c, char lower) { return c == lower || c == lower - ('a' - '
 
 }  // namespace
 
+void CheckFolder(const std::string& folder) { ::close(OpenFolder(folder)); }
+
 bool IsModuleFileName(const std::string& name) {
   const std::size_t n = name.size();
   return n >= 3 && name[n - 3] == '.' && LowerAscii(name[n - 2], 'i') &&
@@ -112,4 +118,4 @@ std::vector<std::string> ReadSubfolderNames(const std::string& folder) {
       folder, [](const char*) { return true; }, Kind::kFolder);
 }
 
-}  // namespace vellicor::ui
+}  // namespace vellicor::listing

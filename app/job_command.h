@@ -1,0 +1,37 @@
+// --list and --rename: the renaming job without a window. Add runs for each FOLDER in the
+// order given, then Generate List, through the same handlers and the same folder listing as
+// the window, on the in-memory job.
+#pragma once
+
+#include <ostream>
+
+#include "app/command_line.h"
+#include "app/progress_line.h"
+
+namespace vellicor {
+class FileServices;
+}
+
+namespace vellicor::app {
+
+enum class JobCommand {
+  kList,    // print the rows, rename nothing
+  kRename,  // print the rows, then Rename All Files
+};
+
+struct JobOutput {
+  std::ostream& rows;      // standard output: one row per file, nothing else
+  std::ostream& messages;  // standard error: mistakes, notices, the error box's text
+  ProgressLine& progress;  // drawn on the messages' stream
+};
+
+// 0 when every row was listed, or renamed or kept its name; 1 when a file could not be read
+// or a move failed; 2 when a FOLDER cannot be opened (then nothing is listed or renamed).
+int RunJob(JobCommand command, const CommandArguments& arguments, FileServices& files,
+           const JobOutput& output);
+
+// The same on the system's files and the process's standard output and error.
+int RunList(const CommandArguments& arguments);
+int RunRename(const CommandArguments& arguments);
+
+}  // namespace vellicor::app

@@ -1,0 +1,68 @@
+#include "app/start_up.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/folder_argument.h"
+#include "app/job_command.h"
+#include "app/line_text.h"
+#include "folder_listing/folder_read.h"
+
+namespace vellicor::app {
+
+namespace {
+
+// The commands, in the order --help lists them. A new command is one more row.
+constexpr CommandOption kCommands[] = {
+    {"list",
+     "Print each module file of the FOLDERs, in the order the window lists them, with the "
+     "new path that Generate List gives it. Nothing is renamed.",
+     true, true, RunList},
+    {"rename",
+     "Print the same rows, then rename every file as Rename All Files does: never replacing "
+     "a file, reporting each one that cannot be renamed, and closing with the count.",
+     true, true, RunRename},
+};
+
+int Mistake(const std::string& text) {
+  std::cerr << "vellicor: " << LineText(text) << '\n';
+  return 2;
+}
+
+// Enters the start folder as the folder panel would open it, or says why it cannot.
+std::optional<int> EnterStartFolder(const std::string& argument) {
+  const std::string folder = AbsoluteFolder(argument);
+  try {
+    listing::CheckFolder(folder);
+  } catch (const listing::FolderReadError& error) {
+    return Mistake(FolderMistake(argument, error.SystemError()));
+  }
+  if (::chdir(folder.c_str()) != 0) return Mistake(FolderMistake(argument, errno));
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int> RunCommandLine(int argc, char* argv[]) {
+  const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+  const ParsedCommandLine parsed = ParseCommandLine(arguments, kCommands);
+  switch (parsed.kind) {
+    case ParsedCommandLine::Kind::kHelp: std::cout << UsageText(kCommands) << std::flush; return 0;
+    case ParsedCommandLine::Kind::kVersion:
+      std::cout << "vellicor " << VELLICOR_VERSION << '\n' << std::flush;
+      return 0;
+    case ParsedCommandLine::Kind::kMistake: return Mistake(parsed.mistake);
+    case ParsedCommandLine::Kind::kCommand: return parsed.command->run(parsed.arguments);
+    case ParsedCommandLine::Kind::kWindow: break;
+  }
+  if (parsed.arguments.folders.empty()) return std::nullopt;
+  return EnterStartFolder(parsed.arguments.folders.front());
+}
+
+}  // namespace vellicor::app

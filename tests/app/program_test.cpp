@@ -1,0 +1,91 @@
+// The real executable, started as a user starts it, with no display at all and a window
+// platform that cannot load: anything but the window itself must still work.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "tests/support/file_tree.h"
+#include "tests/support/program_run.h"
+#include "tests/support/temp_folder.h"
+#include "tools/module_fixture.h"
+
+namespace vellicor {
+namespace {
+
+using testing::ProgramRun;
+using testing::RunProgram;
+using Texts = std::vector<std::string>;
+
+const Texts kNoDisplay = {"QT_QPA_PLATFORM=no-such-platform", "DISPLAY", "WAYLAND_DISPLAY"};
+
+ProgramRun Vellicor(const Texts& arguments) {
+  return RunProgram(VELLICOR_EXECUTABLE, arguments, kNoDisplay);
+}
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fixtures::WriteModule(folder_ / "b.it", "Tune");
+    fixtures::WriteModule(folder_ / "a.it", "Tune");
+  }
+
+  testing::TempFolder folder_;
+};
+
+TEST_F(ProgramTest, TheWindowPlatformUsedHereCannotOpenAWindow) {
+  // So every other test here shows that its answer came without one.
+  const ProgramRun run = Vellicor({folder_.Path()});
+  EXPECT_FALSE(run.outcome.exited && run.outcome.exit_code == 0) << run.outcome.Describe();
+  EXPECT_NE(run.err.find("no-such-platform"), std::string::npos) << run.err;
+}
+
+TEST_F(ProgramTest, AnswersEverythingButTheWindowWithoutADisplay) {
+  const std::string f = folder_.Path();
+  testing::WriteFile(folder_ / "plain", "");
+  const struct {
+    Texts arguments;
+    int exit_code;
+    std::string out;  // exactly, or the start of it when it ends with "..."
+    std::string err;
+  } cases[] = {
+      {{"--help"}, 0, "Usage: vellicor [FOLDER]\n...", ""},
+      {{"--version"}, 0, "vellicor 1.0\n", ""},
+      {{"--list", f}, 0, f + "/a.it\t" + f + "/Tune.IT\n" + f + "/b.it\t" + f + "/Tune2.IT\n", ""},
+      {{"--bogus"}, 2, "", "vellicor: unknown option --bogus\n"},
+      {{f + "/missing"},
+       2,
+       "",
+       "vellicor: cannot open folder " + f + "/missing: No such file or directory\n"},
+      {{f + "/plain"}, 2, "", "vellicor: cannot open folder " + f + "/plain: Not a directory\n"},
+      {{"--rename"}, 2, "", "vellicor: --rename needs at least one FOLDER\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.front());
+    const ProgramRun run = Vellicor(c.arguments);
+    EXPECT_TRUE(run.outcome.exited) << run.outcome.Describe();
+    EXPECT_EQ(run.outcome.exit_code, c.exit_code);
+    if (c.out.ends_with("...")) {
+      EXPECT_TRUE(run.out.starts_with(c.out.substr(0, c.out.size() - 3))) << run.out;
+    } else {
+      EXPECT_EQ(run.out, c.out);
+    }
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
+TEST_F(ProgramTest, FolderNamedInBytesThatAreNotUtf8IsListedAndRenamedByteForByte) {
+  const std::string odd = folder_ / "caf\xe9 \xff";
+  ASSERT_EQ(::mkdir(odd.c_str(), 0755), 0);
+  fixtures::WriteModule(odd + "/x\xfe.it", "Song");
+
+  const ProgramRun list = Vellicor({"--list", "--null", odd});
+  EXPECT_EQ(list.outcome.exit_code, 0) << list.err;
+  EXPECT_EQ(list.out, odd + "/x\xfe.it" + '\0' + odd + "/Song.IT" + '\0');
+
+  const ProgramRun rename = Vellicor({"--rename", odd});
+  EXPECT_EQ(rename.outcome.exit_code, 0) << rename.err;
+  EXPECT_EQ(rename.err, "1 Files Renamed.\n");
+  EXPECT_EQ(testing::FolderNames(odd), Texts{"Song.IT"});
+}
+
+}  // namespace
+}  // namespace vellicor

@@ -1,0 +1,66 @@
+// `vellicor [FOLDER]`: the window starts as if it had been started from FOLDER.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QTest>
+#include <filesystem>
+
+#include "app/start_up.h"
+#include "rename/posix_file_services.h"
+#include "tests/support/temp_folder.h"
+#include "tools/module_fixture.h"
+#include "ui/folder_panel/mounted_volumes.h"
+#include "ui/tform1.h"
+
+namespace vellicor::app {
+namespace {
+
+TEST(StartFolderTest, TheThreeFolderControlsOpenOnTheFolderGiven) {
+  testing::TempFolder tree;
+  const std::string odd = tree / "caf\xe9";
+  ASSERT_EQ(::mkdir(odd.c_str(), 0755), 0);
+  ASSERT_EQ(::mkdir((tree / "Mods").c_str(), 0755), 0);
+  fixtures::WriteModule(odd + "/b.it", "Tune");
+  fixtures::WriteModule(odd + "/A.it", "Tune");
+  fixtures::WriteModule(tree / "top.it", "Tune");
+
+  const struct {
+    std::vector<std::string> arguments;
+    std::string folder;
+    std::vector<std::string> files;
+  } cases[] = {
+      {{}, tree.Path(), {"top.it"}},
+      {{odd}, odd, {"A.it", "b.it"}},
+      {{"Mods/../caf\xe9/"}, odd, {"A.it", "b.it"}},
+  };
+  const std::filesystem::path saved = std::filesystem::current_path();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    std::filesystem::current_path(tree.Path());
+    std::vector<std::string> texts = {"vellicor"};
+    texts.insert(texts.end(), c.arguments.begin(), c.arguments.end());
+    std::vector<char*> argv;
+    for (std::string& text : texts) argv.push_back(text.data());
+    argv.push_back(nullptr);
+    EXPECT_EQ(RunCommandLine(static_cast<int>(texts.size()), argv.data()), std::nullopt);
+
+    std::vector<std::string> boxes;
+    const auto record = [&boxes](const std::string& text) { boxes.push_back(text); };
+    ui::TForm1 form(SystemFileServices(), record, record);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.CurrentFolderText(), c.folder);
+    EXPECT_EQ(form.FileBoxControl()->Directory(), c.folder);
+    std::vector<std::string> files;
+    for (int row = 0; row < form.FileBox().RowCount(); ++row) {
+      files.push_back(form.FileBox().RowText(row));
+    }
+    EXPECT_EQ(files, c.files);
+    EXPECT_EQ(form.DriveBox()->Drive(), ui::VolumeRootOf(c.folder, ui::MountedRealVolumes()));
+    EXPECT_EQ(boxes, std::vector<std::string>{});
+  }
+  std::filesystem::current_path(saved);
+}
+
+}  // namespace
+}  // namespace vellicor::app
