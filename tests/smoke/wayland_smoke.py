@@ -138,9 +138,13 @@ def main():
         env.update(XDG_RUNTIME_DIR=str(runtime), WAYLAND_DISPLAY=socket,
                    QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client", LC_ALL="C.UTF-8",
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        # Under the sanitizer build: leaks inside system libraries are not ours,
+        # and only full stacks still name the platform plugin's libraries.
         suppressions = Path(__file__).resolve().parent / "lsan.supp"
         env["LSAN_OPTIONS"] = ":".join(filter(None, [f"suppressions={suppressions}",
                                                      env.get("LSAN_OPTIONS")]))
+        env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"),
+                                                     "fast_unwind_on_malloc=0"]))
         log_path = root / "client.log"
         with open(log_path, "w") as log:
             program = subprocess.Popen([vellicor], cwd=start, env=env, stdout=log, stderr=log)
