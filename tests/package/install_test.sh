@@ -9,7 +9,7 @@ set -euo pipefail
 build=$1
 id=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
-source "$(dirname "$0")/installed_files.sh"
+source "$(dirname "$0")/installation.sh"
 
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT

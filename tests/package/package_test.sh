@@ -14,7 +14,7 @@ make_module=$5
 shots=$6
 here=$(cd "$(dirname "$0")" && pwd)
 fail() { echo "FAIL: $*" >&2; exit 1; }
-source "$here/installed_files.sh"
+source "$here/installation.sh"
 
 rm -rf "$work"
 deb=$("$src/tools/build_deb.sh" "$src" "$work/deb")

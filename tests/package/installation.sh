@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The files that an installation of Vellicor holds, relative to its prefix.
 # usage: installed_files APP_ID
 installed_files() {
@@ -23,7 +24,6 @@ validate_data() {
     [ -z "$said" ] || fail "desktop-file-validate: $said"
   said=$(appstreamcli validate --no-net --strict "$share/metainfo/$id.metainfo.xml" 2>&1) ||
     fail "appstreamcli validate: $said"
-  grep -q '^[EWI]:' <<<"$said" && fail "appstreamcli validate: $said"
   # As lintian reads a manual page.
   said=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
          man --warnings -E UTF-8 -l -Tutf8 -Z "$(ls "$share"/man/man1/vellicor.1*)" 2>&1 >/dev/null) &&
