@@ -2,11 +2,13 @@
 # Each installs only the Debian packages that are missing, so a second run is quick.
 
 PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev qt6-base-dev libgl-dev \
-            ntfs-3g exfatprogs exfat-fuse fuse3 fonts-urw-base35 xvfb x11-utils xdotool imagemagick
+            ntfs-3g exfatprogs exfat-fuse fuse3 fonts-urw-base35 xvfb x11-utils xdotool imagemagick \
+            librsvg2-bin hicolor-icon-theme desktop-file-utils appstream man-db \
+            git dpkg-dev debhelper lintian qt6-wayland weston dbus-daemon at-spi2-core python3-pyatspi
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps test build bench run clean
+.PHONY: deps test build bench run deb clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -43,6 +45,11 @@ run: deps
 	  echo "No display: run 'make run' from a desktop session."; exit 1; \
 	fi
 	cd sample && ../build/release/app/vellicor
+
+# The Debian package vellicor_<version>_<arch>.deb, here. Its build compiles the
+# program and its data alone: `make test` runs the suite.
+deb: deps
+	deb=$$(tools/build_deb.sh . build/deb) && cp "$$deb" .
 
 clean:
 	rm -rf build

@@ -18,8 +18,8 @@ int main(int argc, char* argv[]) {
   // The application's name, not its display name: Qt would append a display
   // name to the main window's own caption.
   QApplication::setApplicationName(QString::fromLatin1(vellicor::app::kApplicationTitle));
-  QGuiApplication::setDesktopFileName(QStringLiteral("vellicor"));
-  QApplication::setWindowIcon(vellicor::app::MainIcon());
+  QGuiApplication::setDesktopFileName(QStringLiteral(VELLICOR_APP_ID));
+  QApplication::setWindowIcon(vellicor::app::ApplicationIcon());
 
   vellicor::ui::TForm1 form(vellicor::SystemFileServices(), vellicor::app::ShowNoticeBox,
                             vellicor::app::ShowErrorBox);

@@ -8,4 +8,6 @@ namespace vellicor::app {
 
 QIcon MainIcon() { return QIcon(QPixmap(kMainIconXpm)); }
 
+QIcon ApplicationIcon() { return QIcon::fromTheme(QStringLiteral(VELLICOR_APP_ID), MainIcon()); }
+
 }  // namespace vellicor::app

@@ -2,13 +2,16 @@
 # Starts the real program under Xvfb in a folder of module files, checks the
 # window with the X tools, runs a whole job through the keyboard, and leaves
 # screenshots of the window, the help box, the closing notice and the error box.
+# Given the data folder of an installation, the window must show the icon
+# installed there at every size; without one, the window's own picture.
 #
-# usage: window_smoke.sh VELLICOR MAKE_MODULE SCREENSHOT_DIR
+# usage: window_smoke.sh VELLICOR MAKE_MODULE SCREENSHOT_DIR [DATA_DIR]
 set -euo pipefail
 
 vellicor=$1
 make_module=$2
 shots=$3
+data_dir=${4:-}
 mkdir -p "$shots"
 # Under the sanitizer build, leaks inside system libraries are not ours.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
@@ -34,6 +37,18 @@ export DISPLAY=":$display_number"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Only the given installation's icons, whatever else is installed; the theme's
+# index comes from the system (hicolor-icon-theme), as on a desktop.
+mkdir -p "$work/share/icons/hicolor" "$work/home"
+export XDG_DATA_HOME="$work/home"
+if [ -n "$data_dir" ]; then
+  cp /usr/share/icons/hicolor/index.theme "$work/share/icons/hicolor/"
+  export XDG_DATA_DIRS="$data_dir:$work/share"
+  icon_sizes="16 24 32 48 64 128 256"
+else
+  export XDG_DATA_DIRS="$work/share"
+  icon_sizes="32"
+fi
 
 main_title='^Vellicor Ver 1\.0$'
 box_title='^Vellicor$'
@@ -102,8 +117,15 @@ grep -q 'Absolute upper-left Y:  0$' <<<"$geometry" || fail "top edge: $geometry
 grep -q 'Width: 615$' <<<"$geometry" || fail "width: $geometry"
 grep -q 'Height: 480$' <<<"$geometry" || fail "height: $geometry"
 xprop -id "$main" WM_CLASS | grep -q '"vellicor"' || fail "window class"
+if [ -n "$data_dir" ]; then  # the launcher names the class by which desktops group the window
+  launcher_class=$(sed -n 's/^StartupWMClass=//p' "$data_dir"/applications/*.desktop)
+  xprop -id "$main" WM_CLASS | grep -qF "\"$launcher_class\"" ||
+    fail "window class is not the launcher's '$launcher_class'"
+fi
 xprop -id "$main" _NET_WM_ICON_NAME | grep -q '"Vellicor"' || fail "icon name"
-xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "icon"
+shown_sizes=$(xprop -len 100000000 -id "$main" _NET_WM_ICON | sed -n 's/^.*Icon (\([0-9]*\) x \1).*$/\1/p' |
+  sort -nu | xargs)
+[ "$shown_sizes" = "$icon_sizes" ] || fail "icon sizes '$shown_sizes', expected '$icon_sizes'"
 import -window root -crop 615x480+0+0 "$shots/main-window.png"
 
 # Help: FileBox, DirBox, DriveBox, ListBox1, Add, Clear, ListBox2, Generate
