@@ -37,8 +37,8 @@ EVENT_TYPES = [
     "object:model-changed",
 ]
 
-# The controls as the client reads them, found by description: accessible name (None for the
-# drive selector, which reads as its selected entry), then description.
+# The controls as the client reads them, in tab order: accessible name (None for the drive
+# selector, which reads as its selected entry), then description.
 CONTROLS = [
     ("Module files", 'All The "IT" Files Found In Your Directory'),
     ("Folders", 'Select The Directory Where The "IT" Files Are'),
@@ -199,18 +199,15 @@ def find_frame(app):
 
 
 def find_controls(frame):
-    """The window's controls by their descriptions: the canvas that holds them all."""
-    wanted = {description for _, description in CONTROLS}
+    """The window's controls, in tab order: the children of the one canvas that holds them,
+    below a chain of single containers."""
     node = frame
     for _ in range(6):
-        children = [node.getChildAtIndex(i) for i in range(node.childCount)]
-        found = {child.description: child for child in children
-                 if child is not None and child.description in wanted}
-        if len(found) == len(wanted):
-            return found
-        if len(children) != 1 or children[0] is None:
+        if node.childCount == len(CONTROLS):
+            return [node.getChildAtIndex(i) for i in range(node.childCount)]
+        if node.childCount != 1:
             return None
-        node = children[0]
+        node = node.getChildAtIndex(0)
     return None
 
 
@@ -232,13 +229,15 @@ def sensitive(control, pyatspi):
 
 def check_controls(controls):
     problems = []
-    for name, description in CONTROLS:
-        got = controls[description].name
+    for control, (name, description) in zip(controls, CONTROLS):
+        label = name or "the drive selector"
         if name is None:
-            if not got.startswith("/"):
-                problems.append("the drive selector reads %r, not a drive" % got)
-        elif got != name:
-            problems.append("%r is named %r, not %r" % (description, got, name))
+            if not control.name.startswith("/"):
+                problems.append("the drive selector reads %r, not a drive" % control.name)
+        elif control.name != name:
+            problems.append("%r is named %r" % (name, control.name))
+        if control.description != description:
+            problems.append("%r describes itself as %r" % (label, control.description))
     if problems:
         raise Failure("; ".join(problems))
 
@@ -271,14 +270,14 @@ def run_job(vellicor, make_module, work, rows, client, options):
         app = client.wait_for("the program on the accessibility bus",
                               lambda: find_app(client, app_process.pid), deadline)
         frame = client.wait_for("the main window", lambda: find_frame(app), deadline)
-        described = client.wait_for("the controls", lambda: find_controls(frame), deadline)
-        controls = {name: described[description] for name, description in CONTROLS if name}
+        in_tab_order = client.wait_for("the controls", lambda: find_controls(frame), deadline)
+        check_controls(in_tab_order)
+        controls = {name: control for control, (name, _) in zip(in_tab_order, CONTROLS) if name}
         file_box = controls["Module files"]
         client.wait_for("the module file list", lambda: file_box.childCount == rows, deadline)
         client.settle(frame)
         figures["open"] = time.monotonic() - start
 
-        check_controls(described)
         expect_rows(file_box, {row: module_name(row) for row in sample_rows}, "the file list")
         for name in ("UpDate", "Rename All Files"):
             if sensitive(controls[name], client.pyatspi):
@@ -310,7 +309,7 @@ def run_job(vellicor, make_module, work, rows, client, options):
         expect_rows(new_list,
                     {row: folder + "/" + module_title(row) + ".IT" for row in sample_rows},
                     "the new-name list")
-        check_controls(described)
+        check_controls(in_tab_order)
         edit = controls["New file name"].queryText()
         if edit.getText(0, -1) != folder + "/" + module_title(0) + ".IT":
             raise Failure("the edit box does not show row 0 of the new names")
