@@ -7,9 +7,11 @@ descriptions, rows) on the way.
 usage: screen_reader_smoke.py VELLICOR MAKE_MODULE [--rows N ...] [--timings [--read-rows]]
 
 Each --rows N runs one job over a fresh folder of N modules (default: one job
-of 2000). With --timings it prints, per job, how long each step took until the
-client had every event of it and got answers again, and with --read-rows also
-how long reading every row of each list took; nothing is asserted about times.
+of 10,000). With --timings it prints, per job, how long each step took until the
+client had every event of it and got answers again (and, as the floor of that
+measure, how long a click on Clear with nothing to clear takes), and with
+--read-rows also how long reading every row of each list took; nothing is
+asserted about times.
 """
 
 import argparse
@@ -286,6 +288,13 @@ def run_job(vellicor, make_module, work, rows, client, options):
             figures["read_file_rows"] = read_every_row(file_box, rows)
 
         source_list = controls["Files to be renamed"]
+        if options.timings:
+            # What measuring a step costs by itself: a click on Clear, which has nothing to do.
+            start = time.monotonic()
+            click(controls["Clear"])
+            client.wait_for("Clear", lambda: source_list.childCount == 0, start + STEP_TIMEOUT)
+            client.settle(frame)
+            figures["click_floor"] = time.monotonic() - start
         start = time.monotonic()
         click(controls["Add"])
         client.wait_for("Add", lambda: source_list.childCount == rows, start + STEP_TIMEOUT)
@@ -354,7 +363,7 @@ def main():
     try:
         session = Session(work)
         client = Client()
-        for rows in args.rows or [2000]:
+        for rows in args.rows or [10000]:
             run_job(os.path.abspath(args.vellicor), os.path.abspath(args.make_module), work,
                     rows, client, args)
     except Failure as failure:
