@@ -25,8 +25,8 @@ import time
 MAIN_TITLE = "Vellicor Ver 1.0"
 STEP_TIMEOUT = 240.0
 
-# What a screen reader registers for; "object:" on top asks for every object event, the most
-# that a program can be made to send.
+# What a screen reader registers for, and "object:" on top: every object event, the most that a
+# program can be made to send.
 EVENT_TYPES = [
     "focus:", "object:",
     "window:activate", "window:create", "window:deactivate", "window:destroy",
@@ -141,7 +141,6 @@ class Client:
         gi.require_version("Atspi", "2.0")
         from gi.repository import Gio, GLib
         import pyatspi
-        self.glib = GLib
         self.pyatspi = pyatspi
         self.context = GLib.MainContext.default()
         self.events = {}
@@ -154,6 +153,9 @@ class Client:
 
     def on_event(self, event):
         self.events[event.type] = self.events.get(event.type, 0) + 1
+
+    def sensitive(self, control):
+        return control.getState().contains(self.pyatspi.STATE_SENSITIVE)
 
     def pump(self):
         while self.context.pending():
@@ -225,10 +227,6 @@ def click(control):
                     "click", "1"], check=True)
 
 
-def sensitive(control, pyatspi):
-    return control.getState().contains(pyatspi.STATE_SENSITIVE)
-
-
 def check_controls(controls):
     problems = []
     for control, (name, description) in zip(controls, CONTROLS):
@@ -282,7 +280,7 @@ def run_job(vellicor, make_module, work, rows, client, options):
 
         expect_rows(file_box, {row: module_name(row) for row in sample_rows}, "the file list")
         for name in ("UpDate", "Rename All Files"):
-            if sensitive(controls[name], client.pyatspi):
+            if client.sensitive(controls[name]):
                 raise Failure(name + " is enabled before Generate List")
         if options.read_rows:
             figures["read_file_rows"] = read_every_row(file_box, rows)
@@ -311,7 +309,7 @@ def run_job(vellicor, make_module, work, rows, client, options):
         click(controls["Generate List"])
         client.wait_for("Generate List",
                         lambda: new_list.childCount == rows
-                        and sensitive(controls["Rename All Files"], client.pyatspi),
+                        and client.sensitive(controls["Rename All Files"]),
                         start + STEP_TIMEOUT)
         client.settle(frame)
         figures["generate"] = time.monotonic() - start
