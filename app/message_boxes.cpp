@@ -4,7 +4,7 @@
 #include <QStyle>
 
 #include "app/message_dialog.h"
-#include "ui/byte_text.h"
+#include "ui/folder_panel/display_name.h"
 
 namespace vellicor::app {
 
@@ -18,10 +18,10 @@ void RunModal(const QString& text, const QIcon& icon) {
 
 }  // namespace
 
-void ShowNoticeBox(const std::string& text) { RunModal(ui::ReadableText(text), QIcon()); }
+void ShowNoticeBox(const std::string& text) { RunModal(ui::DisplayName(text), QIcon()); }
 
 void ShowErrorBox(const std::string& message) {
-  RunModal(ui::ReadableText(message + "."),
+  RunModal(ui::DisplayName(message + "."),
            QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical));
 }
 

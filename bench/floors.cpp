@@ -29,11 +29,11 @@ bool IsModuleName(const char* name) {
 }  // namespace
 
 void ReadHeaders(const std::vector<std::string>& paths) {
-  std::array<char, 27> header{};
+  std::array<char, 64> header{};
   for (const std::string& path : paths) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) Fail("open " + path);
-    if (::pread(fd, header.data(), header.size(), 3) != static_cast<ssize_t>(header.size())) {
+    if (::pread(fd, header.data(), header.size(), 0) != static_cast<ssize_t>(header.size())) {
       Fail("pread " + path);
     }
     ::close(fd);

@@ -8,7 +8,7 @@
 
 namespace vellicor::bench {
 
-// open, one 27-byte pread at offset 3, close, for each path.
+// open, one 64-byte pread at offset 0, close, for each path.
 void ReadHeaders(const std::vector<std::string>& paths);
 
 // renameat2 without replacing, for each (from, to) pair; throws on a failure,

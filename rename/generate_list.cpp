@@ -27,6 +27,8 @@ bool NeedsCleaning(char c) {
   }
 }
 
+// The title is UTF-8, and every byte of a character past ASCII is 0x80 or more,
+// so replacing single ASCII bytes never splits a character.
 std::string CleanedTitle(std::string title) {
   for (char& c : title) {
     if (NeedsCleaning(c)) c = '!';

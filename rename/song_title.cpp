@@ -2,20 +2,22 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
+#include <span>
+#include <string_view>
 #include <variant>
 
 #include "rename/errors.h"
+#include "rename/title_text.h"
 
 namespace vellicor {
 
 namespace {
 
-// The last byte of the signature comes along so that the title field is one
-// read; it is discarded.
-constexpr std::uint64_t kReadOffset = 3;
-constexpr std::size_t kReadLength = 27;
+// One read from the start of the file brings the title field and the fields
+// that name the tracker; a file that ends before the title field does is short.
+constexpr std::size_t kFieldOffset = 4;
 constexpr std::size_t kFieldLength = 26;
+constexpr std::size_t kShortestFile = kFieldOffset + kFieldLength;
 constexpr int kShortReadCode = 100;
 
 }  // namespace
@@ -25,20 +27,22 @@ std::optional<std::string> ReadSongTitle(FileServices& files, const std::string&
   if (const auto* fault = std::get_if<IoFault>(&opened)) throw EInOutError(*fault);
   const FileServices::Handle file = std::get<FileServices::Handle>(opened);
 
-  std::array<std::byte, kReadLength> header{};
-  const auto read = files.ReadAt(file, header, kReadOffset);
+  std::array<std::byte, kTrackerHeaderLength> header{};
+  const auto read = files.ReadAt(file, header, 0);
   const auto closed = files.Close(file);
   // The failing step's error wins over a failure of the close that follows it.
   if (const auto* fault = std::get_if<IoFault>(&read)) throw EInOutError(*fault);
-  if (std::get<std::size_t>(read) < kReadLength) throw EInOutError(kShortReadCode);
+  const std::size_t got = std::get<std::size_t>(read);
+  if (got < kShortestFile) throw EInOutError(kShortReadCode);
   if (const auto* fault = std::get_if<IoFault>(&closed)) throw EInOutError(*fault);
 
   // The field's first byte never decides: a lone first character counts as no title.
-  const std::byte* field = header.data() + 1;
+  const std::byte* field = header.data() + kFieldOffset;
   std::size_t length = kFieldLength;
   while (length > 1 && field[length - 1] == std::byte{0}) --length;
   if (length == 1) return std::nullopt;
-  return std::string(reinterpret_cast<const char*>(field), length);
+  const std::string_view title(reinterpret_cast<const char*>(field), length);
+  return TitleAsUtf8(title, CharsetOfHeader(std::span(header.data(), got)));
 }
 
 }  // namespace vellicor

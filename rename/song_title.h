@@ -8,10 +8,13 @@
 
 namespace vellicor {
 
-// Reads the 26-byte song-name field (offsets 4 to 29) and cuts the zero bytes
-// off its end. Gives nullopt, the empty-title verdict, when the field holds
-// nothing after its first byte; otherwise a title of 2 to 26 bytes, taken as
-// it stands. Throws EInOutError; the file is closed on every path.
+// Reads the start of the file in one request: the 26-byte song-name field
+// (offsets 4 to 29) and the header fields that name the tracker which saved
+// the file. Cuts the zero bytes off the field's end and gives nullopt, the
+// empty-title verdict, when it holds nothing after its first byte; otherwise
+// the title of 2 to 26 bytes decoded in that tracker's character set, as UTF-8.
+// Throws EInOutError; the file is closed on every path. Keeps no state, so
+// several threads may read at once.
 std::optional<std::string> ReadSongTitle(FileServices& files, const std::string& path);
 
 }  // namespace vellicor

@@ -28,40 +28,41 @@ void AppendLong(std::string& out, std::uint32_t value) {
 
 }  // namespace
 
-std::string ModuleBytes(std::string_view song_name_field) {
+std::string ModuleBytes(std::string_view song_name_field, TrackerVersion tracker) {
   if (song_name_field.size() > kSongNameLength) {
     throw std::invalid_argument("song name longer than 26 bytes");
   }
   std::string out = "IMPM";
   out.append(song_name_field);
   out.append(kSongNameLength - song_name_field.size(), '\0');
-  AppendByte(out, 4);           // row highlight: minor
-  AppendByte(out, 16);          // row highlight: major
-  AppendWord(out, 1);           // orders
-  AppendWord(out, 0);           // instruments
-  AppendWord(out, 0);           // samples
-  AppendWord(out, 0);           // patterns
-  AppendWord(out, 0x0214);      // created with tracker version 2.14
-  AppendWord(out, 0x0200);      // compatible with version 2.00
-  AppendWord(out, 0x0009);      // flags: stereo, linear slides
-  AppendWord(out, 0);           // special: no message, no edit history
-  AppendByte(out, 128);         // global volume
-  AppendByte(out, 48);          // mix volume
-  AppendByte(out, 6);           // initial speed
-  AppendByte(out, 125);         // initial tempo
-  AppendByte(out, 128);         // panning separation
-  AppendByte(out, 0);           // pitch wheel depth
-  AppendWord(out, 0);           // message length
-  AppendLong(out, 0);           // message offset
-  AppendLong(out, 0);           // reserved
-  out.append(kChannels, 32);    // channel panning: centre
-  out.append(kChannels, 64);    // channel volume: full
-  AppendByte(out, kEndOfSong);  // the one order
+  AppendByte(out, 4);                        // row highlight: minor
+  AppendByte(out, 16);                       // row highlight: major
+  AppendWord(out, 1);                        // orders
+  AppendWord(out, 0);                        // instruments
+  AppendWord(out, 0);                        // samples
+  AppendWord(out, 0);                        // patterns
+  AppendWord(out, tracker.created_with);     // created with
+  AppendWord(out, tracker.compatible_with);  // compatible with
+  AppendWord(out, 0x0009);                   // flags: stereo, linear slides
+  AppendWord(out, 0);                        // special: no message, no edit history
+  AppendByte(out, 128);                      // global volume
+  AppendByte(out, 48);                       // mix volume
+  AppendByte(out, 6);                        // initial speed
+  AppendByte(out, 125);                      // initial tempo
+  AppendByte(out, 128);                      // panning separation
+  AppendByte(out, 0);                        // pitch wheel depth
+  AppendWord(out, 0);                        // message length
+  AppendLong(out, 0);                        // message offset
+  AppendLong(out, 0);                        // reserved
+  out.append(kChannels, 32);                 // channel panning: centre
+  out.append(kChannels, 64);                 // channel volume: full
+  AppendByte(out, kEndOfSong);               // the one order
   return out;
 }
 
-void WriteModule(const std::string& path, std::string_view song_name_field) {
-  const std::string bytes = ModuleBytes(song_name_field);
+void WriteModule(const std::string& path, std::string_view song_name_field,
+                 TrackerVersion tracker) {
+  const std::string bytes = ModuleBytes(song_name_field, tracker);
   const auto fail = [&path](int err) {
     throw std::system_error(err, std::generic_category(), "cannot write " + path);
   };

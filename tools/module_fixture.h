@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,14 +11,22 @@ namespace vellicor::fixtures {
 
 inline constexpr std::size_t kSongNameLength = 26;
 
-// The whole file: the "IMPM" header with the song-name field (any bytes, at
-// most 26, padded with zero bytes), one order that ends the song, and no
-// instruments, samples or patterns. Throws std::invalid_argument for a field
-// longer than 26 bytes.
-std::string ModuleBytes(std::string_view song_name_field);
+// The header's "created with" and "compatible with" fields, by which a module
+// tells which tracker saved it. Versions are written as hex digits: 0x0214 is 2.14.
+struct TrackerVersion {
+  std::uint16_t created_with = 0x0214;  // Impulse Tracker 2.14
+  std::uint16_t compatible_with = 0x0200;
+};
 
-// Creates or replaces the file at path with ModuleBytes(song_name_field).
+// The whole file: the "IMPM" header with the song-name field (any bytes, at
+// most 26, padded with zero bytes) and the tracker version, one order that
+// ends the song, and no instruments, samples or patterns. Throws
+// std::invalid_argument for a field longer than 26 bytes.
+std::string ModuleBytes(std::string_view song_name_field, TrackerVersion tracker = {});
+
+// Creates or replaces the file at path with ModuleBytes(song_name_field, tracker).
 // Throws std::system_error when the file cannot be written.
-void WriteModule(const std::string& path, std::string_view song_name_field);
+void WriteModule(const std::string& path, std::string_view song_name_field,
+                 TrackerVersion tracker = {});
 
 }  // namespace vellicor::fixtures

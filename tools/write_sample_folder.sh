@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes a fresh folder of module files whose titles show the renaming rules:
 # three files sharing a title, an empty title, a title with "?", "/" and a
-# full stop, and a one-character title.
+# full stop, a one-character title, and two titles with letters beyond ASCII
+# in the character set of the tracker that saved them.
 #
 # usage: write_sample_folder.sh MAKE_MODULE FOLDER
 set -euo pipefail
@@ -18,4 +19,8 @@ mkdir -p "$folder"
 "$make_module" "$folder/question.it" "Why?/Why not. Remix"
 "$make_module" "$folder/short.it" "X"
 "$make_module" "$folder/beyond.it" "Beyond the Network"
+# "Für Elise (Remix)" as Impulse Tracker writes it: code page 437, ü is 0x81.
+"$make_module" "$folder/elise.it" --hex 46817220456c697365202852656d697829
+# "Café del Mar" as OpenMPT writes it: Windows-1252, é is 0xE9.
+"$make_module" --tracker 5131:0214 "$folder/cafe.it" --hex 436166e92064656c204d6172
 echo "Sample modules written to $folder"

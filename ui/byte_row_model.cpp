@@ -2,7 +2,7 @@
 
 #include <QMetaObject>
 
-#include "ui/byte_text.h"
+#include "ui/folder_panel/display_name.h"
 
 namespace vellicor::ui {
 
@@ -50,7 +50,7 @@ QVariant ByteRowModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-      return ReadableText(std::string_view(row.constData(), static_cast<std::size_t>(row.size())));
+      return DisplayName(std::string_view(row.constData(), static_cast<std::size_t>(row.size())));
     case kBytesRole:
       return row;
     default:

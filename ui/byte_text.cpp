@@ -1,64 +1,14 @@
 #include "ui/byte_text.h"
 
 #include <cstddef>
-#include <cstdint>
+
+#include "rename/utf8.h"
 
 namespace vellicor::ui {
 
 namespace {
 
 constexpr char16_t kEscapeBase = 0xDC00;
-
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// Length of the valid UTF-8 sequence at `at` and its code point, or 0 when
-// the byte there does not start one (overlong forms, encoded surrogates and
-// values past U+10FFFF are invalid).
-std::size_t ValidSequence(std::string_view bytes, std::size_t at, char32_t& code_point) {
-  const auto lead = static_cast<unsigned char>(bytes[at]);
-  std::size_t length;
-  char32_t value;
-  char32_t minimum;
-  if (lead < 0x80) {
-    code_point = lead;
-    return 1;
-  } else if ((lead & 0xE0) == 0xC0) {
-    length = 2, value = lead & 0x1Fu, minimum = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, value = lead & 0x0Fu, minimum = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, value = lead & 0x07u, minimum = 0x10000;
-  } else {
-    return 0;
-  }
-  if (at + length > bytes.size()) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(bytes[at + i]);
-    if (!IsContinuation(next)) return 0;
-    value = (value << 6) | (next & 0x3Fu);
-  }
-  if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
-  code_point = value;
-  return length;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 }  // namespace
 
@@ -68,7 +18,7 @@ QString EscapedText(std::string_view bytes) {
   std::size_t at = 0;
   while (at < bytes.size()) {
     char32_t cp = 0;
-    const std::size_t length = ValidSequence(bytes, at, cp);
+    const std::size_t length = Utf8SequenceAt(bytes, at, cp);
     if (length == 0) {
       text += QChar(static_cast<char16_t>(kEscapeBase + static_cast<unsigned char>(bytes[at])));
       ++at;
@@ -103,10 +53,6 @@ std::string UnescapedBytes(const QString& text) {
     }
   }
   return bytes;
-}
-
-QString ReadableText(std::string_view bytes) {
-  return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 }  // namespace vellicor::ui

@@ -13,7 +13,4 @@ namespace vellicor::ui {
 QString EscapedText(std::string_view bytes);
 std::string UnescapedBytes(const QString& text);
 
-// For display only (list rows, notices): invalid bytes become U+FFFD.
-QString ReadableText(std::string_view bytes);
-
 }  // namespace vellicor::ui

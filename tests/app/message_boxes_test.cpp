@@ -82,6 +82,16 @@ TEST(MessageBoxesTest, ALongWordWidensTheNoticeBoxPastHalfTheScreen) {
               });
 }
 
+// As in the lists: a title's characters as they are, a byte that is not UTF-8 as U+FFFD.
+TEST(MessageBoxesTest, TheNoticeBoxShowsNamesAsTheListsShowThem) {
+  WithOpenBox([] { ShowNoticeBox("Error Converting /m/caf\xE9.it InTo /m/Caf\xC3\xA9.IT"); },
+              [](MessageDialog& box) {
+                EXPECT_EQ(box.TextBlock()->text(),
+                          QString::fromStdU16String(u"Error Converting /m/caf\uFFFD.it InTo "
+                                                    u"/m/Caf\u00E9.IT"));
+              });
+}
+
 TEST(MessageBoxesTest, TheErrorBoxShowsTheStopIconAndAlwaysAppendsAFullStop) {
   for (const std::string message : {"File not found", "Ends with a stop."}) {
     WithOpenBox([&] { ShowErrorBox(message); },

@@ -67,7 +67,7 @@ TEST_F(FileListBoxTest, NameThatIsNotUtf8IsKeptByteForByte) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_TRUE((rows == Rows{latin1, broken}) || (rows == Rows{broken, latin1}));
   const QString shown = box_.model()->index(rows[0] == latin1 ? 0 : 1, 0).data().toString();
-  EXPECT_EQ(shown, QString::fromStdU16String(u"caf\u00e9.it"));
+  EXPECT_EQ(shown, QString::fromStdU16String(u"caf\ufffd.it"));
 }
 
 TEST_F(FileListBoxTest, StartsWithTheProcessFolderRead) {

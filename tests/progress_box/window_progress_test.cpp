@@ -38,10 +38,10 @@ class SlowFiles final : public FileServices {
     return static_cast<Handle>(titles_.size() - 1);
   }
   std::variant<std::size_t, IoFault> ReadAt(Handle file, std::span<std::byte> into,
-                                            std::uint64_t) override {
-    std::memset(into.data(), 0, into.size());
-    const std::string& title = titles_[static_cast<std::size_t>(file)];
-    std::memcpy(into.data() + 1, title.data(), title.size());
+                                            std::uint64_t offset) override {
+    std::string header = "IMPM" + titles_[static_cast<std::size_t>(file)];
+    header.resize(std::max<std::size_t>(header.size(), offset + into.size()));
+    std::memcpy(into.data(), header.data() + offset, into.size());
     return into.size();
   }
   std::variant<std::monostate, IoFault> Close(Handle) override { return std::monostate{}; }

@@ -8,6 +8,7 @@
 #include "rename/in_memory_job.h"
 #include "rename/posix_file_services.h"
 #include "tests/rename/fake_file_services.h"
+#include "tests/support/file_tree.h"
 #include "tests/support/temp_folder.h"
 #include "tools/module_fixture.h"
 
@@ -31,10 +32,15 @@ std::vector<bool> Flags(const Job& job) {
 const std::vector<bool> kCollecting = {true, true, true, false, false};
 const std::vector<bool> kCorrection = {false, false, false, true, true};
 
-// One source row: its path below the test folder and its module's song-name field.
+constexpr fixtures::TrackerVersion kOpenMpt{0x5131, 0x0888};
+constexpr fixtures::TrackerVersion kSchismTracker{0x1020, 0x0214};
+
+// One source row: its path below the test folder, its module's song-name field
+// and the tracker that saved the module.
 struct Source {
   std::string path;
   std::string title_field;
+  fixtures::TrackerVersion tracker = {};
 };
 
 struct NamingCase {
@@ -45,6 +51,12 @@ struct NamingCase {
 
 void PrintTo(const NamingCase& c, std::ostream* out) { *out << c.name; }
 
+std::string Repeated(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
 class GenerateListNamingTest : public ::testing::TestWithParam<NamingCase> {};
 
 TEST_P(GenerateListNamingTest, ProposesTheNewPaths) {
@@ -54,7 +66,7 @@ TEST_P(GenerateListNamingTest, ProposesTheNewPaths) {
   for (const Source& source : c.sources) {
     const std::string path = folder / source.path;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    fixtures::WriteModule(path, source.title_field);
+    fixtures::WriteModule(path, source.title_field, source.tracker);
     job.ListBox1().AppendRow(path);
   }
   Button4Click(job);
@@ -100,8 +112,19 @@ INSTANTIATE_TEST_SUITE_P(
             {{"a.it", "..."}, {"b.it", "q\"u?o*t\\e/s"}, {"c.it", "\0X"s}, {"d.it", "Song\0Old"s}},
             {"!!!.IT", "q!u!o!t!e!s.IT", "!X.IT", "Song!Old.IT"}},
         NamingCase{"OtherBytesPass",
-                   {{"a.it", "Act 1: Intro"}, {"b.it", "Ends  "}, {"c.it", "<|>\x01\x7F\xC4"}},
-                   {"Act 1: Intro.IT", "Ends  .IT", "<|>\x01\x7F\xC4.IT"}},
+                   {{"a.it", "Act 1: Intro"}, {"b.it", "Ends  "}, {"c.it", "<|>\x01\x7F"}},
+                   {"Act 1: Intro.IT", "Ends  .IT", "<|>\x01\x7F.IT"}},
+        NamingCase{"TitleReadsInTheCharacterSetOfItsTracker",
+                   {{"a.it", "F\x81r Elise (Remix)"},
+                    {"b.it", "Caf\xE9 del Mar", kOpenMpt},
+                    {"c.it", "\xB0\xB1\xB2 Caf\x82", kSchismTracker}},
+                   {"Für Elise (Remix).IT", "Café del Mar.IT", "░▒▓ Café.IT"}},
+        NamingCase{"SameTextFromOtherBytesClashes",
+                   {{"a.it", "Caf\x82"}, {"b.it", "Caf\xE9", kOpenMpt}},
+                   {"Café.IT", "Café2.IT"}},
+        NamingCase{"TwentySixBytesMayDecodeToMore",
+                   {{"a.it", std::string(26, '\xDB')}},
+                   {Repeated("█", 26) + ".IT"}},
         NamingCase{"CleanedZeroByteClashesLikeAnyName",
                    {{"a.it", "Song\0Old"s}, {"b.it", "Song!Old"}},
                    {"Song!Old.IT", "Song!Old2.IT"}}),
@@ -122,6 +145,28 @@ TEST(GenerateListFolderTest, KeepsTheSourcesWayOfWritingTheFolder) {
     Button4Click(job);
     EXPECT_EQ(job.NewNames().Rows(), Rows{new_path});
   }
+}
+
+// From title to disk: names made from titles are written as UTF-8, a name
+// that is not UTF-8 and was not made by us stays as it is, and a title's
+// control byte is refused by the move.
+TEST(GenerateListOnDiskTest, TitlesBecomeUtf8NamesAndOtherNamesKeepTheirBytes) {
+  TempFolder folder;
+  fixtures::WriteModule(folder / "a.it", "F\x81r Elise (Remix)");
+  fixtures::WriteModule(folder / "b.it", "Caf\xE9 del Mar", kOpenMpt);
+  fixtures::WriteModule(folder / "caf\xE9.it", "");
+  fixtures::WriteModule(folder / "d.it", "\x84 Bell\x07");
+  InMemoryJob job(SystemFileServices());
+  for (const char* name : {"a.it", "b.it", "caf\xE9.it", "d.it"}) {
+    job.ListBox1().AppendRow(folder / name);
+  }
+  Button4Click(job);
+  Button6Click(job);
+  EXPECT_EQ(testing::FolderNames(folder.Path()),
+            (Rows{"Café del Mar.IT", "Für Elise (Remix).IT", "caf\xE9.it", "d.it"}));
+  EXPECT_EQ(job.Notices(),
+            (Rows{"Error Converting " + (folder / "d.it") + " InTo " + (folder / "ä Bell\x07.IT"),
+                  "2 Files Renamed."}));
 }
 
 class GenerateListStateTest : public ::testing::Test {

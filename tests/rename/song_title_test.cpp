@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <fstream>
 #include <utility>
 
@@ -90,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TitleCase{"TwoCharacters", Header("AB"), "AB"},
                       TitleCase{"ZeroAtPositionOne", Header("\0X"s), "\0X"s},
                       TitleCase{"ZeroInside", Header("Song\0Old"s), "Song\0Old"s},
-                      TitleCase{"BytesAsTheyStand", Header("\xC4rger\x01\x7F\xFF"),
-                                "\xC4rger\x01\x7F\xFF"},
+                      TitleCase{"ControlBytesStayHighBytesAreDecoded",
+                                Header("\xC4rger\x01\x7F\xFF"), "─rger\x01\x7F\u00A0"},
                       TitleCase{"NotAModule", kNotAModule, kNotAModule.substr(4, 26)}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -275,15 +276,126 @@ INSTANTIATE_TEST_SUITE_P(
                   "File access denied"}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST(SongTitleReadTest, ReadsTwentySevenBytesAtOffsetThreeInOneRequest) {
+TEST(SongTitleReadTest, ReadsTheFirstSixtyFourBytesInOneRequest) {
   FakeFileServices files;
   files.files["/m/song.it"] = fixtures::ModuleBytes("Tune");
   EXPECT_EQ(ReadSongTitle(files, "/m/song.it"), "Tune");
   ASSERT_EQ(files.reads.size(), 1u);
-  EXPECT_EQ(files.reads[0].length, 27u);
-  EXPECT_EQ(files.reads[0].offset, 3u);
+  EXPECT_EQ(files.reads[0].length, 64u);
+  EXPECT_EQ(files.reads[0].offset, 0u);
   EXPECT_EQ(files.closes, 1);
 }
+
+// The header fields that name the tracker which saved a file, and what its
+// title then reads as. The defaults are those of a file Impulse Tracker saved.
+struct TrackerCase {
+  const char* name;
+  std::uint16_t created_with = 0x0214;
+  std::uint16_t compatible_with = 0x0200;
+  std::uint32_t reserved = 0;
+  std::uint16_t orders = 1;
+  std::uint8_t separation = 128;
+  std::uint8_t pitch_wheel_depth = 0;
+  std::size_t file_length = 64;
+  bool windows_1252 = false;
+};
+
+void PrintTo(const TrackerCase& c, std::ostream* out) { *out << c.name; }
+
+void PutLittleEndian(std::string& bytes, std::size_t offset, std::uint32_t value,
+                     std::size_t width) {
+  for (std::size_t i = 0; i < width; ++i) {
+    bytes[offset + i] = static_cast<char>(value >> (8 * i) & 0xFF);
+  }
+}
+
+// Bytes that read differently in the two character sets, and in both of them
+// differently from Latin-1: 0x81 is one of the five that Windows-1252 leaves
+// unassigned.
+const std::string kTitleField = "Caf\xE9 f\x81r \x80\x9C\xFF";
+const std::string kAsCodePage437 = "CafΘ für Ç£\u00A0";
+const std::string kAsWindows1252 = "Café f\u0081r €œÿ";
+
+class SongTitleTrackerTest : public ::testing::TestWithParam<TrackerCase> {};
+
+TEST_P(SongTitleTrackerTest, DecodesTheTitleInTheCharacterSetOfTheTrackerThatSavedIt) {
+  const TrackerCase& c = GetParam();
+  std::string file = fixtures::ModuleBytes(kTitleField, {c.created_with, c.compatible_with});
+  PutLittleEndian(file, 0x20, c.orders, 2);
+  PutLittleEndian(file, 0x34, c.separation, 1);
+  PutLittleEndian(file, 0x35, c.pitch_wheel_depth, 1);
+  PutLittleEndian(file, 0x3C, c.reserved, 4);
+  file.resize(c.file_length);
+  FakeFileServices files;
+  files.files["/m/song.it"] = file;
+  EXPECT_EQ(ReadSongTitle(files, "/m/song.it"), c.windows_1252 ? kAsWindows1252 : kAsCodePage437);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trackers, SongTitleTrackerTest,
+    ::testing::Values(
+        TrackerCase{.name = "ImpulseTracker214"},
+        TrackerCase{.name = "ImpulseTracker216", .created_with = 0x0216, .compatible_with = 0x0214},
+        TrackerCase{.name = "SchismTracker", .created_with = 0x1020, .compatible_with = 0x0214},
+        TrackerCase{.name = "OpenMptFirst", .created_with = 0x5001, .windows_1252 = true},
+        TrackerCase{.name = "OpenMptLast", .created_with = 0x5FFF, .windows_1252 = true},
+        TrackerCase{.name = "OpenMptVersionZero", .created_with = 0x5000},
+        TrackerCase{.name = "PastOpenMpt", .created_with = 0x6000},
+        TrackerCase{.name = "CreatedWith0888",
+                    .created_with = 0x0888,
+                    .compatible_with = 0x0214,
+                    .reserved = 0x12345678,
+                    .windows_1252 = true},
+        TrackerCase{.name = "CompatibleWith0888",
+                    .created_with = 0x0214,
+                    .compatible_with = 0x0888,
+                    .reserved = 0x12345678,
+                    .windows_1252 = true},
+        TrackerCase{.name = "ModPlug0217",
+                    .created_with = 0x0217,
+                    .compatible_with = 0x0200,
+                    .windows_1252 = true},
+        TrackerCase{.name = "ModPlug0217ReservedSet",
+                    .created_with = 0x0217,
+                    .compatible_with = 0x0200,
+                    .reserved = 0x00010000},
+        TrackerCase{.name = "ModPlug0214",
+                    .created_with = 0x0214,
+                    .compatible_with = 0x0202,
+                    .windows_1252 = true},
+        TrackerCase{.name = "ModPlug0214ReservedSet",
+                    .created_with = 0x0214,
+                    .compatible_with = 0x0202,
+                    .reserved = 1},
+        TrackerCase{.name = "OpenMpt0300",
+                    .created_with = 0x0300,
+                    .compatible_with = 0x0300,
+                    .orders = 256,
+                    .windows_1252 = true},
+        TrackerCase{.name = "Tracker0300ReservedSet",
+                    .created_with = 0x0300,
+                    .compatible_with = 0x0300,
+                    .reserved = 0x01000000,
+                    .orders = 256},
+        TrackerCase{.name = "Tracker0300OtherOrderCount",
+                    .created_with = 0x0300,
+                    .compatible_with = 0x0300,
+                    .orders = 255},
+        TrackerCase{.name = "Tracker0300OtherSeparation",
+                    .created_with = 0x0300,
+                    .compatible_with = 0x0300,
+                    .orders = 256,
+                    .separation = 127},
+        TrackerCase{.name = "Tracker0300PitchWheelDepthSet",
+                    .created_with = 0x0300,
+                    .compatible_with = 0x0300,
+                    .orders = 256,
+                    .pitch_wheel_depth = 1},
+        // Too short to hold the whole header, so no tracker is named.
+        TrackerCase{.name = "OpenMptCutToThirtyBytes", .created_with = 0x5001, .file_length = 30},
+        TrackerCase{
+            .name = "OpenMptCutToSixtyThreeBytes", .created_with = 0x5001, .file_length = 63}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vellicor

@@ -35,16 +35,17 @@ TEST(ModuleBytesTest, IsAHeaderWithOneEndingOrderAndNothingElse) {
   ASSERT_EQ(bytes.size(), 192u + 1u);
   EXPECT_EQ(bytes.substr(0, 4), "IMPM");
   EXPECT_EQ(bytes.substr(4, 26), "Summer Song" + std::string(15, '\0'));
-  EXPECT_EQ(Word(bytes, 32), 1);                // orders
-  EXPECT_EQ(Word(bytes, 34), 0);                // instruments
-  EXPECT_EQ(Word(bytes, 36), 0);                // samples
-  EXPECT_EQ(Word(bytes, 38), 0);                // patterns
-  EXPECT_GE(Word(bytes, 40), Word(bytes, 42));  // made with a version it is compatible with
-  EXPECT_EQ(Byte(bytes, 48), 128);              // global volume
-  EXPECT_EQ(Byte(bytes, 49), 48);               // mix volume
-  EXPECT_EQ(Byte(bytes, 50), 6);                // speed
-  EXPECT_EQ(Byte(bytes, 51), 125);              // tempo
-  EXPECT_EQ(Byte(bytes, 52), 128);              // panning separation
+  EXPECT_EQ(Word(bytes, 32), 1);       // orders
+  EXPECT_EQ(Word(bytes, 34), 0);       // instruments
+  EXPECT_EQ(Word(bytes, 36), 0);       // samples
+  EXPECT_EQ(Word(bytes, 38), 0);       // patterns
+  EXPECT_EQ(Word(bytes, 40), 0x0214);  // created with Impulse Tracker 2.14
+  EXPECT_EQ(Word(bytes, 42), 0x0200);  // compatible with 2.00
+  EXPECT_EQ(Byte(bytes, 48), 128);     // global volume
+  EXPECT_EQ(Byte(bytes, 49), 48);      // mix volume
+  EXPECT_EQ(Byte(bytes, 50), 6);       // speed
+  EXPECT_EQ(Byte(bytes, 51), 125);     // tempo
+  EXPECT_EQ(Byte(bytes, 52), 128);     // panning separation
   EXPECT_EQ(bytes.substr(64, 64), std::string(64, 32));
   EXPECT_EQ(bytes.substr(128, 64), std::string(64, 64));
   EXPECT_EQ(Byte(bytes, 192), 255);  // the one order ends the song
@@ -54,6 +55,12 @@ TEST(ModuleBytesTest, TakesAnyBytesUpToTwentySix) {
   const std::string field = "\0X\xFF\x01"s + std::string(22, 'z');
   EXPECT_EQ(ModuleBytes(field).substr(4, 26), field);
   EXPECT_THROW(ModuleBytes(std::string(27, 'z')), std::invalid_argument);
+}
+
+TEST(ModuleBytesTest, TrackerVersionFillsTheTwoVersionFieldsAndNothingElse) {
+  std::string expected = ModuleBytes("Tune");
+  expected.replace(40, 4, "\x31\x51\x88\x08");  // 0x5131 and 0x0888, little-endian
+  EXPECT_EQ(ModuleBytes("Tune", {0x5131, 0x0888}), expected);
 }
 
 TEST(WriteModuleTest, WritesTheBytesAndReportsAFolderThatIsMissing) {
@@ -77,10 +84,12 @@ int RunTool(std::vector<std::string> args) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string FieldOf(const std::string& path) {
+std::string ContentOf(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {}).substr(4, 26);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
+
+std::string FieldOf(const std::string& path) { return ContentOf(path).substr(4, 26); }
 
 TEST(MakeModuleToolTest, WritesTheTitleAsGivenOrAsHexBytes) {
   TempFolder folder;
@@ -92,6 +101,14 @@ TEST(MakeModuleToolTest, WritesTheTitleAsGivenOrAsHexBytes) {
   EXPECT_EQ(FieldOf(folder / "c.it"), std::string(26, 'z'));
 }
 
+TEST(MakeModuleToolTest, WritesTheTrackerVersionsGiven) {
+  TempFolder folder;
+  EXPECT_EQ(RunTool({"--tracker", "5131:888", folder / "a.it", "Caf\xE9"}), 0);
+  EXPECT_EQ(ContentOf(folder / "a.it"), ModuleBytes("Caf\xE9", {0x5131, 0x0888}));
+  EXPECT_EQ(RunTool({"--tracker", "1020:0214", folder / "b.it", "--hex", "8175"}), 0);
+  EXPECT_EQ(ContentOf(folder / "b.it"), ModuleBytes("\x81u", {0x1020, 0x0214}));
+}
+
 TEST(MakeModuleToolTest, RefusesWhatDoesNotFitWithExitCodeTwo) {
   TempFolder folder;
   const std::vector<std::vector<std::string>> refused = {
@@ -101,6 +118,11 @@ TEST(MakeModuleToolTest, RefusesWhatDoesNotFitWithExitCodeTwo) {
       {folder / "a.it", "--hex", "123"},
       {folder / "a.it"},
       {},
+      {"--tracker", "5131", folder / "a.it", "Tune"},
+      {"--tracker", "12345:0200", folder / "a.it", "Tune"},
+      {"--tracker", "51g1:0200", folder / "a.it", "Tune"},
+      {"--tracker", "5131:", folder / "a.it", "Tune"},
+      {"--tracker", "5131:0888", folder / "a.it"},
   };
   for (const auto& args : refused) {
     EXPECT_EQ(RunTool(args), 2) << ::testing::PrintToString(args);

@@ -37,7 +37,6 @@ TEST(ByteTextTest, ValidTextShowsAsItsCharactersAndTypedTextBecomesUtf8) {
   // Only the escape range maps back to single bytes; any other lone surrogate
   // cannot be written as UTF-8 and becomes U+FFFD.
   EXPECT_EQ(UnescapedBytes(QString(QChar(0xD800))), "\xEF\xBF\xBD");
-  EXPECT_EQ(ReadableText("caf\xE9"), QString::fromUtf8("caf\xEF\xBF\xBD"));
 }
 
 }  // namespace

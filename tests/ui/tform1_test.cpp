@@ -7,6 +7,7 @@
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -341,6 +342,28 @@ TEST_F(TForm1Test, HintsShowAfterTheRestAlsoOnDisabledControlsButNeverOnEdit1) {
   enter("Edit1");
   QTest::qWait(900);
   EXPECT_FALSE(QToolTip::isVisible());
+}
+
+TEST_F(TForm1Test, NewNamesShowTheTitlesCharactersAndSourceNamesThatAreNotUtf8ShowReplacements) {
+  fixtures::WriteModule(Path("elise.it"), "F\x81r Elise");                 // code page 437
+  fixtures::WriteModule(Path("caf\xE9.it"), "Caf\xE9", {0x5131, 0x0214});  // Windows-1252
+  form->ListBox1().AppendRow(Path("elise.it"));
+  form->ListBox1().AppendRow(Path("caf\xE9.it"));
+  Press("Button4");
+  const auto shown = [](TListBox* list, int row) {
+    list->PublishRows();
+    return list->model()->index(row, 0).data().toString();
+  };
+  const QString folder_text = QString::fromStdString(folder.Path());
+  EXPECT_EQ(shown(form->ListBox2Control(), 0), folder_text + "/Für Elise.IT");
+  EXPECT_EQ(shown(form->ListBox2Control(), 1), folder_text + "/Café.IT");
+  EXPECT_EQ(shown(form->ListBox1Control(), 1), folder_text + "/caf\uFFFD.it");
+  auto* edit = qobject_cast<QLineEdit*>(form->Control("Edit1"));
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->text(), folder_text + "/Für Elise.IT");
+  ClickRow(form->ListBox2Control(), 1);
+  EXPECT_EQ(edit->text(), folder_text + "/Café.IT");
+  EXPECT_EQ(form->Edit1Text(), Path("Caf\xC3\xA9.IT"));
 }
 
 TEST_F(TForm1Test, Edit1KeepsEveryByteOfARowThatIsNotTouched) {
