@@ -33,7 +33,8 @@ class MemoryRowList final : public RowList {
 
 class InMemoryJob final : public Job {
  public:
-  explicit InMemoryJob(FileServices& files);
+  // journals: where Rename All Files journals its run; nullptr: nowhere.
+  explicit InMemoryJob(FileServices& files, const JournalFolder* journals = nullptr);
 
   RowList& ListBox1() override { return list_box1_; }
   RowList& ListBox2() override { return list_box2_; }
@@ -46,6 +47,7 @@ class InMemoryJob final : public Job {
   void ShowNotice(const std::string& text) override { notices_.push_back(text); }
   void ReportProgress(int, int) override {}
   FileServices& Files() override { return files_; }
+  const JournalFolder* RunJournals() const override { return journals_; }
 
   // What the folder panel would show: the current folder and its module files.
   void ShowFolder(std::string folder, std::vector<std::string> file_names);
@@ -56,6 +58,7 @@ class InMemoryJob final : public Job {
 
  private:
   FileServices& files_;
+  const JournalFolder* journals_;
   MemoryRowList list_box1_;
   MemoryRowList list_box2_;
   MemoryRowList file_box_;

@@ -177,6 +177,7 @@ class ProgressRecordingJob final : public Job {
     reports.emplace_back(rows_done, rows_total);
   }
   FileServices& Files() override { return job_.Files(); }
+  const JournalFolder* RunJournals() const override { return job_.RunJournals(); }
 
   std::vector<std::pair<int, int>> reports;  // (-1, -1) stands for a notice
 

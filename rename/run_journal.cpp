@@ -1,0 +1,114 @@
+#include "rename/run_journal.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "rename/file_identity.h"
+#include "rename/owned_fd.h"
+
+namespace vellicor {
+
+namespace {
+
+constexpr int kMaxNameTries = 100;
+
+// Some file systems cannot sync a folder; their names are written with the file.
+bool FolderSyncUnsupported(int err) { return err == EINVAL || err == ENOSYS; }
+
+std::string PlanText(SystemCalls& calls, const std::vector<PlannedMove>& plan) {
+  std::string text;
+  std::size_t bytes = 128;
+  for (const auto& move : plan) bytes += 96 + move.from.size() + move.to.size();
+  text.reserve(bytes);
+  AppendRunHeader(text, Now());
+  JournalEntry entry;
+  for (std::size_t i = 0; i < plan.size(); ++i) {
+    entry.identity = Examine(calls, plan[i].from);
+    entry.from = plan[i].from;
+    entry.to = plan[i].to;
+    AppendEntry(text, i, entry);
+  }
+  AppendPlanned(text, plan.size());
+  return text;
+}
+
+// The next number after every journal in the folder, also after an undo
+// whose run is gone, so that a new run never inherits an old undo.
+std::uint64_t NextNumber(const JournalNames& names) {
+  std::uint64_t last = 0;
+  if (!names.runs.empty()) last = names.runs.back();
+  if (!names.undos.empty()) last = std::max(last, names.undos.back());
+  return last + 1;
+}
+
+}  // namespace
+
+RunJournal::RunJournal(SystemCalls& calls, int fd) : writer_(calls, fd) {}
+
+std::unique_ptr<RunJournal> RunJournal::Begin(const JournalFolder& folder,
+                                              const std::vector<PlannedMove>& plan,
+                                              std::string& why_not) {
+  if (folder.path.empty()) {
+    why_not = "there is no home folder to keep its journal in";
+    return nullptr;
+  }
+  SystemCalls& calls = folder.calls;
+  OwnedFd dir(calls, OpenJournalFolder(folder, true));
+  if (!dir.valid()) {
+    why_not = "the folder " + folder.path + " cannot be used" + Because(errno);
+    return nullptr;
+  }
+  JournalNames names;
+  if (const int err = ListJournals(calls, dir.get(), names)) {
+    why_not = "the folder " + folder.path + " cannot be read" + Because(err);
+    return nullptr;
+  }
+
+  const std::string text = PlanText(calls, plan);
+  std::uint64_t number = NextNumber(names);
+  int fd = -1;
+  for (int tries = 0; tries < kMaxNameTries; ++tries, ++number) {
+    fd = calls.Openat(dir.get(), RunFileName(number).c_str(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0 || errno != EEXIST) break;
+  }
+  const std::string name = RunFileName(number);
+  if (fd < 0) {
+    why_not = "the journal " + folder.path + "/" + name + " cannot be made" + Because(errno);
+    return nullptr;
+  }
+  auto journal = std::make_unique<RunJournal>(calls, fd);
+  // Held while the descriptor is open: an undo does not take a run that is
+  // still going on, nor does another run remove its journal.
+  calls.Flock(fd, LOCK_SH);
+  int err = journal->writer_.WriteNow(text);
+  if (err == 0 && calls.Fsync(dir.get()) != 0 && !FolderSyncUnsupported(errno)) err = errno;
+  if (err != 0) {
+    calls.Unlinkat(dir.get(), name.c_str(), 0);
+    why_not = "the journal " + folder.path + "/" + name + " cannot be written" + Because(err);
+    return nullptr;
+  }
+  RemoveOldJournals(calls, dir.get());
+  journal->writer_.StartSyncing();
+  return journal;
+}
+
+void RunJournal::Moved(std::size_t index) {
+  mark_.clear();
+  AppendMoved(mark_, index);
+  writer_.Gather(mark_);
+  ++moved_;
+}
+
+void RunJournal::Finish() {
+  std::string closing;
+  AppendDone(closing, moved_);
+  // A failure here needs no word: the moves are found by identity as after a crash.
+  writer_.Finish(closing);
+}
+
+}  // namespace vellicor
