@@ -14,25 +14,43 @@ constexpr std::string_view kVersion = "1";
 constexpr char kHexDigits[] = "0123456789abcdef";
 constexpr std::size_t kChecksumDigits = 8;
 
-constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
-  std::array<std::uint32_t, 256> table{};
+// CRC-32 eight bytes at a time: a plan of 100,000 entries is 10 MB of text.
+using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
+
+constexpr CrcTables MakeCrcTables() {
+  CrcTables tables{};
   for (std::uint32_t n = 0; n < 256; ++n) {
     std::uint32_t c = n;
     for (int k = 0; k < 8; ++k) c = (c & 1U) != 0 ? 0xedb88320U ^ (c >> 1) : c >> 1;
-    table[n] = c;
+    tables[0][n] = c;
   }
-  return table;
+  for (std::size_t t = 1; t < 8; ++t) {
+    for (std::size_t n = 0; n < 256; ++n) {
+      tables[t][n] = (tables[t - 1][n] >> 8) ^ tables[0][tables[t - 1][n] & 0xffU];
+    }
+  }
+  return tables;
 }
 
-constexpr std::array<std::uint32_t, 256> kCrcTable = MakeCrcTable();
+constexpr CrcTables kCrcTables = MakeCrcTables();
 
 std::uint32_t Crc32(std::string_view bytes) {
   std::uint32_t crc = 0xffffffffU;
-  for (const char c : bytes) {
-    crc = kCrcTable[(crc ^ static_cast<unsigned char>(c)) & 0xffU] ^ (crc >> 8);
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  std::size_t size = bytes.size();
+  for (; size >= 8; data += 8, size -= 8) {
+    const std::uint32_t low = crc ^ (std::uint32_t{data[0]} | std::uint32_t{data[1]} << 8 |
+                                     std::uint32_t{data[2]} << 16 | std::uint32_t{data[3]} << 24);
+    crc = kCrcTables[7][low & 0xffU] ^ kCrcTables[6][(low >> 8) & 0xffU] ^
+          kCrcTables[5][(low >> 16) & 0xffU] ^ kCrcTables[4][low >> 24] ^ kCrcTables[3][data[4]] ^
+          kCrcTables[2][data[5]] ^ kCrcTables[1][data[6]] ^ kCrcTables[0][data[7]];
   }
+  for (; size > 0; ++data, --size) crc = kCrcTables[0][(crc ^ *data) & 0xffU] ^ (crc >> 8);
   return crc ^ 0xffffffffU;
 }
+
+// The bytes that a path field spells with a backslash.
+bool Escaped(unsigned char byte) { return byte < 0x20 || byte == 0x7f || byte == '\\'; }
 
 // Builds one line in place: fields, then the checksum of what came before.
 class LineWriter {
@@ -63,14 +81,22 @@ class LineWriter {
     out_ += '.';
     char digits[9];
     auto nanoseconds = static_cast<std::uint64_t>(time.nanoseconds);
-    for (int i = 8; i >= 0; --i, nanoseconds /= 10)
+    for (int i = 8; i >= 0; --i, nanoseconds /= 10) {
       digits[i] = static_cast<char>('0' + nanoseconds % 10);
+    }
     out_.append(digits, sizeof digits);
     return *this;
   }
   LineWriter& Path(std::string_view path) {
     Separate();
-    for (const char c : path) {
+    for (;;) {
+      // Most paths need no escape at all: their bytes go in whole runs.
+      std::size_t plain = 0;
+      while (plain < path.size() && !Escaped(static_cast<unsigned char>(path[plain]))) ++plain;
+      out_.append(path.data(), plain);
+      if (plain == path.size()) return *this;
+      const char c = path[plain];
+      path.remove_prefix(plain + 1);
       const auto byte = static_cast<unsigned char>(c);
       switch (c) {
         case '\\': out_ += "\\\\"; break;
@@ -78,16 +104,11 @@ class LineWriter {
         case '\n': out_ += "\\n"; break;
         case '\r': out_ += "\\r"; break;
         default:
-          if (byte < 0x20 || byte == 0x7f) {
-            out_ += "\\x";
-            out_ += kHexDigits[byte >> 4];
-            out_ += kHexDigits[byte & 15U];
-          } else {
-            out_ += c;
-          }
+          out_ += "\\x";
+          out_ += kHexDigits[byte >> 4];
+          out_ += kHexDigits[byte & 15U];
       }
     }
-    return *this;
   }
   void End() {
     const std::uint32_t crc = Crc32(std::string_view(out_).substr(start_));
@@ -243,11 +264,13 @@ class Reader {
  private:
   static std::optional<Defect> Count(const std::vector<std::string_view>& fields,
                                      std::size_t wanted) {
-    if (fields.size() != wanted) {
-      return Defect{"\"" + std::string(fields[0]) + "\" takes " + std::to_string(wanted - 1) +
-                    " fields"};
-    }
-    return std::nullopt;
+    if (fields.size() == wanted) return std::nullopt;
+    // Appended piece by piece: GCC 12 misreads a chain of + here as an overlap.
+    std::string problem(fields[0]);
+    problem += " takes ";
+    problem += std::to_string(wanted - 1);
+    problem += " fields";
+    return Defect{problem};
   }
 
   std::optional<Defect> TakeHeader(const std::vector<std::string_view>& fields) {

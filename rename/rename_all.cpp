@@ -13,41 +13,42 @@ namespace vellicor {
 
 namespace {
 
-struct Row {
-  std::string current_path;
-  std::string new_path;
-  bool Moves() const { return new_path != current_path; }
+// What the run will do, row by row: the moves in the order of their rows,
+// and for each row whether it asks for one.
+struct Plan {
+  std::vector<PlannedMove> moves;
+  std::vector<bool> row_moves;
+  // A row that could not be read ends the run there, after the rows above it.
+  std::exception_ptr unreadable;
 };
 
 // The rows are read before the first move, so that the journal holds the
-// whole plan. A row that cannot be read ends the run there, after the rows
-// above it have been moved, just as reading row by row would.
-std::vector<Row> ReadRows(Job& job, int row_count, std::exception_ptr& unreadable) {
+// whole plan; the run then ends at an unreadable row just as reading row by
+// row would.
+Plan ReadPlan(Job& job, int row_count) {
   RowList& sources = job.ListBox1();
   RowList& new_names = job.ListBox2();
-  std::vector<Row> rows;
-  rows.reserve(static_cast<std::size_t>(row_count));
+  Plan plan;
+  plan.row_moves.reserve(static_cast<std::size_t>(row_count));
   try {
     for (int row = 0; row < row_count; ++row) {
       std::string new_path = new_names.RowText(row);
-      rows.push_back({sources.RowText(row), std::move(new_path)});
+      std::string current_path = sources.RowText(row);
+      const bool moves = new_path != current_path;
+      if (moves) plan.moves.push_back({std::move(current_path), std::move(new_path)});
+      plan.row_moves.push_back(moves);
     }
   } catch (...) {
-    unreadable = std::current_exception();
+    plan.unreadable = std::current_exception();
   }
-  return rows;
+  return plan;
 }
 
-std::unique_ptr<RunJournal> BeginJournal(Job& job, const std::vector<Row>& rows) {
+std::unique_ptr<RunJournal> BeginJournal(Job& job, const std::vector<PlannedMove>& moves) {
   const JournalFolder* folder = job.RunJournals();
-  if (folder == nullptr) return nullptr;
-  std::vector<PlannedMove> plan;
-  for (const Row& row : rows) {
-    if (row.Moves()) plan.push_back({row.current_path, row.new_path});
-  }
-  if (plan.empty()) return nullptr;
+  if (folder == nullptr || moves.empty()) return nullptr;
   std::string why_not;
-  auto journal = RunJournal::Begin(*folder, plan, why_not);
+  auto journal = RunJournal::Begin(*folder, moves, why_not);
   if (journal == nullptr) job.ShowNotice("This run cannot be undone: " + why_not + ".");
   return journal;
 }
@@ -61,26 +62,25 @@ void Button6Click(Job& job) {
 
   // Source rows past the end of the new-name list have no new path: left alone.
   const int row_count = job.ListBox2().RowCount();
-  std::exception_ptr unreadable;
-  const std::vector<Row> rows = ReadRows(job, row_count, unreadable);
-  const auto journal = BeginJournal(job, rows);
+  const Plan plan = ReadPlan(job, row_count);
+  const auto journal = BeginJournal(job, plan.moves);
   std::int32_t moved = 0;
   std::size_t entry = 0;
-  for (std::size_t row = 0; row < rows.size(); ++row) {
-    const Row& paths = rows[row];
-    if (paths.Moves()) {
-      if (job.Files().MoveWithoutReplacing(paths.current_path, paths.new_path) == 0) {
+  for (std::size_t row = 0; row < plan.row_moves.size(); ++row) {
+    if (plan.row_moves[row]) {
+      const PlannedMove& move = plan.moves[entry];
+      if (job.Files().MoveWithoutReplacing(move.from, move.to) == 0) {
         ++moved;
         if (journal) journal->Moved(entry);
       } else {
-        job.ShowNotice("Error Converting " + paths.current_path + " InTo " + paths.new_path);
+        job.ShowNotice("Error Converting " + move.from + " InTo " + move.to);
       }
       ++entry;
     }
     job.ReportProgress(static_cast<int>(row) + 1, row_count);
   }
   if (journal) journal->Finish();
-  if (unreadable) std::rethrow_exception(unreadable);
+  if (plan.unreadable) std::rethrow_exception(plan.unreadable);
   job.ShowNotice(std::to_string(moved) + " Files Renamed.");
 }
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 #include "rename/file_identity.h"
 #include "rename/owned_fd.h"
@@ -19,19 +21,51 @@ constexpr int kMaxNameTries = 100;
 // Some file systems cannot sync a folder; their names are written with the file.
 bool FolderSyncUnsupported(int err) { return err == EINVAL || err == ENOSYS; }
 
-std::string PlanText(SystemCalls& calls, const std::vector<PlannedMove>& plan) {
-  std::string text;
-  std::size_t bytes = 128;
-  for (const auto& move : plan) bytes += 96 + move.from.size() + move.to.size();
-  text.reserve(bytes);
-  AppendRunHeader(text, Now());
+// One thread examines about 2 µs a file, a sixth of what moving it costs on
+// a tmpfs: a large plan is made by several threads, each examining the files
+// of one stretch and writing its lines.
+constexpr std::size_t kEntriesPerThread = 4096;
+constexpr std::size_t kMaxThreads = 8;
+
+void WriteEntries(SystemCalls& calls, const std::vector<PlannedMove>& plan, std::size_t begin,
+                  std::size_t end, std::string& lines) {
+  std::size_t bytes = 0;
+  for (std::size_t i = begin; i < end; ++i) bytes += 96 + plan[i].from.size() + plan[i].to.size();
+  lines.reserve(bytes);
   JournalEntry entry;
-  for (std::size_t i = 0; i < plan.size(); ++i) {
+  for (std::size_t i = begin; i < end; ++i) {
     entry.identity = Examine(calls, plan[i].from);
     entry.from = plan[i].from;
     entry.to = plan[i].to;
-    AppendEntry(text, i, entry);
+    AppendEntry(lines, i, entry);
   }
+}
+
+std::string PlanText(SystemCalls& calls, const std::vector<PlannedMove>& plan) {
+  const std::size_t stretches =
+      std::clamp<std::size_t>(plan.size() / kEntriesPerThread, 1, kMaxThreads);
+  std::vector<std::string> lines(stretches);
+  const auto write_stretch = [&](std::size_t stretch) {
+    WriteEntries(calls, plan, plan.size() * stretch / stretches,
+                 plan.size() * (stretch + 1) / stretches, lines[stretch]);
+  };
+  std::vector<std::thread> threads;
+  std::size_t stretch = 1;
+  try {
+    for (; stretch < stretches; ++stretch) threads.emplace_back(write_stretch, stretch);
+  } catch (const std::system_error&) {
+    // No more threads to be had: this one does the rest.
+  }
+  write_stretch(0);
+  for (std::size_t rest = stretch; rest < stretches; ++rest) write_stretch(rest);
+  for (auto& thread : threads) thread.join();
+
+  std::string text;
+  std::size_t bytes = 128;
+  for (const auto& piece : lines) bytes += piece.size();
+  text.reserve(bytes);
+  AppendRunHeader(text, Now());
+  for (const auto& piece : lines) text += piece;
   AppendPlanned(text, plan.size());
   return text;
 }
