@@ -450,6 +450,12 @@ void AppendDone(std::string& out, std::size_t count) {
   LineWriter(out).Field("done").Number(count).End();
 }
 
+std::string ChecksummedLine(std::string_view fields) {
+  std::string line;
+  LineWriter(line).Field(fields).End();
+  return line;
+}
+
 std::string WriteJournal(const Journal& journal) {
   std::string out;
   if (!journal.has_header) return out;

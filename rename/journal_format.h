@@ -104,6 +104,10 @@ void AppendMoved(std::string& out, std::size_t index);
 void AppendRestored(std::string& out, std::size_t index);
 void AppendDone(std::string& out, std::size_t count);
 
+// The fields given (tab-separated, as they are) as one whole line with its
+// checksum, for writing lines of one's own.
+std::string ChecksummedLine(std::string_view fields);
+
 // The whole text of a journal as the writer makes it, for a reader's result.
 std::string WriteJournal(const Journal& journal);
 
