@@ -150,10 +150,9 @@ int ReadWholeFile(SystemCalls& calls, int fd, std::string& bytes) {
   }
 }
 
-int SyncFileAndFolder(SystemCalls& calls, int fd, int folder_fd) {
-  if (calls.Fsync(fd) != 0) return errno;
-  if (calls.Fsync(folder_fd) != 0) return errno;
-  return 0;
+int SyncFolder(SystemCalls& calls, int folder_fd) {
+  if (calls.Fsync(folder_fd) == 0 || errno == EINVAL || errno == ENOSYS) return 0;
+  return errno;
 }
 
 Timestamp Now() {

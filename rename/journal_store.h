@@ -48,8 +48,9 @@ int ListJournals(SystemCalls& calls, int folder_fd, JournalNames& names);
 // Reads a whole open file from its start. Returns 0 or an errno.
 int ReadWholeFile(SystemCalls& calls, int fd, std::string& bytes);
 
-// Syncs what is written, then the folder that names it. Returns 0 or an errno.
-int SyncFileAndFolder(SystemCalls& calls, int fd, int folder_fd);
+// Syncs the folder, so that the names of new files in it outlive a power
+// loss. Returns 0, also where the file system cannot sync a folder, or an errno.
+int SyncFolder(SystemCalls& calls, int folder_fd);
 
 // A run and what became of it.
 struct StoredRun {

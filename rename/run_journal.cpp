@@ -18,9 +18,6 @@ namespace {
 
 constexpr int kMaxNameTries = 100;
 
-// Some file systems cannot sync a folder; their names are written with the file.
-bool FolderSyncUnsupported(int err) { return err == EINVAL || err == ENOSYS; }
-
 // One thread examines about 2 µs a file, a sixth of what moving it costs on
 // a tmpfs: a large plan is made by several threads, each examining the files
 // of one stretch and writing its lines.
@@ -120,7 +117,7 @@ std::unique_ptr<RunJournal> RunJournal::Begin(const JournalFolder& folder,
   // still going on, nor does another run remove its journal.
   calls.Flock(fd, LOCK_SH);
   int err = journal->writer_.WriteNow(text);
-  if (err == 0 && calls.Fsync(dir.get()) != 0 && !FolderSyncUnsupported(errno)) err = errno;
+  if (err == 0) err = SyncFolder(calls, dir.get());
   if (err != 0) {
     calls.Unlinkat(dir.get(), name.c_str(), 0);
     why_not = "the journal " + folder.path + "/" + name + " cannot be written" + Because(err);

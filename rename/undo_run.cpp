@@ -56,7 +56,7 @@ std::unique_ptr<JournalWriter> OpenUndoJournal(const JournalFolder& folder, int 
     err = errno;
   }
   if (err == 0) err = writer->WriteNow(header);
-  if (err == 0) err = SyncFileAndFolder(calls, fd, dir);
+  if (err == 0) err = SyncFolder(calls, dir);
   if (err != 0) {
     if (!resumed) calls.Unlinkat(dir, name.c_str(), 0);
     why_not = "the journal " + path + " cannot be written" + Because(err);
