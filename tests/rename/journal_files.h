@@ -23,7 +23,9 @@ inline Journal ReadJournalFile(const std::string& path) {
 inline FileIdentity IdentityOf(const std::string& path) {
   struct stat status {};
   EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
-  return {status.st_dev, status.st_ino, status.st_size,
+  return {status.st_dev,
+          status.st_ino,
+          status.st_size,
           {status.st_mtim.tv_sec, status.st_mtim.tv_nsec}};
 }
 

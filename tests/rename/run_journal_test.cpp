@@ -116,9 +116,7 @@ TEST_F(RunJournalTest, ARowThatCannotBeReadEndsTheRunWithItsJournalClosed) {
 }
 
 TEST_F(RunJournalTest, AJournalThatCannotBeWrittenLeavesTheRunAsItWasWithOneNotice) {
-  const auto is_journal = [](const char* name) {
-    return std::strstr(name, ".run") != nullptr;
-  };
+  const auto is_journal = [](const char* name) { return std::strstr(name, ".run") != nullptr; };
   struct Case {
     const char* what;
     std::function<void()> arrange;

@@ -58,8 +58,8 @@ TEST(UndoRunTest, TakesTheLastRunBackWholeThenTheOneBefore) {
 
   undo = files.Undo();
   EXPECT_EQ(undo.outcome.result, Result::kNothingToUndo);
-  EXPECT_EQ(undo.outcome.why, "every run recorded in " + files.Journals().path +
-                                  " is undone already");
+  EXPECT_EQ(undo.outcome.why,
+            "every run recorded in " + files.Journals().path + " is undone already");
   EXPECT_EQ(StateOf(files.Folder()), before);
 }
 
@@ -91,7 +91,8 @@ TEST(UndoRunTest, AFileThatIsNotTheOneMovedIsReportedAndTheOthersComeBack) {
 TEST(UndoRunTest, AFileMovedOntoAnotherFileSystemIsKnownByItsSizeAndTime) {
   RunFiles files;
   testing::TempFolder other("/dev/shm");
-  struct stat here {}, there {};
+  struct stat here {
+  }, there{};
   ASSERT_EQ(::stat(files.Folder().c_str(), &here), 0);
   ASSERT_EQ(::stat(other.Path().c_str(), &there), 0);
   if (here.st_dev == there.st_dev) GTEST_SKIP() << "/dev/shm is on the temporary folder's disk";
@@ -149,8 +150,8 @@ TEST(UndoRunTest, AJournalThatCannotBeReadRefusesTheUndoWithTheLineAtFault) {
   };
   std::string flipped = journal;
   flipped[start_of_line(3) + 8] ^= 1;
-  const std::string missing_entry = journal.substr(0, start_of_line(2)) +
-                                    journal.substr(start_of_line(3));
+  const std::string missing_entry =
+      journal.substr(0, start_of_line(2)) + journal.substr(start_of_line(3));
   struct Case {
     const char* what;
     std::string run;
