@@ -48,6 +48,7 @@ std::string LocalTime(const RunSummary& run) {
 
 std::string_view StateWords(RunState state) {
   switch (state) {
+    case RunState::kBusy: return "in progress";
     case RunState::kEnded: return "ended";
     case RunState::kInterrupted: return "interrupted";
     case RunState::kUndone: return "undone";

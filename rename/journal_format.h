@@ -22,10 +22,11 @@
 // <started> and <modified> are seconds and nanoseconds since 1970 as in a
 // struct timespec, written "<seconds>.<9 digits>"; the seconds may be
 // negative. The four identity fields are each "-" when the file could not be
-// examined before the run. The plan up to "planned" is synced to the disk
-// before the first move, so a journal without "planned" belongs to a run that
-// moved nothing. The marks are written in batches; after a crash the moves
-// whose mark is missing are found by the identity of the file at the new path.
+// examined before the run. The plan, up to "planned", is written under a
+// hidden name and given the journal's name only once it is synced, before
+// the first move. The marks are written in batches, synced at least every
+// second; after a crash the moves whose mark is missing are found by the
+// identity of the file at the new path.
 //
 // The journal of the undo of run <number> ("<number>.undo"):
 //   vellicor-journal  1  undo  <started>  <name of the run's journal>

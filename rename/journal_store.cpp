@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "rename/move_path.h"
 #include "rename/owned_fd.h"
 
 namespace vellicor {
@@ -126,6 +127,7 @@ int ListJournals(SystemCalls& calls, int folder_fd, JournalNames& names) {
   for (const auto& entry : entries) {
     if (const auto run = NumberOf(entry, kRunSuffix)) names.runs.push_back(*run);
     if (const auto undo = NumberOf(entry, kUndoSuffix)) names.undos.push_back(*undo);
+    if (IsHiddenTemporaryName(entry)) names.unnamed.push_back(entry);
   }
   std::sort(names.runs.begin(), names.runs.end());
   std::sort(names.undos.begin(), names.undos.end());
@@ -231,33 +233,33 @@ std::string LoadRun(const JournalFolder& folder, int folder_fd, std::uint64_t nu
   return {};
 }
 
+namespace {
+
+// Removes the file unless a running program holds it.
+void RemoveUnlessHeld(SystemCalls& calls, int folder_fd, const std::string& name,
+                      const std::string& with = {}) {
+  OwnedFd file(calls, calls.Openat(folder_fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0));
+  if (!file.valid() || calls.Flock(file.get(), LOCK_EX | LOCK_NB) != 0) return;
+  if (!with.empty()) calls.Unlinkat(folder_fd, with.c_str(), 0);
+  calls.Unlinkat(folder_fd, name.c_str(), 0);
+}
+
+}  // namespace
+
 void RemoveOldJournals(SystemCalls& calls, int folder_fd, std::size_t keep) {
   JournalNames names;
   if (ListJournals(calls, folder_fd, names) != 0) return;
-  std::vector<std::uint64_t> kept;
   const std::size_t old = names.runs.size() > keep ? names.runs.size() - keep : 0;
-  for (std::size_t i = 0; i < names.runs.size(); ++i) {
-    const std::uint64_t number = names.runs[i];
-    if (i >= old) {
-      kept.push_back(number);
-      continue;
-    }
-    const std::string run_name = RunFileName(number);
-    OwnedFd run(calls,
-                calls.Openat(folder_fd, run_name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0));
-    // A run still going on, or being undone, holds its journal locked.
-    if (!run.valid() || calls.Flock(run.get(), LOCK_EX | LOCK_NB) != 0) {
-      kept.push_back(number);
-      continue;
-    }
-    calls.Unlinkat(folder_fd, UndoFileName(number).c_str(), 0);
-    calls.Unlinkat(folder_fd, run_name.c_str(), 0);
+  // A run still going on, or being undone, holds its journal locked.
+  for (std::size_t i = 0; i < old; ++i) {
+    RemoveUnlessHeld(calls, folder_fd, RunFileName(names.runs[i]), UndoFileName(names.runs[i]));
   }
   for (const std::uint64_t undo : names.undos) {
-    if (!std::binary_search(kept.begin(), kept.end(), undo)) {
+    if (!std::binary_search(names.runs.begin(), names.runs.end(), undo)) {
       calls.Unlinkat(folder_fd, UndoFileName(undo).c_str(), 0);
     }
   }
+  for (const std::string& unnamed : names.unnamed) RemoveUnlessHeld(calls, folder_fd, unnamed);
 }
 
 }  // namespace vellicor

@@ -39,6 +39,7 @@ std::string UndoFileName(std::uint64_t number);
 struct JournalNames {
   std::vector<std::uint64_t> runs;   // ascending
   std::vector<std::uint64_t> undos;  // ascending
+  std::vector<std::string> unnamed;  // plans being written, or left by a crash
 };
 
 // The journals in the open folder; other names are not ours and are passed
@@ -75,8 +76,9 @@ std::string Because(int err);
 std::string DefectText(const JournalFolder& folder, const std::string& name,
                        const JournalDefect& defect);
 
-// Removes all but the newest `keep` runs with their undos, and undos whose
-// run is gone. A journal that a running program holds is left.
+// Removes all but the newest `keep` runs with their undos, undos whose run
+// is gone and plans that a crash left unnamed. A journal that a running
+// program holds is left.
 void RemoveOldJournals(SystemCalls& calls, int folder_fd, std::size_t keep = kKeptRuns);
 
 }  // namespace vellicor

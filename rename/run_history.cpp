@@ -1,5 +1,7 @@
 #include "rename/run_history.h"
 
+#include <sys/file.h>
+
 #include <cerrno>
 #include <set>
 
@@ -35,12 +37,12 @@ std::vector<bool> MovedEntries(SystemCalls& calls, const StoredRun& stored) {
   return moved;
 }
 
-RunSummary Summarise(SystemCalls& calls, const StoredRun& stored) {
+RunSummary Summarise(SystemCalls& calls, const StoredRun& stored, bool busy) {
   RunSummary summary;
   summary.number = stored.number;
   summary.started_known = stored.run.has_header;
   summary.started = stored.run.started;
-  summary.state = StateOf(stored);
+  summary.state = busy ? RunState::kBusy : StateOf(stored);
   const std::vector<bool> moved = MovedEntries(calls, stored);
   std::set<std::string> folders;
   for (std::size_t i = 0; i < moved.size(); ++i) {
@@ -75,12 +77,16 @@ std::vector<RunSummary> ReadHistory(const JournalFolder& folder,
   }
   for (const std::uint64_t number : names.runs) {
     StoredRun stored;
-    std::string defect = LoadRun(folder, dir.get(), number, stored);
+    int run_fd = -1;
+    std::string defect = LoadRun(folder, dir.get(), number, stored, &run_fd);
+    const OwnedFd run(folder.calls, run_fd);
     if (!defect.empty()) {
       defects.push_back(std::move(defect));
       continue;
     }
-    history.push_back(Summarise(folder.calls, stored));
+    // A run going on, and an undo, hold the run's journal.
+    const bool busy = folder.calls.Flock(run.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    history.push_back(Summarise(folder.calls, stored, busy));
   }
   return history;
 }

@@ -11,6 +11,7 @@
 namespace vellicor {
 
 enum class RunState {
+  kBusy,         // the run, or its undo, is going on now
   kEnded,        // the run ended and can be undone
   kInterrupted,  // the run was cut short, and can be undone
   kUndone,

@@ -10,6 +10,8 @@
 #include <thread>
 
 #include "rename/file_identity.h"
+#include "rename/move_path.h"
+#include "rename/no_replace_rename.h"
 #include "rename/owned_fd.h"
 
 namespace vellicor {
@@ -100,16 +102,18 @@ std::unique_ptr<RunJournal> RunJournal::Begin(const JournalFolder& folder,
   }
 
   const std::string text = PlanText(calls, plan);
-  std::uint64_t number = NextNumber(names);
+  // Written under a hidden name, and given its own only once it is whole,
+  // synced and locked: no undo, and no other run, ever sees a plan cut short.
+  std::string temporary;
   int fd = -1;
-  for (int tries = 0; tries < kMaxNameTries; ++tries, ++number) {
-    fd = calls.Openat(dir.get(), RunFileName(number).c_str(),
+  for (int tries = 0; tries < kMaxNameTries && fd < 0; ++tries) {
+    temporary = HiddenTemporaryName();
+    fd = calls.Openat(dir.get(), temporary.c_str(),
                       O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd >= 0 || errno != EEXIST) break;
+    if (fd < 0 && errno != EEXIST) break;
   }
-  const std::string name = RunFileName(number);
   if (fd < 0) {
-    why_not = "the journal " + folder.path + "/" + name + " cannot be made" + Because(errno);
+    why_not = "no journal can be made in " + folder.path + Because(errno);
     return nullptr;
   }
   auto journal = std::make_unique<RunJournal>(calls, fd);
@@ -117,10 +121,19 @@ std::unique_ptr<RunJournal> RunJournal::Begin(const JournalFolder& folder,
   // still going on, nor does another run remove its journal.
   calls.Flock(fd, LOCK_SH);
   int err = journal->writer_.WriteNow(text);
+  std::string name = temporary;
+  for (std::uint64_t number = NextNumber(names), tries = 0; err == 0 && tries < kMaxNameTries;
+       ++number, ++tries) {
+    // Another run may have taken the number meanwhile.
+    err = RenameWithoutReplacing(calls, dir.get(), temporary.c_str(), dir.get(),
+                                 RunFileName(number).c_str());
+    if (err == 0) name = RunFileName(number);
+    if (err != EEXIST) break;
+  }
   if (err == 0) err = SyncFolder(calls, dir.get());
   if (err != 0) {
     calls.Unlinkat(dir.get(), name.c_str(), 0);
-    why_not = "the journal " + folder.path + "/" + name + " cannot be written" + Because(err);
+    why_not = "its journal cannot be written in " + folder.path + Because(err);
     return nullptr;
   }
   RemoveOldJournals(calls, dir.get());

@@ -2,9 +2,12 @@
 // output, what to standard error, and the exit status.
 #include "app/undo_command.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <sstream>
 
@@ -148,6 +151,10 @@ TEST_F(HistoryCommandTest, ListsTheRunsOldestFirstAndNamesAJournalThatCannotBeRe
   Write(UndoFileName(4), Undo(4, {}, false));
   Write(RunFileName(5), "not a journal\n");
   Write(RunFileName(6), Run(1700014400, {in_n}, {}, true));
+  // Going on now: its journal is held.
+  Write(RunFileName(7), Run(1700018000, {in_m}, {0}, false));
+  const int held = ::open((state_ + "/" + RunFileName(7)).c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(held, LOCK_SH), 0);
 
   const Printed history = History(state_);
   EXPECT_EQ(history.out,
@@ -157,7 +164,9 @@ TEST_F(HistoryCommandTest, ListsTheRunsOldestFirstAndNamesAJournalThatCannotBeRe
                 files_.Folder() +
                 "\n"
                 "2023-11-15 01:13:20  undo interrupted  1 file moved  /tab\\there\n"
-                "2023-11-15 02:13:20  ended             0 files moved  /n\n");
+                "2023-11-15 02:13:20  ended             0 files moved  /n\n"
+                "2023-11-15 03:13:20  in progress       1 file moved  /m\n");
+  ::close(held);
   EXPECT_EQ(history.err,
             "vellicor: " + state_ + "/" + RunFileName(5) + ":1: the line has no checksum\n");
   EXPECT_EQ(history.status, 1);

@@ -87,6 +87,8 @@ struct KillPoint {
   // A move made whose mark cannot have reached the journal: it is known by
   // the identity of the file alone.
   std::optional<std::size_t> unmarked_move;
+  // Killed before its plan was whole: the run has no journal, and moved nothing.
+  bool unrecorded = false;
 };
 
 // Fresh folders for one kill point: the module files, their journals, and a
@@ -130,11 +132,16 @@ class Scene {
 
 TEST(JournalCrashTest, UndoAfterAKillAtAnyMomentBringsEveryFileBack) {
   const KillPoint points[] = {
-      {"the run, while its plan is written", [](Seams s) { KillInWrite(s.calls, 1); }, nullptr, {}},
+      {"the run, while its plan is written",
+       [](Seams s) { KillInWrite(s.calls, 1); },
+       nullptr,
+       {},
+       true},
       {"the run, before its plan is synced",
        [](Seams s) { KillBeforeSync(s.calls, 1); },
        nullptr,
-       {}},
+       {},
+       true},
       {"the run, after its plan is synced, before the first move",
        [](Seams s) { s.files.kill_before = 1; },
        nullptr,
@@ -192,7 +199,9 @@ TEST(JournalCrashTest, UndoAfterAKillAtAnyMomentBringsEveryFileBack) {
     }
 
     const auto undo = files.Undo();
-    EXPECT_EQ(undo.outcome.result, UndoOutcome::Result::kUndone) << undo.outcome.why;
+    EXPECT_EQ(undo.outcome.result,
+              point.unrecorded ? UndoOutcome::Result::kNothingToUndo : UndoOutcome::Result::kUndone)
+        << undo.outcome.why;
     EXPECT_TRUE(undo.failed.empty());
     EXPECT_TRUE(undo.outcome.all_back);
     EXPECT_EQ(StateOf(files.Folder()), before);

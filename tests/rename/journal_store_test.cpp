@@ -78,14 +78,21 @@ TEST(JournalStoreTest, OnlyTheNewestRunsAreKeptWithTheirUndos) {
   WriteFile(base / UndoFileName(99), "");  // its run is gone
   WriteFile(base / "notes.txt", "");
   WriteFile(base / "1.run", "");  // not a name that Vellicor writes
+  // Plans that a crash left unnamed, and one being written now.
+  WriteFile(base / ".vellicor-0123456789abcdef.tmp", "");
+  WriteFile(base / ".vellicor-fedcba9876543210.tmp", "");
   // A run still going on, or being undone, holds its journal.
   const OwnedFd held(RealSystemCalls(), ::open((base / RunFileName(1)).c_str(), O_RDONLY));
   ASSERT_EQ(::flock(held.get(), LOCK_SH), 0);
+  const OwnedFd writing(RealSystemCalls(),
+                        ::open((base / ".vellicor-fedcba9876543210.tmp").c_str(), O_RDONLY));
+  ASSERT_EQ(::flock(writing.get(), LOCK_SH), 0);
 
   const OwnedFd folder(RealSystemCalls(), ::open(base.Path().c_str(), O_RDONLY | O_DIRECTORY));
   RemoveOldJournals(RealSystemCalls(), folder.get());
 
-  Names expected = {"1.run", RunFileName(1), UndoFileName(40), "notes.txt"};
+  Names expected = {".vellicor-fedcba9876543210.tmp", "1.run", RunFileName(1), UndoFileName(40),
+                    "notes.txt"};
   for (std::uint64_t run = 4; run <= kKeptRuns + 3; ++run) expected.push_back(RunFileName(run));
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(FolderNames(base.Path()), expected);

@@ -116,13 +116,12 @@ TEST_F(RunJournalTest, ARowThatCannotBeReadEndsTheRunWithItsJournalClosed) {
 }
 
 TEST_F(RunJournalTest, AJournalThatCannotBeWrittenLeavesTheRunAsItWasWithOneNotice) {
-  const auto is_journal = [](const char* name) { return std::strstr(name, ".run") != nullptr; };
   struct Case {
     const char* what;
     std::function<void()> arrange;
     std::string reason;  // after "This run cannot be undone: "
   };
-  const std::string journal_path = journals.path + "/00000001.run";
+  const std::string in_folder = " in " + journals.path;
   const Case cases[] = {
       {"no home", [&] { journals.path.clear(); }, "there is no home folder to keep its journal in"},
       {"a file where the folder should be",
@@ -134,11 +133,11 @@ TEST_F(RunJournalTest, AJournalThatCannotBeWrittenLeavesTheRunAsItWasWithOneNoti
       {"the journal cannot be made",
        [&] {
          calls.openat = [&](int dir, const char* name, int flags, mode_t mode) {
-           if (is_journal(name)) return testing::Fail(EACCES);
+           if ((flags & O_CREAT) != 0) return testing::Fail(EACCES);
            return calls.real().Openat(dir, name, flags, mode);
          };
        },
-       "the journal " + journal_path + " cannot be made (Permission denied)"},
+       "no journal can be made" + in_folder + " (Permission denied)"},
       {"the disk fills up while the plan is written",
        [&] {
          calls.write = [&](int fd, const void* from, size_t size) -> ssize_t {
@@ -147,9 +146,9 @@ TEST_F(RunJournalTest, AJournalThatCannotBeWrittenLeavesTheRunAsItWasWithOneNoti
            return -1;
          };
        },
-       "the journal " + journal_path + " cannot be written (No space left on device)"},
+       "its journal cannot be written" + in_folder + " (No space left on device)"},
       {"the plan cannot be synced", [&] { calls.fsync = [](int) { return testing::Fail(EIO); }; },
-       "the journal " + journal_path + " cannot be written (Input/output error)"},
+       "its journal cannot be written" + in_folder + " (Input/output error)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -166,7 +165,9 @@ TEST_F(RunJournalTest, AJournalThatCannotBeWrittenLeavesTheRunAsItWasWithOneNoti
               (Rows{"This run cannot be undone: " + c.reason + ".", ErrorText("c.it", "C.IT"),
                     "1 Files Renamed."}));
     EXPECT_EQ(FolderNames(folder.Path()), (Rows{"A.IT", "b.it"}));
-    EXPECT_FALSE(Exists(state / "vellicor/00000001.run")) << "a plan cut short was left";
+    if (Exists(state / "vellicor")) {
+      EXPECT_EQ(FolderNames(state / "vellicor"), Rows{}) << "a plan cut short was left";
+    }
   }
 }
 
