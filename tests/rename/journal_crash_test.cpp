@@ -11,6 +11,7 @@
 
 #include "rename/posix_file_services.h"
 #include "tests/rename/journal_files.h"
+#include "tests/rename/moving_files.h"
 #include "tests/rename/run_files.h"
 #include "tests/rename/scripted_calls.h"
 #include "tests/support/child_process.h"
@@ -24,21 +25,11 @@ using testing::StateOf;
 
 // The move, killing the process just before or just after the n-th move it
 // is asked for (counting from 1; 0: never).
-class KillingFiles final : public FileServices {
+class KillingFiles final : public testing::MovingFiles {
  public:
   int kill_before = 0;
   int kill_after = 0;
 
-  std::variant<Handle, IoFault> OpenForReading(const std::string& path) override {
-    return SystemFileServices().OpenForReading(path);
-  }
-  std::variant<std::size_t, IoFault> ReadAt(Handle file, std::span<std::byte> into,
-                                            std::uint64_t offset) override {
-    return SystemFileServices().ReadAt(file, into, offset);
-  }
-  std::variant<std::monostate, IoFault> Close(Handle file) override {
-    return SystemFileServices().Close(file);
-  }
   int MoveWithoutReplacing(const std::string& from, const std::string& to) override {
     ++moves_;
     if (moves_ == kill_before) ::raise(SIGKILL);

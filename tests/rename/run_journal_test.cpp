@@ -15,6 +15,7 @@
 #include "rename/in_memory_job.h"
 #include "rename/posix_file_services.h"
 #include "tests/rename/correction_phase.h"
+#include "tests/rename/forwarding_job.h"
 #include "tests/rename/journal_files.h"
 #include "tests/rename/scripted_calls.h"
 #include "tests/support/file_tree.h"
@@ -172,30 +173,16 @@ TEST_F(RunJournalTest, AJournalThatCannotBeWrittenLeavesTheRunAsItWasWithOneNoti
 }
 
 // Stands for the notice box: the run waits in it until the user closes it.
-class WaitingJob final : public Job {
+class WaitingJob final : public testing::ForwardingJob {
  public:
   WaitingJob(InMemoryJob& job, std::function<void()> while_open)
-      : job_(job), while_open_(std::move(while_open)) {}
-  RowList& ListBox1() override { return job_.ListBox1(); }
-  RowList& ListBox2() override { return job_.ListBox2(); }
-  const RowList& FileBox() const override { return job_.FileBox(); }
-  std::string CurrentFolderText() const override { return job_.CurrentFolderText(); }
-  std::string Edit1Text() const override { return job_.Edit1Text(); }
-  void SetEdit1Text(const std::string& text) override { job_.SetEdit1Text(text); }
-  bool ButtonEnabled(JobButton button) const override { return job_.ButtonEnabled(button); }
-  void SetButtonEnabled(JobButton button, bool enabled) override {
-    job_.SetButtonEnabled(button, enabled);
-  }
+      : ForwardingJob(job), while_open_(std::move(while_open)) {}
   void ShowNotice(const std::string& text) override {
     while_open_();
-    job_.ShowNotice(text);
+    ForwardingJob::ShowNotice(text);
   }
-  void ReportProgress(int, int) override {}
-  FileServices& Files() override { return job_.Files(); }
-  const JournalFolder* RunJournals() const override { return job_.RunJournals(); }
 
  private:
-  InMemoryJob& job_;
   std::function<void()> while_open_;
 };
 

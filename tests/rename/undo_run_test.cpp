@@ -10,6 +10,7 @@
 
 #include "rename/owned_fd.h"
 #include "tests/rename/journal_files.h"
+#include "tests/rename/moving_files.h"
 #include "tests/rename/run_files.h"
 #include "tests/rename/scripted_calls.h"
 
@@ -112,18 +113,8 @@ TEST(UndoRunTest, AFileMovedOntoAnotherFileSystemIsKnownByItsSizeAndTime) {
 
 TEST(UndoRunTest, AMarkedFileThatWasNotThereWhenTheRunBeganIsNotTakenBack) {
   // Appears between the examination of the plan and its move.
-  class AppearingFiles final : public FileServices {
+  class AppearingFiles final : public testing::MovingFiles {
    public:
-    std::variant<Handle, IoFault> OpenForReading(const std::string& path) override {
-      return SystemFileServices().OpenForReading(path);
-    }
-    std::variant<std::size_t, IoFault> ReadAt(Handle file, std::span<std::byte> into,
-                                              std::uint64_t offset) override {
-      return SystemFileServices().ReadAt(file, into, offset);
-    }
-    std::variant<std::monostate, IoFault> Close(Handle file) override {
-      return SystemFileServices().Close(file);
-    }
     int MoveWithoutReplacing(const std::string& from, const std::string& to) override {
       if (!testing::Exists(from)) WriteFile(from, "appeared");
       return SystemFileServices().MoveWithoutReplacing(from, to);
