@@ -43,5 +43,4 @@ std::uint32_t Crc32(std::string_view bytes) {
   return crc ^ 0xffffffffU;
 }
 
-// The bytes that a path field spells with a backslash.
 }  // namespace vellicor
