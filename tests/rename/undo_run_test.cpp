@@ -178,19 +178,29 @@ TEST(UndoRunTest, AJournalThatCannotBeReadRefusesTheUndoWithTheLineAtFault) {
   }
 }
 
-TEST(UndoRunTest, ARunStillGoingOnIsNotTakenBack) {
+TEST(UndoRunTest, ARunStillGoingOnOrAnotherUndoGoingOnStopsTheUndo) {
   RunFiles files;
   files.Make({"a.it"});
   files.Run({"a.it"}, {"A.IT"});
-  // As the run's own journal holds it while the run goes on.
-  const OwnedFd held(RealSystemCalls(),
-                     ::open(files.JournalPath(RunFileName(1)).c_str(), O_RDONLY));
-  ASSERT_EQ(::flock(held.get(), LOCK_SH), 0);
-  const auto undo = files.Undo();
-  EXPECT_EQ(undo.outcome.result, Result::kRefused);
-  EXPECT_EQ(undo.outcome.why,
-            "the run of " + files.JournalPath(RunFileName(1)) + " is still going on");
-  EXPECT_EQ(FolderNames(files.Folder()), Rows{"A.IT"});
+  struct Case {
+    std::string held;  // as the program that holds it while it works
+    int lock;
+    std::string why;
+  };
+  const Case cases[] = {
+      {files.JournalPath(RunFileName(1)), LOCK_SH,
+       "the run of " + files.JournalPath(RunFileName(1)) + " is still going on"},
+      {files.Journals().path, LOCK_EX, "another undo is going on in " + files.Journals().path},
+  };
+  for (const Case& c : cases) {
+    const OwnedFd held(RealSystemCalls(), ::open(c.held.c_str(), O_RDONLY));
+    ASSERT_EQ(::flock(held.get(), c.lock), 0);
+    const auto undo = files.Undo();
+    EXPECT_EQ(undo.outcome.result, Result::kRefused);
+    EXPECT_EQ(undo.outcome.why, c.why);
+    EXPECT_EQ(FolderNames(files.Folder()), Rows{"A.IT"});
+  }
+  EXPECT_EQ(files.Undo().outcome.restored, 1u) << "once they are done, the undo goes ahead";
 }
 
 TEST(UndoRunTest, AnUndoThatCannotKeepItsOwnJournalMovesNothing) {
