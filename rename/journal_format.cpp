@@ -102,17 +102,22 @@ void AppendUndoHeader(std::string& out, Timestamp started, std::string_view run_
 }
 
 void AppendEntry(std::string& out, std::size_t index, const JournalEntry& entry) {
+  AppendEntry(out, index, entry.identity, entry.from, entry.to);
+}
+
+void AppendEntry(std::string& out, std::size_t index, const std::optional<FileIdentity>& identity,
+                 std::string_view from, std::string_view to) {
   LineWriter line(out);
   line.Field("entry").Number(index);
-  if (entry.identity) {
-    line.Number(entry.identity->device)
-        .Number(entry.identity->inode)
-        .SignedNumber(entry.identity->size)
-        .Time(entry.identity->modified);
+  if (identity) {
+    line.Number(identity->device)
+        .Number(identity->inode)
+        .SignedNumber(identity->size)
+        .Time(identity->modified);
   } else {
     line.Field("-").Field("-").Field("-").Field("-");
   }
-  line.Path(entry.from).Path(entry.to).End();
+  line.Path(from).Path(to).End();
 }
 
 void AppendPlanned(std::string& out, std::size_t count) {

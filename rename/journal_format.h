@@ -100,6 +100,8 @@ std::variant<Journal, JournalDefect> ReadJournal(std::string_view bytes);
 void AppendRunHeader(std::string& out, Timestamp started);
 void AppendUndoHeader(std::string& out, Timestamp started, std::string_view run_name);
 void AppendEntry(std::string& out, std::size_t index, const JournalEntry& entry);
+void AppendEntry(std::string& out, std::size_t index, const std::optional<FileIdentity>& identity,
+                 std::string_view from, std::string_view to);
 void AppendPlanned(std::string& out, std::size_t count);
 void AppendMoved(std::string& out, std::size_t index);
 void AppendRestored(std::string& out, std::size_t index);

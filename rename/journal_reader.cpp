@@ -1,11 +1,10 @@
 // Reading a journal: every line checked, in the order the writer writes them.
-#include "rename/journal_format.h"
-
 #include <charconv>
 #include <limits>
 #include <set>
 
 #include "rename/journal_checksum.h"
+#include "rename/journal_format.h"
 
 namespace vellicor {
 

@@ -33,6 +33,13 @@ int JournalWriter::WriteNow(std::string_view text) {
   return 0;
 }
 
+int JournalWriter::WriteNow(const std::vector<std::string>& pieces) {
+  for (const std::string& piece : pieces) {
+    if (const int err = WriteAll(piece)) return err;
+  }
+  return WriteNow(std::string_view());
+}
+
 void JournalWriter::StartSyncing() {
   syncer_ = std::thread([this] { SyncPeriodically(); });
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "rename/system_calls.h"
 
@@ -31,6 +32,7 @@ class JournalWriter {
 
   // Writes and syncs the text now. Returns 0 or the errno of the failure.
   int WriteNow(std::string_view text);
+  int WriteNow(const std::vector<std::string>& pieces);
 
   // From here on gathered marks are synced at least every kSyncInterval.
   void StartSyncing();

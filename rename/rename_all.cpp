@@ -29,6 +29,7 @@ Plan ReadPlan(Job& job, int row_count) {
   RowList& sources = job.ListBox1();
   RowList& new_names = job.ListBox2();
   Plan plan;
+  plan.moves.reserve(static_cast<std::size_t>(row_count));
   plan.row_moves.reserve(static_cast<std::size_t>(row_count));
   try {
     for (int row = 0; row < row_count; ++row) {

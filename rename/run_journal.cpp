@@ -20,33 +20,34 @@ namespace {
 
 constexpr int kMaxNameTries = 100;
 
-// One thread examines about 2 µs a file, a sixth of what moving it costs on
-// a tmpfs: a large plan is made by several threads, each examining the files
-// of one stretch and writing its lines.
+// Examining a file takes about 2 µs, a quarter of what moving it costs on a
+// tmpfs: a large plan is made by as many threads as there are cores, each
+// examining the files of one stretch and writing its lines.
 constexpr std::size_t kEntriesPerThread = 4096;
-constexpr std::size_t kMaxThreads = 8;
+constexpr std::size_t kMaxThreads = 16;
 
 void WriteEntries(SystemCalls& calls, const std::vector<PlannedMove>& plan, std::size_t begin,
                   std::size_t end, std::string& lines) {
   std::size_t bytes = 0;
   for (std::size_t i = begin; i < end; ++i) bytes += 96 + plan[i].from.size() + plan[i].to.size();
   lines.reserve(bytes);
-  JournalEntry entry;
+  FolderExaminer examiner(calls);
   for (std::size_t i = begin; i < end; ++i) {
-    entry.identity = Examine(calls, plan[i].from);
-    entry.from = plan[i].from;
-    entry.to = plan[i].to;
-    AppendEntry(lines, i, entry);
+    AppendEntry(lines, i, examiner.Examine(plan[i].from), plan[i].from, plan[i].to);
   }
 }
 
-std::string PlanText(SystemCalls& calls, const std::vector<PlannedMove>& plan) {
+// The plan's text in pieces, to be written one after the other.
+std::vector<std::string> PlanText(SystemCalls& calls, const std::vector<PlannedMove>& plan) {
+  const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
   const std::size_t stretches =
-      std::clamp<std::size_t>(plan.size() / kEntriesPerThread, 1, kMaxThreads);
-  std::vector<std::string> lines(stretches);
+      std::clamp<std::size_t>(plan.size() / kEntriesPerThread, 1, std::min(cores, kMaxThreads));
+  // The header first, the stretches' lines, then the end of the plan.
+  std::vector<std::string> pieces(stretches + 2);
+  AppendRunHeader(pieces.front(), Now());
   const auto write_stretch = [&](std::size_t stretch) {
     WriteEntries(calls, plan, plan.size() * stretch / stretches,
-                 plan.size() * (stretch + 1) / stretches, lines[stretch]);
+                 plan.size() * (stretch + 1) / stretches, pieces[stretch + 1]);
   };
   std::vector<std::thread> threads;
   std::size_t stretch = 1;
@@ -58,15 +59,8 @@ std::string PlanText(SystemCalls& calls, const std::vector<PlannedMove>& plan) {
   write_stretch(0);
   for (std::size_t rest = stretch; rest < stretches; ++rest) write_stretch(rest);
   for (auto& thread : threads) thread.join();
-
-  std::string text;
-  std::size_t bytes = 128;
-  for (const auto& piece : lines) bytes += piece.size();
-  text.reserve(bytes);
-  AppendRunHeader(text, Now());
-  for (const auto& piece : lines) text += piece;
-  AppendPlanned(text, plan.size());
-  return text;
+  AppendPlanned(pieces.back(), plan.size());
+  return pieces;
 }
 
 // The next number after every journal in the folder, also after an undo
@@ -101,7 +95,7 @@ std::unique_ptr<RunJournal> RunJournal::Begin(const JournalFolder& folder,
     return nullptr;
   }
 
-  const std::string text = PlanText(calls, plan);
+  const std::vector<std::string> text = PlanText(calls, plan);
   // Written under a hidden name, and given its own only once it is whole,
   // synced and locked: no undo, and no other run, ever sees a plan cut short.
   std::string temporary;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "rename/posix_file_services.h"
 #include "tests/rename/journal_files.h"
@@ -47,11 +48,12 @@ bool IsRegularFile(int fd) {
   return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
 }
 
-// The journal's calls, dying in the middle of its n-th write (half of it
-// written) or just before its n-th sync of a journal file.
-void KillInWrite(testing::ScriptedCalls& calls, int n) {
-  calls.write = [&calls, n, writes = 0](int fd, const void* from, size_t size) mutable {
-    if (++writes == n) {
+// The journal's calls, dying in the middle of the first write of lines that
+// begin with the record given (half of them written), or just before the
+// n-th sync of a journal file.
+void KillInWrite(testing::ScriptedCalls& calls, std::string_view record) {
+  calls.write = [&calls, record](int fd, const void* from, size_t size) {
+    if (std::string_view(static_cast<const char*>(from), size).starts_with(record)) {
       calls.real().Write(fd, from, size / 2);
       ::raise(SIGKILL);
     }
@@ -124,7 +126,7 @@ class Scene {
 TEST(JournalCrashTest, UndoAfterAKillAtAnyMomentBringsEveryFileBack) {
   const KillPoint points[] = {
       {"the run, while its plan is written",
-       [](Seams s) { KillInWrite(s.calls, 1); },
+       [](Seams s) { KillInWrite(s.calls, "entry"); },
        nullptr,
        {},
        true},
@@ -143,7 +145,7 @@ TEST(JournalCrashTest, UndoAfterAKillAtAnyMomentBringsEveryFileBack) {
       {"the run, after a move onto another file system before its mark",
        [](Seams s) { s.files.kill_after = 5; }, nullptr, 4},
       {"the run, while its marks are written",
-       [](Seams s) { KillInWrite(s.calls, 2); },
+       [](Seams s) { KillInWrite(s.calls, "moved"); },
        nullptr,
        {}},
       {"the run, before its closing sync",
@@ -164,7 +166,7 @@ TEST(JournalCrashTest, UndoAfterAKillAtAnyMomentBringsEveryFileBack) {
        {}},
       {"the undo, while its marks are written",
        nullptr,
-       [](Seams s) { KillInWrite(s.calls, 2); },
+       [](Seams s) { KillInWrite(s.calls, "restored"); },
        {}},
       {"a run cut short, then its undo", [](Seams s) { s.files.kill_after = 6; },
        [](Seams s) { s.files.kill_after = 2; }, 5},
