@@ -5,7 +5,8 @@ PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev qt6-base-
             ntfs-3g exfatprogs exfat-fuse fuse3 fonts-urw-base35 xvfb x11-utils xdotool imagemagick \
             librsvg2-bin hicolor-icon-theme desktop-file-utils appstream man-db \
             git dpkg-dev debhelper lintian qt6-wayland weston dbus-daemon at-spi2-core python3-pyatspi \
-            python3 python3-gi gir1.2-atspi-2.0 dbus
+            python3 python3-gi gir1.2-atspi-2.0 dbus \
+            clang libclang-rt-14-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -30,6 +31,9 @@ test: build
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	ctest --preset fuzz
 
 # Not part of `make test`: an optimised build, then every benchmark (a few minutes).
 bench: deps

@@ -12,7 +12,7 @@ namespace vellicor::app {
 namespace {
 
 constexpr char kNullDescription[] =
-    "With a command: end each path with a zero byte instead of a tab or a line feed, and "
+    "With --list or --rename: end each path with a zero byte instead of a tab or a line feed, and "
     "write paths without escapes (for xargs -0 and the like).";
 constexpr char kHelpDescription[] = "Show this help and exit.";
 constexpr char kVersionDescription[] = "Show the version and exit.";
@@ -22,17 +22,19 @@ constexpr char kAbout[] =
     "file's header, without ever replacing a file. Without a command it opens its window in "
     "FOLDER, or in the current folder when none is given.";
 constexpr char kRows[] =
-    "A command prints one row per module file: its path, a tab, the new path and a line "
-    "feed. A tab, a line feed or a backslash inside a path is written as \\t, \\n or \\\\. "
-    "Failures, the closing count, errors and progress go to standard error.";
+    "--list and --rename print one row per module file: its path, a tab, the new path and a "
+    "line feed. A tab, a line feed or a backslash inside a path is written as \\t, \\n or "
+    "\\\\. Their failures, the closing count, errors and progress go to standard error; "
+    "--undo prints its failures and its count on standard output.";
 constexpr char kExitStatus[] =
-    "Exit status: 0 when all went well, 1 when a file could not be read or renamed, 2 for a "
-    "mistake on the command line (an unknown option, a FOLDER that cannot be opened).";
+    "Exit status: 0 when all went well, 1 when a file could not be read, renamed or restored, "
+    "2 for a mistake on the command line (an unknown option, a FOLDER that cannot be opened).";
 constexpr char kExamples[] =
     "Examples:\n"
     "  vellicor ~/Modules                    open the window there\n"
     "  vellicor --list ~/Modules ~/Incoming  show what the files would be called\n"
-    "  vellicor --rename ~/Modules           rename them\n";
+    "  vellicor --rename ~/Modules           rename them\n"
+    "  vellicor --undo                       take that back\n";
 
 constexpr std::size_t kWidth = 80;
 constexpr std::size_t kDescriptionColumn = 22;

@@ -11,6 +11,7 @@
 #include "folder_listing/folder_listing.h"
 #include "rename/errors.h"
 #include "rename/in_memory_job.h"
+#include "rename/journal_store.h"
 #include "rename/posix_file_services.h"
 
 namespace vellicor::app {
@@ -53,18 +54,20 @@ std::optional<std::string> Press(void (*handler)(Job&), const char* caption, Job
 
 int RunWithSystem(JobCommand command, const CommandArguments& arguments) {
   ProgressLine progress(std::cerr, ::isatty(STDERR_FILENO) == 1);
-  return RunJob(command, arguments, SystemFileServices(), {std::cout, std::cerr, progress});
+  const JournalFolder journals{RealSystemCalls(), StateFolderFromEnvironment()};
+  return RunJob(command, arguments, SystemFileServices(), &journals,
+                {std::cout, std::cerr, progress});
 }
 
 }  // namespace
 
 int RunJob(JobCommand command, const CommandArguments& arguments, FileServices& files,
-           const JobOutput& output) {
+           const JournalFolder* journals, const JobOutput& output) {
   const auto say = [&output](const std::string& text) {
     output.progress.Clear();
     output.messages << LineText(text) << '\n' << std::flush;
   };
-  InMemoryJob job(files);
+  InMemoryJob job(files, journals);
   // Every FOLDER is read before Generate List, so one that cannot be opened stops the command
   // before anything is printed or renamed.
   for (const std::string& folder : arguments.folders) {

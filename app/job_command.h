@@ -10,6 +10,7 @@
 
 namespace vellicor {
 class FileServices;
+struct JournalFolder;
 }
 
 namespace vellicor::app {
@@ -27,8 +28,9 @@ struct JobOutput {
 
 // 0 when every row was listed, or renamed or kept its name; 1 when a file could not be read
 // or a move failed; 2 when a FOLDER cannot be opened (then nothing is listed or renamed).
+// Rename All Files journals its run in `journals`; none keeps no journal.
 int RunJob(JobCommand command, const CommandArguments& arguments, FileServices& files,
-           const JobOutput& output);
+           const JournalFolder* journals, const JobOutput& output);
 
 // The same on the system's files and the process's standard output and error.
 int RunList(const CommandArguments& arguments);

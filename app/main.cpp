@@ -4,6 +4,7 @@
 #include "app/main_icon.h"
 #include "app/message_boxes.h"
 #include "app/start_up.h"
+#include "rename/journal_store.h"
 #include "rename/posix_file_services.h"
 #include "ui/tform1.h"
 
@@ -21,8 +22,10 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral(VELLICOR_APP_ID));
   QApplication::setWindowIcon(vellicor::app::ApplicationIcon());
 
+  const vellicor::JournalFolder journals{vellicor::RealSystemCalls(),
+                                         vellicor::StateFolderFromEnvironment()};
   vellicor::ui::TForm1 form(vellicor::SystemFileServices(), vellicor::app::ShowNoticeBox,
-                            vellicor::app::ShowErrorBox);
+                            vellicor::app::ShowErrorBox, &journals);
   form.show();
   QApplication::exec();
   return 0;

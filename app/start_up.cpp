@@ -12,11 +12,21 @@
 #include "app/folder_argument.h"
 #include "app/job_command.h"
 #include "app/line_text.h"
+#include "app/undo_command.h"
 #include "folder_listing/folder_read.h"
+#include "rename/journal_store.h"
 
 namespace vellicor::app {
 
 namespace {
+
+int RunUndo(const CommandArguments&) {
+  return UndoCommand(StateFolderFromEnvironment(), std::cout, std::cerr);
+}
+
+int RunHistory(const CommandArguments&) {
+  return HistoryCommand(StateFolderFromEnvironment(), std::cout, std::cerr);
+}
 
 // The commands, in the order --help lists them. A new command is one more row.
 constexpr CommandOption kCommands[] = {
@@ -28,6 +38,12 @@ constexpr CommandOption kCommands[] = {
      "Print the same rows, then rename every file as Rename All Files does: never replacing "
      "a file, reporting each one that cannot be renamed, and closing with the count.",
      true, true, RunRename},
+    {"undo",
+     "Take back the most recent rename run not undone yet, from the window or --rename: "
+     "every file goes back to its old name, last move first, never over another file.",
+     false, false, RunUndo},
+    {"history", "List the recent rename runs: when, how many files moved, and whether undone.",
+     false, false, RunHistory},
 };
 
 int Mistake(const std::string& text) {

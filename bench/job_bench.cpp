@@ -5,20 +5,23 @@
 #include "bench/figures.h"
 #include "bench/floors.h"
 #include "bench/job_checks.h"
+#include "bench/journals_beside.h"
 #include "rename/in_memory_job.h"
 #include "rename/posix_file_services.h"
 
 namespace vellicor::bench {
 namespace {
 
-std::unique_ptr<InMemoryJob> JobShowing(const FixtureFolder& folder) {
-  auto job = std::make_unique<InMemoryJob>(SystemFileServices());
+std::unique_ptr<InMemoryJob> JobShowing(const FixtureFolder& folder,
+                                        const JournalFolder* journals = nullptr) {
+  auto job = std::make_unique<InMemoryJob>(SystemFileServices(), journals);
   job->ShowFolder(folder.Path(), folder.Names());
   return job;
 }
 
-std::unique_ptr<InMemoryJob> GeneratedJob(const FixtureFolder& folder) {
-  auto job = JobShowing(folder);
+std::unique_ptr<InMemoryJob> GeneratedJob(const FixtureFolder& folder,
+                                          const JournalFolder* journals = nullptr) {
+  auto job = JobShowing(folder, journals);
   Button1Click(*job);
   Button4Click(*job);
   ExpectGeneratedAll(*job);
@@ -46,13 +49,15 @@ Comparison CompareGenerateList(const FixtureFolder& folder, int rounds) {
   return Compare(figure, ReadHeadersFloor(folder), rounds);
 }
 
+// With its journal, as the program runs it; the floor is the moves alone.
 Comparison CompareRenameAll(const FixtureFolder& folder, int rounds) {
   const auto moves = PlannedMoves(*GeneratedJob(folder));
+  const JournalsBeside journals(folder);
   std::unique_ptr<InMemoryJob> job;
-  const Step figure{[&] { job = GeneratedJob(folder); }, [&] { Button6Click(*job); },
+  const Step figure{[&] { job = GeneratedJob(folder, &journals.Folder()); },
+                    [&] { Button6Click(*job); },
                     [&] {
-                      ExpectRenamed(job->Notices().empty() ? "" : job->Notices().back(),
-                                    moves.size());
+                      ExpectRenamed(job->Notices(), moves.size());
                       MoveAllBack(moves);
                       job.reset();
                     }};

@@ -21,11 +21,12 @@ std::vector<std::pair<std::string, std::string>> PlannedMoves(Job& job) {
   return moves;
 }
 
-void ExpectRenamed(const std::string& closing_notice, std::size_t moves) {
+void ExpectRenamed(const std::vector<std::string>& notices, std::size_t moves) {
   const std::string expected = std::to_string(moves) + " Files Renamed.";
-  if (closing_notice != expected) {
-    throw std::runtime_error("Rename All Files closed with \"" + closing_notice +
-                             "\", expected \"" + expected + "\"");
+  if (notices.size() != 1 || notices.front() != expected) {
+    throw std::runtime_error("Rename All Files said \"" +
+                             (notices.empty() ? std::string() : notices.front()) +
+                             "\" first, expected only \"" + expected + "\"");
   }
 }
 

@@ -16,7 +16,8 @@ void ExpectGeneratedAll(Job& job);
 // The (source, new path) pairs of the rows whose paths differ.
 std::vector<std::pair<std::string, std::string>> PlannedMoves(Job& job);
 
-// The closing notice counts `moves` renamed files.
-void ExpectRenamed(const std::string& closing_notice, std::size_t moves);
+// The only notice is the closing one, counting `moves` renamed files: no
+// move failed, and the run was journalled.
+void ExpectRenamed(const std::vector<std::string>& notices, std::size_t moves);
 
 }  // namespace vellicor::bench

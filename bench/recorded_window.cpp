@@ -7,10 +7,10 @@
 
 namespace vellicor::bench {
 
-RecordedWindow::RecordedWindow(const std::string& folder) {
+RecordedWindow::RecordedWindow(const std::string& folder, const JournalFolder* journals) {
   form_ = std::make_unique<ui::TForm1>(
       SystemFileServices(), [this](const std::string& text) { notices_.push_back(text); },
-      [this](const std::string& message) { errors_.push_back(message); });
+      [this](const std::string& message) { errors_.push_back(message); }, journals);
   form_->show();
   form_->DirBox()->SetDirectory(folder);
   QCoreApplication::processEvents();

@@ -12,7 +12,8 @@ namespace vellicor::bench {
 
 class RecordedWindow {
  public:
-  explicit RecordedWindow(const std::string& folder);
+  // journals: where Rename All Files journals its run; nullptr: nowhere.
+  explicit RecordedWindow(const std::string& folder, const JournalFolder* journals = nullptr);
   ~RecordedWindow();
 
   // Clicks the button and waits until the window has repainted. Throws when
@@ -20,7 +21,7 @@ class RecordedWindow {
   void Press(const char* button);
 
   ui::TForm1& Form() { return *form_; }
-  std::string LastNotice() const { return notices_.empty() ? "" : notices_.back(); }
+  const std::vector<std::string>& Notices() const { return notices_; }
 
  private:
   std::vector<std::string> notices_;

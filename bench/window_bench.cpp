@@ -8,6 +8,7 @@
 #include "bench/figures.h"
 #include "bench/floors.h"
 #include "bench/job_checks.h"
+#include "bench/journals_beside.h"
 #include "bench/recorded_window.h"
 
 namespace vellicor::bench {
@@ -40,10 +41,12 @@ Comparison CompareGenerateList(const FixtureFolder& folder, int rounds) {
   return Compare(figure, ReadHeadersFloor(folder), rounds);
 }
 
+// With its journal, as the program runs it; the floor is the moves alone.
 Comparison CompareRenameAll(const FixtureFolder& folder, int rounds) {
+  const JournalsBeside journals(folder);
   std::unique_ptr<RecordedWindow> window;
   const auto generate = [&] {
-    window = std::make_unique<RecordedWindow>(folder.Path());
+    window = std::make_unique<RecordedWindow>(folder.Path(), &journals.Folder());
     window->Press("Button1");
     window->Press("Button4");
     ExpectGeneratedAll(window->Form());
@@ -53,7 +56,7 @@ Comparison CompareRenameAll(const FixtureFolder& folder, int rounds) {
   window.reset();
   const Step figure{generate, [&] { window->Press("Button6"); },
                     [&] {
-                      ExpectRenamed(window->LastNotice(), moves.size());
+                      ExpectRenamed(window->Notices(), moves.size());
                       MoveAllBack(moves);
                       window.reset();
                     }};

@@ -27,7 +27,8 @@ void MemoryRowList::ReplaceRow(int row, const std::string& text) {
 
 void MemoryRowList::SelectRow(int row) { selected_ = IsRow(row) ? row : kNoRow; }
 
-InMemoryJob::InMemoryJob(FileServices& files) : files_(files) {}
+InMemoryJob::InMemoryJob(FileServices& files, const JournalFolder* journals)
+    : files_(files), journals_(journals) {}
 
 bool InMemoryJob::ButtonEnabled(JobButton button) const {
   return enabled_[static_cast<std::size_t>(button)];

@@ -34,7 +34,8 @@ class MemoryRowList final : public RowList {
 
 class InMemoryJob final : public Job {
  public:
-  explicit InMemoryJob(FileServices& files);
+  // journals: where Rename All Files journals its run; nullptr: nowhere.
+  explicit InMemoryJob(FileServices& files, const JournalFolder* journals = nullptr);
 
   RowList& ListBox1() override { return list_box1_; }
   RowList& ListBox2() override { return list_box2_; }
@@ -47,6 +48,7 @@ class InMemoryJob final : public Job {
   void ShowNotice(const std::string& text) override;
   void ReportProgress(int rows_done, int rows_total) override;
   FileServices& Files() override { return files_; }
+  const JournalFolder* RunJournals() const override { return journals_; }
 
   // What the folder panel would show: the current folder and its module files.
   void ShowFolder(std::string folder, std::vector<std::string> file_names);
@@ -64,6 +66,7 @@ class InMemoryJob final : public Job {
 
  private:
   FileServices& files_;
+  const JournalFolder* journals_;
   MemoryRowList list_box1_;
   MemoryRowList list_box2_;
   MemoryRowList file_box_;

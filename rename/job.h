@@ -9,6 +9,7 @@
 namespace vellicor {
 
 class FileServices;
+struct JournalFolder;
 
 // Paths are byte strings from the directory read to the move; never decoded.
 #ifdef _WIN32
@@ -58,6 +59,9 @@ class Job {
   // run can show how far it is.
   virtual void ReportProgress(int rows_done, int rows_total) = 0;
   virtual FileServices& Files() = 0;
+  // Where Rename All Files keeps the journal that lets its run be undone;
+  // nullptr: the run is not journalled.
+  virtual const JournalFolder* RunJournals() const = 0;
 };
 
 // The handlers' logic. Each runs to its end or throws an Exception subclass,

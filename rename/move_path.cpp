@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string_view>
 
 namespace vellicor {
 
@@ -19,13 +20,31 @@ bool HoldsControlByte(const std::string& name) {
   return false;
 }
 
+namespace {
+
+constexpr std::string_view kTemporaryPrefix = ".vellicor-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::size_t kTemporaryDigits = 16;
+
+}  // namespace
+
 std::string HiddenTemporaryName() {
   static std::mt19937_64 generator{std::random_device{}()};
   static constexpr char kDigits[] = "0123456789abcdef";
   std::uint64_t bits = generator();
-  std::string name = ".vellicor-";
-  for (int i = 0; i < 16; ++i, bits >>= 4) name += kDigits[bits & 15U];
-  return name + ".tmp";
+  std::string name(kTemporaryPrefix);
+  for (std::size_t i = 0; i < kTemporaryDigits; ++i, bits >>= 4) name += kDigits[bits & 15U];
+  return name + std::string(kTemporarySuffix);
+}
+
+bool IsHiddenTemporaryName(const std::string& name) {
+  if (name.size() != kTemporaryPrefix.size() + kTemporaryDigits + kTemporarySuffix.size() ||
+      !name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) {
+    return false;
+  }
+  const std::string_view digits =
+      std::string_view(name).substr(kTemporaryPrefix.size(), kTemporaryDigits);
+  return digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
 }  // namespace vellicor

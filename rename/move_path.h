@@ -20,5 +20,6 @@ bool HoldsControlByte(const std::string& name);
 // A fresh hidden name for a temporary beside the target. Short and of fixed
 // length, so it fits wherever the target's own name fits.
 std::string HiddenTemporaryName();
+bool IsHiddenTemporaryName(const std::string& name);
 
 }  // namespace vellicor

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -61,6 +62,16 @@ int SystemCalls::Fchown(int fd, uid_t owner, gid_t group) { return ::fchown(fd, 
 int SystemCalls::Futimens(int fd, const struct timespec times[2]) { return ::futimens(fd, times); }
 
 int SystemCalls::Fsync(int fd) { return ::fsync(fd); }
+
+int SystemCalls::Ftruncate(int fd, off_t length) { return ::ftruncate(fd, length); }
+
+int SystemCalls::Flock(int fd, int operation) {
+  int result;
+  do {
+    result = ::flock(fd, operation);
+  } while (result != 0 && errno == EINTR);
+  return result;
+}
 
 int SystemCalls::ReadFolder(int dir, std::vector<std::string>& names) {
   // fdopendir takes the descriptor it is given, so it gets its own.

@@ -1,5 +1,6 @@
-// The POSIX calls that the move makes, behind one interface so that tests can
-// make any single call fail, or let another program act between two calls.
+// The POSIX calls that the move and the run journal make, behind one
+// interface so that tests can make any single call fail, or let another
+// program act between two calls.
 // Each method behaves like the call of the same name: -1 and errno on failure.
 #pragma once
 
@@ -33,6 +34,8 @@ class SystemCalls {
   virtual int Fchown(int fd, uid_t owner, gid_t group);
   virtual int Futimens(int fd, const struct timespec times[2]);
   virtual int Fsync(int fd);
+  virtual int Ftruncate(int fd, off_t length);
+  virtual int Flock(int fd, int operation);
   // The names in an open folder, byte for byte, without "." and "..".
   // Returns 0, or the errno of the failed read.
   virtual int ReadFolder(int dir, std::vector<std::string>& names);

@@ -34,9 +34,11 @@ QString Text(std::string_view ascii) {
 
 }  // namespace
 
-TForm1::TForm1(FileServices& files, NoticeBox notice_box, ErrorBox error_box, QWidget* parent)
+TForm1::TForm1(FileServices& files, NoticeBox notice_box, ErrorBox error_box,
+               const JournalFolder* journals, QWidget* parent)
     : QWidget(parent),
       files_(files),
+      journals_(journals),
       notice_box_(std::move(notice_box)),
       error_box_(std::move(error_box)) {
   Form1 = this;

@@ -30,7 +30,9 @@ class TForm1 final : public QWidget, public Job {
   // Shows an error's message.
   using ErrorBox = std::function<void(const std::string& message)>;
 
-  TForm1(FileServices& files, NoticeBox notice_box, ErrorBox error_box, QWidget* parent = nullptr);
+  // journals: where Rename All Files journals its run; nullptr: nowhere.
+  TForm1(FileServices& files, NoticeBox notice_box, ErrorBox error_box,
+         const JournalFolder* journals = nullptr, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // Job, over the controls.
@@ -45,6 +47,7 @@ class TForm1 final : public QWidget, public Job {
   void ShowNotice(const std::string& text) override;
   void ReportProgress(int rows_done, int rows_total) override;
   FileServices& Files() override { return files_; }
+  const JournalFolder* RunJournals() const override { return journals_; }
 
   // The window's own handlers.
   void FormCreate();
@@ -81,6 +84,7 @@ class TForm1 final : public QWidget, public Job {
   QMargins FrameMargins() const;
 
   FileServices& files_;
+  const JournalFolder* journals_;
   NoticeBox notice_box_;
   ErrorBox error_box_;
   HintController hints_;

@@ -29,7 +29,8 @@ Outcome RunCommand(JobCommand command, const Names& folders, bool null_separated
   std::ostringstream messages;
   ProgressLine progress(messages, false);
   const int status =
-      RunJob(command, {folders, null_separated}, SystemFileServices(), {rows, messages, progress});
+      RunJob(command, {folders, null_separated}, SystemFileServices(), nullptr,
+             {rows, messages, progress});
   return {status, rows.str(), messages.str()};
 }
 
@@ -177,7 +178,7 @@ TEST_F(JobCommandTest, ProgressGoesOnlyToTheMessagesAndIsWipedBeforeEachNotice) 
   auto now = std::chrono::steady_clock::time_point{};
   ProgressLine progress(messages, true, [&now] { return now += std::chrono::seconds(1); });
   EXPECT_EQ(RunJob(JobCommand::kRename, {{folder_.Path()}, false}, SystemFileServices(),
-                   {rows, messages, progress}),
+                   nullptr, {rows, messages, progress}),
             1);
 
   EXPECT_EQ(rows.str().find('\r'), std::string::npos);

@@ -15,12 +15,6 @@ using testing::ProgramRun;
 using testing::RunProgram;
 using Texts = std::vector<std::string>;
 
-const Texts kNoDisplay = {"QT_QPA_PLATFORM=no-such-platform", "DISPLAY", "WAYLAND_DISPLAY"};
-
-ProgramRun Vellicor(const Texts& arguments) {
-  return RunProgram(VELLICOR_EXECUTABLE, arguments, kNoDisplay);
-}
-
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -28,7 +22,16 @@ class ProgramTest : public ::testing::Test {
     fixtures::WriteModule(folder_ / "a.it", "Tune");
   }
 
+  // No display, a window platform that cannot load, and the run journals kept here rather
+  // than in the home of whoever runs the tests.
+  ProgramRun Vellicor(const Texts& arguments) const {
+    return RunProgram(VELLICOR_EXECUTABLE, arguments,
+                      {"QT_QPA_PLATFORM=no-such-platform", "DISPLAY", "WAYLAND_DISPLAY",
+                       "XDG_STATE_HOME=" + state_.Path()});
+  }
+
   testing::TempFolder folder_;
+  testing::TempFolder state_;
 };
 
 TEST_F(ProgramTest, TheWindowPlatformUsedHereCannotOpenAWindow) {
@@ -85,6 +88,33 @@ TEST_F(ProgramTest, FolderNamedInBytesThatAreNotUtf8IsListedAndRenamedByteForByt
   EXPECT_EQ(rename.outcome.exit_code, 0) << rename.err;
   EXPECT_EQ(rename.err, "1 Files Renamed.\n");
   EXPECT_EQ(testing::FolderNames(odd), Texts{"Song.IT"});
+}
+
+TEST_F(ProgramTest, RenameIsJournalledAndUndoTakesItBackWhole) {
+  const std::string f = folder_.Path();
+  fixtures::WriteModule(folder_ / "c.it", "Other");
+  ASSERT_EQ(::mkdir((folder_ / "Other.IT").c_str(), 0755), 0);  // in the way, and not listed
+  const testing::FolderState before = testing::StateOf(f);
+
+  const ProgramRun rename = Vellicor({"--rename", f});
+  // c.it's new name is taken on the disk: its move fails, the others go on.
+  ASSERT_EQ(rename.outcome.exit_code, 1) << rename.err;
+  EXPECT_EQ(testing::FolderNames(f), (Texts{"Other.IT", "Tune.IT", "Tune2.IT", "c.it"}));
+  EXPECT_NE(rename.err.find("2 Files Renamed."), std::string::npos) << rename.err;
+
+  const ProgramRun history = Vellicor({"--history"});
+  EXPECT_EQ(history.outcome.exit_code, 0) << history.err;
+  EXPECT_NE(history.out.find("ended             2 files moved  " + f), std::string::npos)
+      << history.out;
+
+  const ProgramRun undo = Vellicor({"--undo"});
+  EXPECT_EQ(undo.outcome.exit_code, 0) << undo.err;
+  EXPECT_EQ(undo.out, "2 Files Restored.\n");
+  EXPECT_EQ(testing::StateOf(f), before);
+
+  const ProgramRun again = Vellicor({"--undo"});
+  EXPECT_EQ(again.outcome.exit_code, 1);
+  EXPECT_NE(again.err.find("nothing to undo"), std::string::npos) << again.err;
 }
 
 }  // namespace

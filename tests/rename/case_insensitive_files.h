@@ -7,22 +7,12 @@
 
 #include <filesystem>
 
-#include "rename/posix_file_services.h"
+#include "tests/rename/moving_files.h"
 
 namespace vellicor::testing {
 
-class CaseInsensitiveFiles final : public FileServices {
+class CaseInsensitiveFiles final : public MovingFiles {
  public:
-  std::variant<Handle, IoFault> OpenForReading(const std::string& path) override {
-    return SystemFileServices().OpenForReading(path);
-  }
-  std::variant<std::size_t, IoFault> ReadAt(Handle file, std::span<std::byte> into,
-                                            std::uint64_t offset) override {
-    return SystemFileServices().ReadAt(file, into, offset);
-  }
-  std::variant<std::monostate, IoFault> Close(Handle file) override {
-    return SystemFileServices().Close(file);
-  }
   int MoveWithoutReplacing(const std::string& from, const std::string& to) override {
     const std::filesystem::path source(from);
     const std::filesystem::path target(to);

@@ -275,6 +275,7 @@ class RecordingJob final : public Job {
     log.push_back("progress " + std::to_string(done) + "/" + std::to_string(total));
   }
   FileServices& Files() override { return inner_.Files(); }
+  const JournalFolder* RunJournals() const override { return inner_.RunJournals(); }
 
  private:
   class NewNames final : public RowList {

@@ -37,12 +37,9 @@ enum class Way { kRenameFlag, kLinkThenUnlink, kPlaceholder };
 
 std::string WayName(const ::testing::TestParamInfo<Way>& info) {
   switch (info.param) {
-    case Way::kRenameFlag:
-      return "RenameFlag";
-    case Way::kLinkThenUnlink:
-      return "LinkThenUnlink";
-    case Way::kPlaceholder:
-      return "Placeholder";
+    case Way::kRenameFlag: return "RenameFlag";
+    case Way::kLinkThenUnlink: return "LinkThenUnlink";
+    case Way::kPlaceholder: return "Placeholder";
   }
   return "";
 }

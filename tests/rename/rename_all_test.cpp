@@ -6,6 +6,7 @@
 #include "rename/posix_file_services.h"
 #include "tests/rename/case_insensitive_files.h"
 #include "tests/rename/correction_phase.h"
+#include "tests/rename/forwarding_job.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/temp_folder.h"
 
@@ -156,32 +157,18 @@ TEST_F(RenameAllTest, SourceRowsWithoutANewNameAreLeftAlone) {
 
 // Records the progress reports that the window shows; everything else is
 // the in-memory job's.
-class ProgressRecordingJob final : public Job {
+class ProgressRecordingJob final : public testing::ForwardingJob {
  public:
-  explicit ProgressRecordingJob(InMemoryJob& job) : job_(job) {}
-  RowList& ListBox1() override { return job_.ListBox1(); }
-  RowList& ListBox2() override { return job_.ListBox2(); }
-  const RowList& FileBox() const override { return job_.FileBox(); }
-  std::string CurrentFolderText() const override { return job_.CurrentFolderText(); }
-  std::string Edit1Text() const override { return job_.Edit1Text(); }
-  void SetEdit1Text(const std::string& text) override { job_.SetEdit1Text(text); }
-  bool ButtonEnabled(JobButton button) const override { return job_.ButtonEnabled(button); }
-  void SetButtonEnabled(JobButton button, bool enabled) override {
-    job_.SetButtonEnabled(button, enabled);
-  }
+  using ForwardingJob::ForwardingJob;
   void ShowNotice(const std::string& text) override {
-    job_.ShowNotice(text);
+    ForwardingJob::ShowNotice(text);
     reports.emplace_back(-1, -1);
   }
   void ReportProgress(int rows_done, int rows_total) override {
     reports.emplace_back(rows_done, rows_total);
   }
-  FileServices& Files() override { return job_.Files(); }
 
   std::vector<std::pair<int, int>> reports;  // (-1, -1) stands for a notice
-
- private:
-  InMemoryJob& job_;
 };
 
 TEST_F(RenameAllTest, ProgressIsReportedAfterEveryRowAndBeforeTheCount) {

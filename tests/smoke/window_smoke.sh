@@ -49,6 +49,8 @@ else
   export XDG_DATA_DIRS="$work/share"
   icon_sizes="32"
 fi
+# The run journal goes here, never into the home of whoever runs the tests.
+export XDG_STATE_HOME="$work/state"
 
 main_title='^Vellicor Ver 1\.0$'
 box_title='^Vellicor$'
@@ -146,6 +148,16 @@ done
 [ "$(ls "$work/start/mods" | wc -l)" -eq 4 ] || fail "files: $(ls "$work/start/mods")"
 import -window root -crop 615x480+0+0 "$shots/after-job.png"
 exit_with_code_zero 6   # Exit, in the done phase
+
+# --- The window's run taken back from a terminal, without a display ----------
+[ "$(stat -c %a "$XDG_STATE_HOME/vellicor")" = 700 ] || fail "journal folder mode"
+[ "$(stat -c %a "$XDG_STATE_HOME/vellicor/00000001.run")" = 600 ] || fail "journal mode"
+undo_output=$(env -u DISPLAY "$vellicor" --undo) || fail "--undo: exit $?: $undo_output"
+[ "$undo_output" = "3 Files Restored." ] || fail "--undo printed: $undo_output"
+[ "$(ls "$work/start/mods")" = "$(printf '%s\n' a.it b.it c.it untitled.it)" ] ||
+  fail "files after --undo: $(ls "$work/start/mods")"
+env -u DISPLAY "$vellicor" --history | grep -q ' undone  *3 files moved  .*/start/mods$' ||
+  fail "--history: $(env -u DISPLAY "$vellicor" --history)"
 
 # --- A file that cannot be read ---------------------------------------------
 mkdir -p "$work/broken"

@@ -50,6 +50,17 @@ std::multiset<std::string> ContentMultiset(const std::vector<std::string>& folde
   return contents;
 }
 
+FolderState StateOf(const std::string& folder) {
+  FolderState state;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) {
+      state[std::filesystem::relative(entry.path(), folder).string()] =
+          ReadFile(entry.path().string());
+    }
+  }
+  return state;
+}
+
 std::string ContentKey(const std::string& content) {
   if (content.size() <= 64) return content;
   std::uint64_t digest = 14695981039346656037ULL;

@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ std::multiset<std::string> ContentMultiset(const std::vector<std::string>& folde
 // A short text contents as they are; a long one as its size and a 64-bit
 // digest, so that a failed comparison stays readable.
 std::string ContentKey(const std::string& content);
+
+// Every regular file below a folder, by its path below it, with its bytes.
+using FolderState = std::map<std::string, std::string>;
+FolderState StateOf(const std::string& folder);
 
 // The names in one folder, sorted.
 std::vector<std::string> FolderNames(const std::string& folder);

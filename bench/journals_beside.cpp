@@ -1,0 +1,13 @@
+#include "bench/journals_beside.h"
+
+#include <filesystem>
+
+#include "rename/system_calls.h"
+
+namespace vellicor::bench {
+
+JournalsBeside::JournalsBeside(const FixtureFolder& folder)
+    : state_(std::filesystem::path(folder.Path()).parent_path().string()),
+      journals_{RealSystemCalls(), state_ / "vellicor"} {}
+
+}  // namespace vellicor::bench

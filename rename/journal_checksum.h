@@ -1,0 +1,18 @@
+// The checksum and the spelling shared by the journal's writer and reader.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace vellicor {
+
+inline constexpr std::string_view kJournalMagic = "vellicor-journal";
+inline constexpr std::string_view kJournalVersion = "1";
+inline constexpr char kLowerHexDigits[] = "0123456789abcdef";
+inline constexpr std::size_t kChecksumDigits = 8;
+
+// The CRC-32 of zlib and PNG.
+std::uint32_t Crc32(std::string_view bytes);
+
+}  // namespace vellicor

@@ -1,0 +1,117 @@
+// The journal of a Rename All Files run, and of the undo that takes it back,
+// as lines of text: what each line holds, how it is written, how it is read.
+//
+// A journal is a sequence of lines, each ended by a line feed. A line is
+// fields separated by tabs; its last field is the line's checksum: the CRC-32
+// (the polynomial of zlib and PNG) of every byte before the tab that precedes
+// it, as 8 lowercase hexadecimal digits. Numbers are decimal without leading
+// zeros. Paths are the bytes they are, except that a backslash is written
+// "\\", a tab "\t", a line feed "\n", a carriage return "\r" and every other
+// byte below 0x20 and 0x7f as "\x" and two lowercase hexadecimal digits; a
+// zero byte never occurs. Every value has exactly one spelling.
+//
+// The journal of a run ("<number>.run"):
+//   vellicor-journal  1  run  <started>
+//   entry  <i>  <device>  <inode>  <size>  <modified>  <old path>  <new path>
+//   ...                                 one per row that the run tries to move,
+//                                       i counting from 0 in the order of the rows
+//   planned  <n>                        the plan is whole: n entries
+//   moved  <i>                          entry i was moved, in the order of the moves
+//   ...
+//   done  <m>                           the run ended; m lines "moved" precede it
+// <started> and <modified> are seconds and nanoseconds since 1970 as in a
+// struct timespec, written "<seconds>.<9 digits>"; the seconds may be
+// negative. The four identity fields are each "-" when the file could not be
+// examined before the run. The plan, up to "planned", is written under a
+// hidden name and given the journal's name only once it is synced, before
+// the first move. The marks are written in batches, synced at least every
+// second; after a crash the moves whose mark is missing are found by the
+// identity of the file at the new path.
+//
+// The journal of the undo of run <number> ("<number>.undo"):
+//   vellicor-journal  1  undo  <started>  <name of the run's journal>
+//   restored  <i>                       entry i of the run is back at its old path
+//   ...
+//   done  <m>                           the run is undone; m lines "restored" precede it
+//
+// Reading: a crash can only cut a journal short, so the bytes after the last
+// line feed are an entry cut short and are ignored. Anything else that is not
+// as above (a checksum that does not match, a record out of place, a value
+// that is not canonical) makes the whole journal unusable, and the reader
+// names the line.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace vellicor {
+
+struct Timestamp {
+  std::int64_t seconds = 0;
+  std::int64_t nanoseconds = 0;  // 0 to 999,999,999
+  bool operator==(const Timestamp&) const = default;
+};
+
+// What tells one file from another: the move keeps all of it within one file
+// system, and the size and modification time onto another.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t size = 0;
+  Timestamp modified;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+struct JournalEntry {
+  std::optional<FileIdentity> identity;  // none: the file could not be examined
+  std::string from;
+  std::string to;
+  bool operator==(const JournalEntry&) const = default;
+};
+
+enum class JournalKind { kRun, kUndo };
+
+struct Journal {
+  bool has_header = false;  // false: cut short before its first line was whole
+  JournalKind kind = JournalKind::kRun;
+  Timestamp started;
+  std::string undoes;                 // an undo: the file name of the run's journal
+  std::vector<JournalEntry> entries;  // a run: the plan
+  bool planned = false;               // a run: the plan is whole
+  std::vector<std::size_t> marks;     // entries moved (a run) or restored (an undo), in order
+  std::vector<int> mark_lines;        // the line of each mark, counting from 1
+  std::optional<std::size_t> done;    // the count of the closing line
+  std::size_t whole_length = 0;       // the bytes of the whole lines; a cut-short entry follows
+};
+
+struct JournalDefect {
+  int line = 0;  // counting from 1
+  std::string problem;
+};
+
+std::variant<Journal, JournalDefect> ReadJournal(std::string_view bytes);
+
+// Each appends one whole line, its line feed included.
+void AppendRunHeader(std::string& out, Timestamp started);
+void AppendUndoHeader(std::string& out, Timestamp started, std::string_view run_name);
+void AppendEntry(std::string& out, std::size_t index, const JournalEntry& entry);
+void AppendEntry(std::string& out, std::size_t index, const std::optional<FileIdentity>& identity,
+                 std::string_view from, std::string_view to);
+void AppendPlanned(std::string& out, std::size_t count);
+void AppendMoved(std::string& out, std::size_t index);
+void AppendRestored(std::string& out, std::size_t index);
+void AppendDone(std::string& out, std::size_t count);
+
+// The fields given (tab-separated, as they are) as one whole line with its
+// checksum, for writing lines of one's own.
+std::string ChecksummedLine(std::string_view fields);
+
+// The whole text of a journal as the writer makes it, for a reader's result.
+std::string WriteJournal(const Journal& journal);
+
+}  // namespace vellicor

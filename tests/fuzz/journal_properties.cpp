@@ -1,0 +1,40 @@
+#include "tests/fuzz/journal_properties.h"
+
+#include <algorithm>
+
+#include "rename/journal_format.h"
+
+namespace vellicor::testing {
+
+std::string JournalPropertyViolation(std::string_view bytes) {
+  const auto read = ReadJournal(bytes);
+  const auto lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+  if (const auto* defect = std::get_if<JournalDefect>(&read)) {
+    if (defect->line < 1 || static_cast<std::size_t>(defect->line) > lines) {
+      return "a defect on line " + std::to_string(defect->line) + " of " + std::to_string(lines);
+    }
+    if (defect->problem.empty()) return "a defect without a problem";
+    // The lines above the one at fault read well.
+    std::size_t start = 0;
+    for (int line = 1; line < defect->line; ++line) start = bytes.find('\n', start) + 1;
+    if (!std::holds_alternative<Journal>(ReadJournal(bytes.substr(0, start)))) {
+      return "the lines before line " + std::to_string(defect->line) + " do not read";
+    }
+    return {};
+  }
+  const Journal& journal = std::get<Journal>(read);
+  const std::string_view whole = bytes.substr(0, journal.whole_length);
+  if (journal.whole_length > bytes.size() || (!whole.empty() && whole.back() != '\n') ||
+      bytes.find('\n', journal.whole_length) != std::string_view::npos) {
+    return "whole_length " + std::to_string(journal.whole_length) + " is not after the last line";
+  }
+  if (WriteJournal(journal) != whole) return "the writer spells the journal otherwise";
+  const auto longer = ReadJournal(std::string(whole) + "cut short\t");
+  if (!std::holds_alternative<Journal>(longer) ||
+      WriteJournal(std::get<Journal>(longer)) != whole) {
+    return "a cut-short line after the whole ones changes what is read";
+  }
+  return {};
+}
+
+}  // namespace vellicor::testing

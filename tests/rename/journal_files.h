@@ -1,0 +1,32 @@
+// Reading the journals that a test's runs wrote, and what they should hold.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "rename/journal_format.h"
+#include "tests/support/file_tree.h"
+
+namespace vellicor::testing {
+
+// The journal in the file; a defect fails the test.
+inline Journal ReadJournalFile(const std::string& path) {
+  const auto read = ReadJournal(ReadFile(path));
+  if (const auto* defect = std::get_if<JournalDefect>(&read)) {
+    ADD_FAILURE() << path << ":" << defect->line << ": " << defect->problem;
+    return {};
+  }
+  return std::get<Journal>(read);
+}
+
+// What lstat says of the path, as the journal records it.
+inline FileIdentity IdentityOf(const std::string& path) {
+  struct stat status {};
+  EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+  return {status.st_dev,
+          status.st_ino,
+          status.st_size,
+          {status.st_mtim.tv_sec, status.st_mtim.tv_nsec}};
+}
+
+}  // namespace vellicor::testing

@@ -1,0 +1,23 @@
+// File services that read as the system does and leave the move to the
+// test: to judge names otherwise, or to act around a real move.
+#pragma once
+
+#include "rename/posix_file_services.h"
+
+namespace vellicor::testing {
+
+class MovingFiles : public FileServices {
+ public:
+  std::variant<Handle, IoFault> OpenForReading(const std::string& path) override {
+    return SystemFileServices().OpenForReading(path);
+  }
+  std::variant<std::size_t, IoFault> ReadAt(Handle file, std::span<std::byte> into,
+                                            std::uint64_t offset) override {
+    return SystemFileServices().ReadAt(file, into, offset);
+  }
+  std::variant<std::monostate, IoFault> Close(Handle file) override {
+    return SystemFileServices().Close(file);
+  }
+};
+
+}  // namespace vellicor::testing

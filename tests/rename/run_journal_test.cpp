@@ -1,0 +1,222 @@
+// Rename All Files with its journal: what the journal holds, and a journal
+// that cannot be written, which must never change the run.
+#include "rename/run_journal.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "rename/errors.h"
+#include "rename/in_memory_job.h"
+#include "rename/posix_file_services.h"
+#include "tests/rename/correction_phase.h"
+#include "tests/rename/forwarding_job.h"
+#include "tests/rename/journal_files.h"
+#include "tests/rename/scripted_calls.h"
+#include "tests/support/file_tree.h"
+#include "tests/support/temp_folder.h"
+
+namespace vellicor {
+namespace {
+
+using Rows = std::vector<std::string>;
+using testing::EnterCorrectionPhase;
+using testing::Exists;
+using testing::FolderNames;
+using testing::IdentityOf;
+using testing::ReadFile;
+using testing::ReadJournalFile;
+using testing::WriteFile;
+
+class RunJournalTest : public ::testing::Test {
+ protected:
+  testing::TempFolder folder;
+  testing::TempFolder state;
+  testing::ScriptedCalls calls;
+  JournalFolder journals{calls, state / "vellicor"};
+
+  std::string At(const std::string& name) const { return folder / name; }
+  std::string JournalPath(std::uint64_t run = 1) const {
+    return journals.path + "/" + RunFileName(run);
+  }
+
+  void MakeFiles(const Rows& names) {
+    for (const auto& name : names) WriteFile(At(name), "content of " + name);
+  }
+
+  // Runs Rename All Files over the rows (names in the test's folder).
+  Rows Run(const Rows& sources, const Rows& new_names, const JournalFolder* into) {
+    Rows source_paths, new_paths;
+    for (const auto& name : sources) source_paths.push_back(At(name));
+    for (const auto& name : new_names) new_paths.push_back(At(name));
+    InMemoryJob job(SystemFileServices(), into);
+    EnterCorrectionPhase(job, source_paths, new_paths);
+    Button6Click(job);
+    return job.Notices();
+  }
+
+  std::string ErrorText(const std::string& from, const std::string& to) const {
+    return "Error Converting " + At(from) + " InTo " + At(to);
+  }
+};
+
+TEST_F(RunJournalTest, ThePlanHoldsEachMoveToTryAndTheMarksTheMovesMade) {
+  MakeFiles({"a.it", "b.it", "c.it", "e.it"});
+  const FileIdentity a = IdentityOf(At("a.it"));
+  const FileIdentity c = IdentityOf(At("c.it"));
+  const FileIdentity e = IdentityOf(At("e.it"));
+  const Rows notices = Run({"a.it", "b.it", "c.it", "d.it", "e.it"},
+                           {"A.IT", "b.it", "missing/C.IT", "D.IT", "E.IT"}, &journals);
+
+  // The run itself is as without a journal.
+  EXPECT_EQ(notices, (Rows{ErrorText("c.it", "missing/C.IT"), ErrorText("d.it", "D.IT"),
+                           "2 Files Renamed."}));
+  EXPECT_EQ(FolderNames(folder.Path()), (Rows{"A.IT", "E.IT", "b.it", "c.it"}));
+
+  EXPECT_EQ(FolderNames(journals.path), Rows{RunFileName(1)});
+  struct stat status {};
+  ASSERT_EQ(::stat(journals.path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0700u);
+  ASSERT_EQ(::stat(JournalPath().c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0600u);
+
+  const Journal journal = ReadJournalFile(JournalPath());
+  EXPECT_EQ(journal.kind, JournalKind::kRun);
+  // The row passed over is not in the plan; the source that was gone has no identity.
+  const std::vector<JournalEntry> plan = {{a, At("a.it"), At("A.IT")},
+                                          {c, At("c.it"), At("missing/C.IT")},
+                                          {std::nullopt, At("d.it"), At("D.IT")},
+                                          {e, At("e.it"), At("E.IT")}};
+  EXPECT_EQ(journal.entries, plan);
+  EXPECT_TRUE(journal.planned);
+  EXPECT_EQ(journal.marks, (std::vector<std::size_t>{0, 3}));
+  EXPECT_EQ(journal.done, 2u);
+  EXPECT_EQ(journal.whole_length, ReadFile(JournalPath()).size());
+}
+
+TEST_F(RunJournalTest, ARunThatMovesNothingLeavesNoJournal) {
+  MakeFiles({"a.it"});
+  EXPECT_EQ(Run({"a.it"}, {"a.it"}, &journals), Rows{"0 Files Renamed."});
+  EXPECT_FALSE(Exists(journals.path));
+}
+
+TEST_F(RunJournalTest, ARowThatCannotBeReadEndsTheRunWithItsJournalClosed) {
+  MakeFiles({"a.it"});
+  InMemoryJob job(SystemFileServices(), &journals);
+  EnterCorrectionPhase(job, {At("a.it")}, {At("A.IT"), At("B.IT")});
+  EXPECT_THROW(Button6Click(job), EStringListError);
+  const Journal journal = ReadJournalFile(JournalPath());
+  EXPECT_EQ(journal.entries.size(), 1u);
+  EXPECT_EQ(journal.marks, std::vector<std::size_t>{0});
+  EXPECT_EQ(journal.done, 1u);
+}
+
+TEST_F(RunJournalTest, AJournalThatCannotBeWrittenLeavesTheRunAsItWasWithOneNotice) {
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    std::string reason;  // after "This run cannot be undone: "
+  };
+  const std::string in_folder = " in " + journals.path;
+  const Case cases[] = {
+      {"no home", [&] { journals.path.clear(); }, "there is no home folder to keep its journal in"},
+      {"a file where the folder should be",
+       [&] {
+         WriteFile(state / "file", "");
+         journals.path = state / "file/vellicor";
+       },
+       "the folder " + state / "file/vellicor" + " cannot be used (Not a directory)"},
+      {"the journal cannot be made",
+       [&] {
+         calls.openat = [&](int dir, const char* name, int flags, mode_t mode) {
+           if ((flags & O_CREAT) != 0) return testing::Fail(EACCES);
+           return calls.real().Openat(dir, name, flags, mode);
+         };
+       },
+       "no journal can be made" + in_folder + " (Permission denied)"},
+      {"the disk fills up while the plan is written",
+       [&] {
+         calls.write = [&](int fd, const void* from, size_t size) -> ssize_t {
+           if (size > 8) return calls.real().Write(fd, from, size / 2);
+           errno = ENOSPC;
+           return -1;
+         };
+       },
+       "its journal cannot be written" + in_folder + " (No space left on device)"},
+      {"the plan cannot be synced", [&] { calls.fsync = [](int) { return testing::Fail(EIO); }; },
+       "its journal cannot be written" + in_folder + " (Input/output error)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(folder.Path());
+    std::filesystem::create_directory(folder.Path());
+    journals.path = state / "vellicor";
+    std::filesystem::remove_all(journals.path);
+    calls.openat = nullptr;
+    calls.write = nullptr;
+    calls.fsync = nullptr;
+    MakeFiles({"a.it", "b.it"});
+    c.arrange();
+    EXPECT_EQ(Run({"a.it", "b.it", "c.it"}, {"A.IT", "b.it", "C.IT"}, &journals),
+              (Rows{"This run cannot be undone: " + c.reason + ".", ErrorText("c.it", "C.IT"),
+                    "1 Files Renamed."}));
+    EXPECT_EQ(FolderNames(folder.Path()), (Rows{"A.IT", "b.it"}));
+    if (Exists(state / "vellicor")) {
+      EXPECT_EQ(FolderNames(state / "vellicor"), Rows{}) << "a plan cut short was left";
+    }
+  }
+}
+
+// Stands for the notice box: the run waits in it until the user closes it.
+class WaitingJob final : public testing::ForwardingJob {
+ public:
+  WaitingJob(InMemoryJob& job, std::function<void()> while_open)
+      : ForwardingJob(job), while_open_(std::move(while_open)) {}
+  void ShowNotice(const std::string& text) override {
+    while_open_();
+    ForwardingJob::ShowNotice(text);
+  }
+
+ private:
+  std::function<void()> while_open_;
+};
+
+TEST_F(RunJournalTest, MarksReachTheDiskWhileTheRunWaitsForANotice) {
+  MakeFiles({"a.it", "b.it"});
+  InMemoryJob job(SystemFileServices(), &journals);
+  EnterCorrectionPhase(job, {At("a.it"), At("b.it")}, {At("A.IT"), At("missing/B.IT")});
+  bool marked_while_open = false;
+  WaitingJob waiting(job, [&] {
+    if (job.Notices().size() > 0) return;  // only the first box waits
+    // A user who takes a while to close the box; the mark must not wait for them.
+    for (int tries = 0; tries < 200 && !marked_while_open; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      const Journal journal = ReadJournalFile(JournalPath());
+      marked_while_open = journal.marks == std::vector<std::size_t>{0};
+    }
+  });
+  Button6Click(waiting);
+  EXPECT_TRUE(marked_while_open);
+  EXPECT_EQ(job.Notices().back(), "1 Files Renamed.");
+}
+
+TEST_F(RunJournalTest, EachRunHasItsOwnJournalAndTheOldestGo) {
+  ASSERT_EQ(::mkdir(journals.path.c_str(), 0700), 0);
+  for (std::uint64_t run = 1; run <= kKeptRuns; ++run) WriteFile(JournalPath(run), "");
+  MakeFiles({"a.it"});
+  Run({"a.it"}, {"A.IT"}, &journals);
+  Run({"A.IT"}, {"a.it"}, &journals);
+  const Rows names = FolderNames(journals.path);
+  EXPECT_EQ(names.size(), kKeptRuns);
+  EXPECT_EQ(names.front(), RunFileName(3));
+  EXPECT_EQ(ReadJournalFile(JournalPath(kKeptRuns + 1)).entries.front().to, At("A.IT"));
+  EXPECT_EQ(ReadJournalFile(JournalPath(kKeptRuns + 2)).entries.front().to, At("a.it"));
+}
+
+}  // namespace
+}  // namespace vellicor

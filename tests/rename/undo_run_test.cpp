@@ -1,0 +1,224 @@
+#include "rename/undo_run.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "rename/owned_fd.h"
+#include "tests/rename/journal_files.h"
+#include "tests/rename/moving_files.h"
+#include "tests/rename/run_files.h"
+#include "tests/rename/scripted_calls.h"
+
+namespace vellicor {
+namespace {
+
+using Result = UndoOutcome::Result;
+using Rows = std::vector<std::string>;
+using Failures = std::vector<std::pair<std::string, std::string>>;
+using testing::FolderNames;
+using testing::ReadFile;
+using testing::RunFiles;
+using testing::StateOf;
+using testing::WriteFile;
+
+// Replaces the file with a new one of the same size: another inode.
+void ReplaceKeepingSize(const std::string& path) {
+  const std::string content = ReadFile(path);
+  WriteFile(path + ".new", std::string(content.size(), 'x'));
+  ASSERT_EQ(::rename((path + ".new").c_str(), path.c_str()), 0);
+}
+
+TEST(UndoRunTest, TakesTheLastRunBackWholeThenTheOneBefore) {
+  RunFiles files;
+  EXPECT_EQ(files.Undo().outcome.why, "no run is recorded in " + files.Journals().path);
+
+  files.Make({"a.it", "b.it", "c.it", "x.it"});
+  const auto before = StateOf(files.Folder());
+  // Each row frees the name that the next one takes: only the reverse order
+  // can take them back.
+  files.Run({"c.it", "b.it", "a.it", "x.it"}, {"d.it", "c.it", "b.it", "x.it"});
+  const auto after_first = StateOf(files.Folder());
+  files.Run({"b.it", "d.it"}, {"Song.IT", "sub/D.IT"});  // the second fails: no folder sub
+
+  auto undo = files.Undo();
+  EXPECT_EQ(undo.outcome.result, Result::kUndone);
+  EXPECT_EQ(undo.outcome.restored, 1u);
+  EXPECT_TRUE(undo.outcome.all_back);
+  EXPECT_TRUE(undo.failed.empty());
+  EXPECT_EQ(StateOf(files.Folder()), after_first);
+
+  undo = files.Undo();
+  EXPECT_EQ(undo.outcome.restored, 3u);
+  EXPECT_TRUE(undo.outcome.all_back);
+  EXPECT_EQ(StateOf(files.Folder()), before);
+
+  undo = files.Undo();
+  EXPECT_EQ(undo.outcome.result, Result::kNothingToUndo);
+  EXPECT_EQ(undo.outcome.why,
+            "every run recorded in " + files.Journals().path + " is undone already");
+  EXPECT_EQ(StateOf(files.Folder()), before);
+}
+
+TEST(UndoRunTest, AFileThatIsNotTheOneMovedIsReportedAndTheOthersComeBack) {
+  RunFiles files;
+  files.Make({"a.it", "b.it", "c.it", "d.it", "e.it"});
+  files.Run({"a.it", "b.it", "c.it", "d.it", "e.it"}, {"A.IT", "B.IT", "C.IT", "D.IT", "E.IT"});
+  ReplaceKeepingSize(files.At("A.IT"));
+  WriteFile(files.At("B.IT"), "content of b.it, changed since");
+  std::filesystem::remove(files.At("C.IT"));
+  WriteFile(files.At("d.it"), "a new file under the old name");
+
+  const auto undo = files.Undo();
+  EXPECT_EQ(undo.outcome.result, Result::kUndone);
+  EXPECT_EQ(undo.outcome.restored, 1u);
+  EXPECT_FALSE(undo.outcome.all_back);
+  // Last move first.
+  EXPECT_EQ(undo.failed, (Failures{{files.At("D.IT"), files.At("d.it")},
+                                   {files.At("C.IT"), files.At("c.it")},
+                                   {files.At("B.IT"), files.At("b.it")},
+                                   {files.At("A.IT"), files.At("a.it")}}));
+  EXPECT_EQ(FolderNames(files.Folder()), (Rows{"A.IT", "B.IT", "D.IT", "d.it", "e.it"}));
+  EXPECT_EQ(ReadFile(files.At("d.it")), "a new file under the old name");
+  EXPECT_EQ(ReadFile(files.At("e.it")), "content of e.it");
+  // The run counts as undone: the next undo does not try again.
+  EXPECT_EQ(files.Undo().outcome.result, Result::kNothingToUndo);
+}
+
+TEST(UndoRunTest, AFileMovedOntoAnotherFileSystemIsKnownByItsSizeAndTime) {
+  RunFiles files;
+  testing::TempFolder other("/dev/shm");
+  struct stat here {
+  }, there{};
+  ASSERT_EQ(::stat(files.Folder().c_str(), &here), 0);
+  ASSERT_EQ(::stat(other.Path().c_str(), &there), 0);
+  if (here.st_dev == there.st_dev) GTEST_SKIP() << "/dev/shm is on the temporary folder's disk";
+  files.Make({"a.it", "b.it"});
+  const auto before = StateOf(files.Folder());
+  files.Run({"a.it", "b.it"}, {other / "A.IT", other / "B.IT"});
+  ASSERT_EQ(FolderNames(other.Path()), (Rows{"A.IT", "B.IT"}));
+  // Same size and content, but written again since: not the file that was moved.
+  const struct timespec written_since[2] = {{0, UTIME_OMIT}, {1'000'000'000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, (other / "B.IT").c_str(), written_since, 0), 0);
+
+  const auto undo = files.Undo();
+  EXPECT_EQ(undo.outcome.restored, 1u);
+  EXPECT_EQ(undo.failed, (Failures{{other / "B.IT", files.At("b.it")}}));
+  EXPECT_EQ(StateOf(files.Folder()), (testing::FolderState{{"a.it", before.at("a.it")}}));
+}
+
+TEST(UndoRunTest, AMarkedFileThatWasNotThereWhenTheRunBeganIsNotTakenBack) {
+  // Appears between the examination of the plan and its move.
+  class AppearingFiles final : public testing::MovingFiles {
+   public:
+    int MoveWithoutReplacing(const std::string& from, const std::string& to) override {
+      if (!testing::Exists(from)) WriteFile(from, "appeared");
+      return SystemFileServices().MoveWithoutReplacing(from, to);
+    }
+  } appearing;
+  RunFiles files;
+  files.Run({"late.it"}, {"Late.IT"}, appearing);
+  const auto undo = files.Undo();
+  EXPECT_EQ(undo.failed, (Failures{{files.At("Late.IT"), files.At("late.it")}}));
+  EXPECT_EQ(FolderNames(files.Folder()), Rows{"Late.IT"});
+}
+
+TEST(UndoRunTest, AJournalThatCannotBeReadRefusesTheUndoWithTheLineAtFault) {
+  RunFiles files;
+  files.Make({"a.it", "b.it", "c.it"});
+  files.Run({"a.it", "b.it", "c.it"}, {"A.IT", "B.IT", "C.IT"});
+  const std::string run_path = files.JournalPath(RunFileName(1));
+  const std::string undo_path = files.JournalPath(UndoFileName(1));
+  const std::string journal = ReadFile(run_path);
+  const auto start_of_line = [&](int line) {
+    std::size_t at = 0;
+    for (int i = 1; i < line; ++i) at = journal.find('\n', at) + 1;
+    return at;
+  };
+  std::string flipped = journal;
+  flipped[start_of_line(3) + 8] ^= 1;
+  const std::string missing_entry =
+      journal.substr(0, start_of_line(2)) + journal.substr(start_of_line(3));
+  struct Case {
+    const char* what;
+    std::string run;
+    std::string undo;  // empty: none
+    std::string why;
+  };
+  const Case cases[] = {
+      {"a byte changed", flipped, "", run_path + ":3: the checksum does not match"},
+      {"an entry lost", missing_entry, "", run_path + ":2: entry 0 was expected"},
+      {"an undo of another run", journal,
+       ChecksummedLine("vellicor-journal\t1\tundo\t1.000000000\t00000002.run"),
+       undo_path + ":1: this undo belongs to another run"},
+      {"an undo of an entry that the run does not have", journal,
+       ChecksummedLine("vellicor-journal\t1\tundo\t1.000000000\t00000001.run") +
+           ChecksummedLine("restored\t3"),
+       undo_path + ":2: the run has no entry 3"},
+      {"an undo's journal in place of the run's",
+       ChecksummedLine("vellicor-journal\t1\tundo\t1.000000000\t00000001.run"), "",
+       run_path + ":1: this is the journal of an undo, not of a run"},
+  };
+  const auto before = StateOf(files.Folder());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(run_path, c.run, 0600);
+    std::filesystem::remove(undo_path);
+    if (!c.undo.empty()) WriteFile(undo_path, c.undo, 0600);
+    const auto undo = files.Undo();
+    EXPECT_EQ(undo.outcome.result, Result::kRefused);
+    EXPECT_EQ(undo.outcome.why, c.why);
+    EXPECT_EQ(StateOf(files.Folder()), before);
+    EXPECT_EQ(ReadFile(run_path), c.run);
+    EXPECT_EQ(testing::Exists(undo_path), !c.undo.empty());
+  }
+}
+
+TEST(UndoRunTest, ARunStillGoingOnOrAnotherUndoGoingOnStopsTheUndo) {
+  RunFiles files;
+  files.Make({"a.it"});
+  files.Run({"a.it"}, {"A.IT"});
+  struct Case {
+    std::string held;  // as the program that holds it while it works
+    int lock;
+    std::string why;
+  };
+  const Case cases[] = {
+      {files.JournalPath(RunFileName(1)), LOCK_SH,
+       "the run of " + files.JournalPath(RunFileName(1)) + " is still going on"},
+      {files.Journals().path, LOCK_EX, "another undo is going on in " + files.Journals().path},
+  };
+  for (const Case& c : cases) {
+    const OwnedFd held(RealSystemCalls(), ::open(c.held.c_str(), O_RDONLY));
+    ASSERT_EQ(::flock(held.get(), c.lock), 0);
+    const auto undo = files.Undo();
+    EXPECT_EQ(undo.outcome.result, Result::kRefused);
+    EXPECT_EQ(undo.outcome.why, c.why);
+    EXPECT_EQ(FolderNames(files.Folder()), Rows{"A.IT"});
+  }
+  EXPECT_EQ(files.Undo().outcome.restored, 1u) << "once they are done, the undo goes ahead";
+}
+
+TEST(UndoRunTest, AnUndoThatCannotKeepItsOwnJournalMovesNothing) {
+  testing::ScriptedCalls calls;
+  RunFiles files(calls);
+  files.Make({"a.it"});
+  files.Run({"a.it"}, {"A.IT"});
+  calls.openat = [&](int dir, const char* name, int flags, mode_t mode) {
+    const bool writing = (flags & (O_WRONLY | O_RDWR)) != 0;
+    if (writing && std::strstr(name, ".undo") != nullptr) return testing::Fail(EROFS);
+    return calls.real().Openat(dir, name, flags, mode);
+  };
+  const auto undo = files.Undo();
+  EXPECT_EQ(undo.outcome.result, Result::kRefused);
+  EXPECT_EQ(undo.outcome.why, "the journal " + files.JournalPath(UndoFileName(1)) +
+                                  " cannot be made (Read-only file system)");
+  EXPECT_EQ(FolderNames(files.Folder()), Rows{"A.IT"});
+}
+
+}  // namespace
+}  // namespace vellicor
