@@ -1,7 +1,7 @@
 # Two commands for a fresh Debian machine: `make run` and `make test`.
 # Each installs only the Debian packages that are missing, so a second run is quick.
 
-PACKAGES := cmake ninja-build g++ libtsan2 pkg-config libgtest-dev libgmock-dev qt6-base-dev libgl-dev \
+PACKAGES := cmake ninja-build g++ libtsan2 pkg-config e2fsprogs mount libgtest-dev libgmock-dev qt6-base-dev libgl-dev \
             ntfs-3g exfatprogs exfat-fuse fuse3 fonts-urw-base35 xvfb x11-utils xdotool imagemagick
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
