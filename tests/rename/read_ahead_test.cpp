@@ -320,6 +320,11 @@ TEST(ReadAheadTest, RealDescriptorLimitFailsOnlyTheRowThatCannotBeReadAlone) {
   for (const int free_descriptors : {1, 0}) {
     SCOPED_TRACE(Numbered("", free_descriptors, " free descriptors"));
     const testing::ChildOutcome outcome = testing::RunInChild([&] {
+      // A sanitizer's runtime needs descriptors of its own the first time it
+      // checks the type behind a call: a first run lets it check them all.
+      InMemoryJob first_run(SystemFileServices());
+      first_run.ListBox1().AppendRow(sources.front());
+      Button4Click(first_run);
       InMemoryJob job(SystemFileServices());
       for (const std::string& source : sources) job.ListBox1().AppendRow(source);
       rlimit limit{};
