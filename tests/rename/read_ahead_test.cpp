@@ -321,10 +321,16 @@ TEST(ReadAheadTest, RealDescriptorLimitFailsOnlyTheRowThatCannotBeReadAlone) {
     SCOPED_TRACE(Numbered("", free_descriptors, " free descriptors"));
     const testing::ChildOutcome outcome = testing::RunInChild([&] {
       // A sanitizer's runtime needs descriptors of its own the first time it
-      // checks the type behind a call: a first run lets it check them all.
+      // checks the type behind a call: a first run, ended by a missing file,
+      // lets it check them all while descriptors are free.
       InMemoryJob first_run(SystemFileServices());
       first_run.ListBox1().AppendRow(sources.front());
-      Button4Click(first_run);
+      first_run.ListBox1().AppendRow(folder / "missing.it");
+      try {
+        Button4Click(first_run);
+      } catch (const EInOutError& e) {
+        if (e.Message().empty()) return 3;
+      }
       InMemoryJob job(SystemFileServices());
       for (const std::string& source : sources) job.ListBox1().AppendRow(source);
       rlimit limit{};
