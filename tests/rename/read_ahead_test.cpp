@@ -255,6 +255,9 @@ TEST(ReadAheadTest, EndsExactlyAsReadingOneRowAfterTheOther) {
       SCOPED_TRACE(Numbered("", limits.threads, " threads"));
       FakeFileServices files;
       InjectFaults(files, folder, scenario);
+      // Each read gives the processor up while its file is open, so that the
+      // reads overlap even on one processor.
+      files.read_delay = std::chrono::microseconds(20);
       const RunResult parallel = GenerateWith(files, folder.sources, limits);
       EXPECT_EQ(parallel.state, one_by_one.state);
       EXPECT_EQ(parallel.left_open, 0u);
