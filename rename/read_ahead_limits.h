@@ -19,8 +19,7 @@ struct ReadAheadLimits {
 int UsableProcessors();
 
 // The limits for this process: from the start one reading thread per
-// processor besides the calling thread, which has its own work for every row;
-// at most as many reads at once as keep a slow disk's queue full.
+// processor; at most as many reads at once as keep a slow disk's queue full.
 ReadAheadLimits MachineReadAheadLimits();
 
 }  // namespace vellicor

@@ -54,7 +54,7 @@ class TitleReadAhead::Pool {
   void StartThreads(int count);
   void Read(Slot& slot);
   void FillAhead(int taking);
-  void WaitUntilDone(const Slot& slot);
+  void WaitUntilDone(int row);
   void GrowIfWaitingForTheDisk();
   void Work();
   void WaitForWork();
@@ -84,7 +84,7 @@ class TitleReadAhead::Pool {
   // Set by whoever is about to sleep, so that the other side wakes it only
   // then: most rows pass without a lock or a system call.
   std::atomic<int> idle_workers_{0};
-  std::atomic<bool> taker_waiting_{false};
+  std::atomic<int> taker_waits_for_{kNoRow};
   std::mutex mutex_;
   std::condition_variable work_arrived_;
   std::condition_variable row_done_;
@@ -156,17 +156,24 @@ void TitleReadAhead::Pool::FillAhead(int taking) {
   }
 }
 
-void TitleReadAhead::Pool::WaitUntilDone(const Slot& slot) {
-  if (slot.done.load(std::memory_order_acquire)) return;
+// A calling thread that waits for the reads is woken once for a stretch of
+// rows, not once for each: a wake-up costs both threads more than a row's work.
+void TitleReadAhead::Pool::WaitUntilDone(int row) {
+  constexpr int kRowsPerWakeUp = 32;
+  if (SlotOf(row).done.load(std::memory_order_acquire)) return;
   const Clock::time_point start = Clock::now();
+  int awaited = std::min({row + kRowsPerWakeUp, end_row_, submitted_.load()}) - 1;
   {
     std::unique_lock lock(mutex_);
-    for (;;) {
-      taker_waiting_.store(true);
-      if (slot.done.load()) break;
+    while (!SlotOf(row).done.load()) {
+      taker_waits_for_.store(awaited);
+      if (SlotOf(awaited).done.load()) {
+        awaited = row;  // the rows finish in any order: this one may still be under way
+        continue;
+      }
       row_done_.wait(lock);
     }
-    taker_waiting_.store(false);
+    taker_waits_for_.store(kNoRow);
   }
   waited_ += Clock::now() - start;
 }
@@ -207,7 +214,7 @@ TitleReadAhead::Pool::Outcome TitleReadAhead::Pool::Take() {
   if (ReadsAlone()) {
     Read(slot);
   } else {
-    WaitUntilDone(slot);
+    WaitUntilDone(row);
     GrowIfWaitingForTheDisk();
   }
   Outcome outcome{{std::move(slot.path), std::move(slot.title)},
@@ -230,7 +237,7 @@ void TitleReadAhead::Pool::Work() {
     Slot& slot = SlotOf(row);
     Read(slot);
     slot.done.store(true);
-    if (taker_waiting_.exchange(false)) {
+    if (taker_waits_for_.load() == row) {
       { const std::lock_guard lock(mutex_); }
       row_done_.notify_one();
     }
