@@ -6,7 +6,8 @@ PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev qt6-base-
             librsvg2-bin hicolor-icon-theme desktop-file-utils appstream man-db \
             git dpkg-dev debhelper lintian qt6-wayland weston dbus-daemon at-spi2-core python3-pyatspi \
             python3 python3-gi gir1.2-atspi-2.0 dbus \
-            clang libclang-rt-14-dev
+            clang libclang-rt-14-dev \
+            libtsan2 e2fsprogs mount
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -31,6 +32,9 @@ test: build
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+	cmake --preset tsan
+	cmake --build --preset tsan
+	ctest --preset tsan
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	ctest --preset fuzz

@@ -11,7 +11,7 @@
 namespace vellicor {
 class FileServices;
 struct JournalFolder;
-}
+}  // namespace vellicor
 
 namespace vellicor::app {
 

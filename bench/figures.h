@@ -16,6 +16,9 @@ namespace vellicor::bench {
 struct Figure {
   std::string name;  // as the report names it
   std::function<Comparison(const FixtureFolder& folder, int rounds)> compare;
+  // Measured on the cold volume only, whose cache the folder drops before
+  // every timed step; the others on the warm places only.
+  bool cold = false;
 };
 
 // Measures each figure the options want on every place and size, then prints
@@ -28,6 +31,14 @@ Step AppendPathsFloor(const FixtureFolder& folder);
 
 // The floor of Generate List: each header read with open, pread and close.
 Step ReadHeadersFloor(const FixtureFolder& folder);
+
+// The floor of Generate List reading ahead: the same reads spread over the
+// number of threads, of kFloorThreads, that was fastest on this folder in a
+// search of `search_rounds` rounds each. `prepare` runs before every timed
+// read, in the search too.
+inline constexpr int kFloorThreads[] = {1, 4, 16, 64};
+Step ParallelReadHeadersFloor(const FixtureFolder& folder, int search_rounds,
+                              const std::function<void()>& prepare = [] {});
 
 // The floor of Rename All Files: the moves, then the moves back, untimed.
 Step MoveAllFloor(const std::vector<std::pair<std::string, std::string>>& moves);

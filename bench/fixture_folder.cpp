@@ -12,7 +12,8 @@ std::string TitleOf(int index, int files) {
   return "Unique Song " + std::to_string(index);
 }
 
-FixtureFolder::FixtureFolder(const std::string& base, int files) : folder_(base) {
+FixtureFolder::FixtureFolder(const std::string& base, int files, std::function<void()> drop_cache)
+    : folder_(base), drop_cache_(std::move(drop_cache)) {
   names_.reserve(static_cast<std::size_t>(files));
   paths_.reserve(static_cast<std::size_t>(files));
   for (int index = 0; index < files; ++index) {

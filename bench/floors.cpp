@@ -9,9 +9,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <exception>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 namespace vellicor::bench {
 
@@ -28,16 +32,37 @@ bool IsModuleName(const char* name) {
 
 }  // namespace
 
-void ReadHeaders(const std::vector<std::string>& paths) {
+void ReadHeader(const std::string& path) {
   std::array<char, 64> header{};
-  for (const std::string& path : paths) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) Fail("open " + path);
-    if (::pread(fd, header.data(), header.size(), 0) != static_cast<ssize_t>(header.size())) {
-      Fail("pread " + path);
-    }
-    ::close(fd);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) Fail("open " + path);
+  if (::pread(fd, header.data(), header.size(), 0) != static_cast<ssize_t>(header.size())) {
+    Fail("pread " + path);
   }
+  ::close(fd);
+}
+
+void ReadHeaders(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) ReadHeader(path);
+}
+
+void ReadHeadersParallel(const std::vector<std::string>& paths, int threads) {
+  std::atomic<std::size_t> next{0};
+  std::mutex failure_mutex;
+  std::exception_ptr failure;
+  const auto work = [&] {
+    try {
+      for (std::size_t index; (index = next.fetch_add(1)) < paths.size();) ReadHeader(paths[index]);
+    } catch (...) {
+      const std::lock_guard lock(failure_mutex);
+      if (!failure) failure = std::current_exception();
+      next.store(paths.size());
+    }
+  };
+  std::vector<std::thread> workers;
+  for (int started = 0; started < threads; ++started) workers.emplace_back(work);
+  for (std::thread& worker : workers) worker.join();
+  if (failure) std::rethrow_exception(failure);
 }
 
 void MoveAll(const std::vector<std::pair<std::string, std::string>>& moves) {

@@ -8,8 +8,15 @@
 
 namespace vellicor::bench {
 
-// open, one 64-byte pread at offset 0, close, for each path.
+// open, one 64-byte pread at offset 0, close: what reading one title cannot avoid.
+void ReadHeader(const std::string& path);
+
+// ReadHeader for each path, one after the other.
 void ReadHeaders(const std::vector<std::string>& paths);
+
+// ReadHeader for each path, spread over `threads` threads that take the paths
+// in order as they become free.
+void ReadHeadersParallel(const std::vector<std::string>& paths, int threads);
 
 // renameat2 without replacing, for each (from, to) pair; throws on a failure,
 // since a floor that skips work would flatter every ratio.

@@ -35,18 +35,27 @@ Comparison CompareAdd(const FixtureFolder& folder, int rounds) {
   return Compare(figure, AppendPathsFloor(folder), rounds);
 }
 
+// Generate List over the folder after Add, a new job for every round.
+Step GenerateListStep(const FixtureFolder& folder, std::unique_ptr<InMemoryJob>& job) {
+  return {[&] {
+            job = JobShowing(folder);
+            Button1Click(*job);
+          },
+          [&] { Button4Click(*job); },
+          [&] {
+            ExpectGeneratedAll(*job);
+            job.reset();
+          }};
+}
+
 Comparison CompareGenerateList(const FixtureFolder& folder, int rounds) {
   std::unique_ptr<InMemoryJob> job;
-  const Step figure{[&] {
-                      job = JobShowing(folder);
-                      Button1Click(*job);
-                    },
-                    [&] { Button4Click(*job); },
-                    [&] {
-                      ExpectGeneratedAll(*job);
-                      job.reset();
-                    }};
-  return Compare(figure, ReadHeadersFloor(folder), rounds);
+  return Compare(GenerateListStep(folder, job), ReadHeadersFloor(folder), rounds);
+}
+
+Comparison CompareGenerateListParallel(const FixtureFolder& folder, int rounds) {
+  std::unique_ptr<InMemoryJob> job;
+  return Compare(GenerateListStep(folder, job), ParallelReadHeadersFloor(folder, 3), rounds);
 }
 
 // With its journal, as the program runs it; the floor is the moves alone.
@@ -72,5 +81,6 @@ int main(int argc, char** argv) {
   return RunFigures("vellicor_job_bench", argc, argv,
                     {{"add_job", CompareAdd},
                      {"generate_list_job", CompareGenerateList},
+                     {"generate_list_parallel_job", CompareGenerateListParallel},
                      {"rename_all_job", CompareRenameAll}});
 }

@@ -15,14 +15,14 @@ double TimeMs(const std::function<void()>& run) {
   return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-double Once(const Step& step) {
+}  // namespace
+
+double Time(const Step& step) {
   step.prepare();
   const double ms = TimeMs(step.run);
   step.restore();
   return ms;
 }
-
-}  // namespace
 
 double Timings::Min() const { return *std::min_element(ms.begin(), ms.end()); }
 
@@ -36,16 +36,16 @@ double Timings::Median() const {
 double Comparison::Ratio() const { return figure.Median() / floor.Median(); }
 
 Comparison Compare(const Step& figure, const Step& floor, int rounds) {
-  Once(figure);
-  Once(floor);
+  Time(figure);
+  Time(floor);
   Comparison result;
   for (int round = 0; round < rounds; ++round) {
     if (round % 2 == 0) {
-      result.figure.ms.push_back(Once(figure));
-      result.floor.ms.push_back(Once(floor));
+      result.figure.ms.push_back(Time(figure));
+      result.floor.ms.push_back(Time(floor));
     } else {
-      result.floor.ms.push_back(Once(floor));
-      result.figure.ms.push_back(Once(figure));
+      result.floor.ms.push_back(Time(floor));
+      result.figure.ms.push_back(Time(figure));
     }
   }
   return result;
@@ -60,7 +60,7 @@ int RoundsFor(int files) {
 void Report::Add(const std::string& name, const std::string& file_system, int files,
                  const Comparison& comparison) {
   std::printf(
-      "%-22s %-6s files=%-7d ms min=%9.3f median=%9.3f  floor min=%9.3f median=%9.3f  "
+      "%-26s %-6s files=%-7d ms min=%9.3f median=%9.3f  floor min=%9.3f median=%9.3f  "
       "ratio=%.2f  (%zu rounds)\n",
       name.c_str(), file_system.c_str(), files, comparison.figure.Min(), comparison.figure.Median(),
       comparison.floor.Min(), comparison.floor.Median(), comparison.Ratio(),

@@ -27,6 +27,9 @@ struct Comparison {
   double Ratio() const;
 };
 
+// Prepares, times the run, restores; the run's milliseconds.
+double Time(const Step& step);
+
 // One warm-up round, then `rounds` timed rounds; the order of figure and
 // floor alternates from round to round.
 Comparison Compare(const Step& figure, const Step& floor, int rounds);

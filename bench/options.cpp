@@ -26,14 +26,15 @@ std::string FolderFromEnvironment(const char* variable, const char* fallback) {
 Place PlaceNamed(const std::string& name) {
   if (name == "disk") return {name, FolderFromEnvironment("VELLICOR_BENCH_DISK", "/var/tmp")};
   if (name == "tmpfs") return {name, FolderFromEnvironment("VELLICOR_BENCH_TMPFS", "/dev/shm")};
-  throw std::invalid_argument("unknown place " + name + " (disk or tmpfs)");
+  if (name == kColdPlace) return {name, "", true};
+  throw std::invalid_argument("unknown place " + name + " (disk, tmpfs or cold)");
 }
 
 }  // namespace
 
 Options ParseOptions(int argc, char** argv) {
   Options options;
-  std::vector<std::string> places = {"disk", "tmpfs"};
+  std::vector<std::string> places = {"disk", "tmpfs", kColdPlace};
   for (int index = 1; index < argc; ++index) {
     const std::string argument = argv[index];
     if (argument.rfind("--sizes=", 0) == 0) {

@@ -10,6 +10,7 @@
 #include "bench/job_checks.h"
 #include "bench/journals_beside.h"
 #include "bench/recorded_window.h"
+#include "folder_listing/folder_read.h"
 
 namespace vellicor::bench {
 namespace {
@@ -27,18 +28,37 @@ Comparison CompareAdd(const FixtureFolder& folder, int rounds) {
   return Compare(figure, AppendPathsFloor(folder), rounds);
 }
 
+// Generate List after Add, in a new window for every round that lists the
+// folder afresh, after the folder's cache has been dropped where it can be.
+Step GenerateListStep(const FixtureFolder& folder, std::unique_ptr<RecordedWindow>& window) {
+  return {[&] {
+            folder.DropCache();
+            window = std::make_unique<RecordedWindow>(folder.Path());
+            window->Press("Button1");
+          },
+          [&] { window->Press("Button4"); },
+          [&] {
+            ExpectGeneratedAll(window->Form());
+            window.reset();
+          }};
+}
+
 Comparison CompareGenerateList(const FixtureFolder& folder, int rounds) {
   std::unique_ptr<RecordedWindow> window;
-  const Step figure{[&] {
-                      window = std::make_unique<RecordedWindow>(folder.Path());
-                      window->Press("Button1");
-                    },
-                    [&] { window->Press("Button4"); },
-                    [&] {
-                      ExpectGeneratedAll(window->Form());
-                      window.reset();
-                    }};
-  return Compare(figure, ReadHeadersFloor(folder), rounds);
+  return Compare(GenerateListStep(folder, window), ReadHeadersFloor(folder), rounds);
+}
+
+// On a freshly mounted disk the floor's reads, like the window's, come after
+// the same listing of the folder; the slow reads alone, searching the thread
+// counts, take a minute at 100,000 files, so each is searched once.
+Comparison CompareGenerateListCold(const FixtureFolder& folder, int rounds) {
+  std::unique_ptr<RecordedWindow> window;
+  const auto listed_afresh = [&folder] {
+    folder.DropCache();
+    listing::ReadModuleFileNames(folder.Path());
+  };
+  return Compare(GenerateListStep(folder, window),
+                 ParallelReadHeadersFloor(folder, 1, listed_afresh), rounds);
 }
 
 // With its journal, as the program runs it; the floor is the moves alone.
@@ -72,5 +92,6 @@ int main(int argc, char** argv) {
   return RunFigures("vellicor_window_bench", argc, argv,
                     {{"add_window", CompareAdd},
                      {"generate_list_window", CompareGenerateList},
+                     {"generate_list_cold_window", CompareGenerateListCold, true},
                      {"rename_all_window", CompareRenameAll}});
 }

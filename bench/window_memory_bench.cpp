@@ -2,6 +2,7 @@
 // lists: Add and Generate List over a folder of 100,000 modules, in a fresh
 // process so that nothing measured before muddies the figures.
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -41,7 +42,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   try {
     const Options options = ParseOptions(argc, argv);
-    const Place& place = options.places.back();
+    const auto warm = std::find_if(options.places.rbegin(), options.places.rend(),
+                                   [](const Place& place) { return !place.cold; });
+    if (warm == options.places.rend()) throw std::invalid_argument("no warm place given");
+    const Place& place = *warm;
     const FixtureFolder folder(place.base, kFiles);
     RecordedWindow window(folder.Path());
     QCoreApplication::processEvents();

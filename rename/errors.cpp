@@ -24,7 +24,7 @@ int CodeFor(IoFault fault) {
   switch (fault.condition) {
     case IoCondition::kFileMissing: return 2;
     case IoCondition::kFolderMissing: return 3;
-    case IoCondition::kTooManyOpenFiles: return 4;
+    case IoCondition::kTooManyOpenFiles: return kTooManyOpenFilesCode;
     case IoCondition::kAccessDenied: return 5;
     case IoCondition::kShortRead: return 100;
     case IoCondition::kOther: break;

@@ -25,6 +25,10 @@ enum class IoCondition {
   kOther,             // the system's number, "I/O error N"
 };
 
+// The code of "Too many open files": the one failure that can come from other
+// files being open at the same time rather than from the file itself.
+inline constexpr int kTooManyOpenFilesCode = 4;
+
 struct IoFault {
   IoCondition condition;
   int system_error;  // errno (or the platform's code) of the failed call

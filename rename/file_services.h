@@ -1,5 +1,7 @@
 // The only way the renaming logic reaches the operating system. Tests inject
 // faults that real files cannot produce through a fake of this interface.
+// Generate List reads titles on several threads at once: the reading calls of
+// an implementation must be safe to make side by side.
 #pragma once
 
 #include <cstddef>

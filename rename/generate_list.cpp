@@ -3,8 +3,9 @@
 #include <string_view>
 
 #include "rename/clash_numbering.h"
+#include "rename/generate_list.h"
 #include "rename/job.h"
-#include "rename/song_title.h"
+#include "rename/title_read_ahead.h"
 
 namespace vellicor {
 
@@ -54,21 +55,30 @@ void EnterCorrectionPhase(Job& job) {
 
 }  // namespace
 
-void Button4Click(Job& job) {
+void GenerateList(Job& job, ReadAheadLimits limits) {
   RowList& sources = job.ListBox1();
   RowList& new_names = job.ListBox2();
   const int count = sources.RowCount();
   if (count == 0) return;
 
+  // The titles are read ahead; everything else happens here, row by row, and
+  // the first row that cannot be read ends the run as if it had been read
+  // alone: the titles of the rows after it are never used.
+  TitleReadAhead titles(job.Files(), sources, count, limits);
   // The new-name list is empty when the run starts, so the rows a new name is
   // compared with are exactly those this run appends.
   ClashIndex earlier_rows;
+  std::string stem;  // kept from row to row for its storage
   for (int row = 0; row < count; ++row) {
-    const std::string source = sources.RowText(row);
-    const std::optional<std::string> title = ReadSongTitle(job.Files(), source);
-    const std::string new_path =
-        title ? earlier_rows.NumberedName(std::string(FolderPart(source)) + CleanedTitle(*title))
-              : source;
+    TitleReadAhead::Row next = titles.Next();
+    std::string new_path;
+    if (next.title) {
+      stem.assign(FolderPart(next.source));
+      stem.append(CleanedTitle(std::move(*next.title)));
+      new_path = earlier_rows.NumberedName(stem);
+    } else {
+      new_path = std::move(next.source);
+    }
     new_names.AppendRow(new_path);
     earlier_rows.AddRow(new_path);
     EnterCorrectionPhase(job);
@@ -77,5 +87,7 @@ void Button4Click(Job& job) {
   new_names.SelectRow(0);
   job.SetEdit1Text(new_names.RowText(new_names.SelectedRow()));
 }
+
+void Button4Click(Job& job) { GenerateList(job, MachineReadAheadLimits()); }
 
 }  // namespace vellicor

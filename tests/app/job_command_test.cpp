@@ -28,9 +28,8 @@ Outcome RunCommand(JobCommand command, const Names& folders, bool null_separated
   std::ostringstream rows;
   std::ostringstream messages;
   ProgressLine progress(messages, false);
-  const int status =
-      RunJob(command, {folders, null_separated}, SystemFileServices(), nullptr,
-             {rows, messages, progress});
+  const int status = RunJob(command, {folders, null_separated}, SystemFileServices(), nullptr,
+                            {rows, messages, progress});
   return {status, rows.str(), messages.str()};
 }
 
@@ -177,8 +176,8 @@ TEST_F(JobCommandTest, ProgressGoesOnlyToTheMessagesAndIsWipedBeforeEachNotice) 
   // Every reading of the clock is a second later, so every report draws.
   auto now = std::chrono::steady_clock::time_point{};
   ProgressLine progress(messages, true, [&now] { return now += std::chrono::seconds(1); });
-  EXPECT_EQ(RunJob(JobCommand::kRename, {{folder_.Path()}, false}, SystemFileServices(),
-                   nullptr, {rows, messages, progress}),
+  EXPECT_EQ(RunJob(JobCommand::kRename, {{folder_.Path()}, false}, SystemFileServices(), nullptr,
+                   {rows, messages, progress}),
             1);
 
   EXPECT_EQ(rows.str().find('\r'), std::string::npos);

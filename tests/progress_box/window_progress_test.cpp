@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "rename/file_services.h"
@@ -24,8 +25,11 @@ bool ProgressBoxShowing() {
 }
 
 // Files that take `per_file` to open or move, each titled after its name;
-// the move to `refused_target` fails. Records whether the progress box was
-// showing at each call.
+// the move to `refused_target` fails. Like a disk that serves one request
+// after the other, it opens one file at a time, so that a run's length does
+// not depend on how many threads read. The titles are read away from the
+// window's thread, the moves on it: it records whether the progress box was
+// showing at each move.
 class SlowFiles final : public FileServices {
  public:
   std::chrono::milliseconds per_file{0};
@@ -33,12 +37,14 @@ class SlowFiles final : public FileServices {
   std::vector<bool> box_showing;
 
   std::variant<Handle, IoFault> OpenForReading(const std::string& path) override {
-    Wait();
+    const std::lock_guard lock(mutex_);
+    std::this_thread::sleep_for(per_file);
     titles_.push_back(path.substr(path.rfind('/') + 1, 6));
     return static_cast<Handle>(titles_.size() - 1);
   }
   std::variant<std::size_t, IoFault> ReadAt(Handle file, std::span<std::byte> into,
                                             std::uint64_t offset) override {
+    const std::lock_guard lock(mutex_);
     std::string header = "IMPM" + titles_[static_cast<std::size_t>(file)];
     header.resize(std::max<std::size_t>(header.size(), offset + into.size()));
     std::memcpy(into.data(), header.data() + offset, into.size());
@@ -46,16 +52,31 @@ class SlowFiles final : public FileServices {
   }
   std::variant<std::monostate, IoFault> Close(Handle) override { return std::monostate{}; }
   int MoveWithoutReplacing(const std::string&, const std::string& to) override {
-    Wait();
+    box_showing.push_back(ProgressBoxShowing());
+    std::this_thread::sleep_for(per_file);
     return to == refused_target ? EEXIST : 0;
   }
 
  private:
-  void Wait() {
-    box_showing.push_back(ProgressBoxShowing());
-    std::this_thread::sleep_for(per_file);
-  }
+  std::mutex mutex_;
   std::vector<std::string> titles_;
+};
+
+// When the progress box appeared, each time.
+class BoxAppearances final : public QObject {
+ public:
+  BoxAppearances() { qApp->installEventFilter(this); }
+  ~BoxAppearances() override { qApp->removeEventFilter(this); }
+
+  std::vector<std::chrono::steady_clock::time_point> times;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && qobject_cast<ProgressDialog*>(watched) != nullptr) {
+      times.push_back(std::chrono::steady_clock::now());
+    }
+    return false;
+  }
 };
 
 class WindowProgressTest : public ::testing::Test {
@@ -69,6 +90,7 @@ class WindowProgressTest : public ::testing::Test {
         },
         [this](const std::string& message) { errors.push_back(message); });
     form->show();
+    appearances = std::make_unique<BoxAppearances>();
     for (int row = 0; row < kRows; ++row) {
       form->ListBox1().AppendRow("/mods/t" + std::to_string(10000 + row) + ".it");
     }
@@ -81,6 +103,7 @@ class WindowProgressTest : public ::testing::Test {
   static constexpr int kRows = 120;
   SlowFiles files;
   std::unique_ptr<TForm1> form;
+  std::unique_ptr<BoxAppearances> appearances;
   std::vector<std::string> notices;
   std::vector<std::string> errors;
   bool box_over_notice = false;
@@ -89,6 +112,7 @@ class WindowProgressTest : public ::testing::Test {
 TEST_F(WindowProgressTest, QuickRunsNeverShowTheBox) {
   form->Button("Button4")->click();
   form->Button("Button6")->click();
+  EXPECT_TRUE(appearances->times.empty());
   EXPECT_EQ(CountShowing(files.box_showing), 0);
   EXPECT_FALSE(ProgressBoxShowing());
   EXPECT_EQ(form->ListBox2().RowCount(), kRows);
@@ -96,16 +120,17 @@ TEST_F(WindowProgressTest, QuickRunsNeverShowTheBox) {
   EXPECT_TRUE(errors.empty());
 }
 
-// 120 rows of 6 ms: the box shows from about row 85 on, for both runs; the
+// 120 rows of 6 ms: the box shows after half a second, for both runs; the
 // failed move's notice comes after that and finds the box hidden.
 TEST_F(WindowProgressTest, LongRunsShowTheBoxUntilTheyEndAndNeverOverANotice) {
   files.per_file = std::chrono::milliseconds(6);
   files.refused_target = "/mods/t10110.IT";
 
+  const auto start = std::chrono::steady_clock::now();
   form->Button("Button4")->click();
-  ASSERT_EQ(files.box_showing.size(), std::size_t{kRows});
-  EXPECT_FALSE(files.box_showing[10]) << "the box showed before half a second";
-  EXPECT_TRUE(files.box_showing.back()) << "the box did not show for a long run";
+  ASSERT_EQ(appearances->times.size(), 1u) << "the box did not show for a long run";
+  EXPECT_GE(appearances->times[0] - start, ProgressBox::kDelay)
+      << "the box showed before half a second";
   EXPECT_FALSE(ProgressBoxShowing()) << "the box stayed after the run";
   EXPECT_EQ(form->ListBox2().RowCount(), kRows);
   EXPECT_EQ(form->ListBox2().RowText(0), "/mods/t10000.IT");

@@ -1,8 +1,11 @@
 // File services over in-memory files, with faults that real files cannot
-// produce on demand, and a record of every call.
+// produce on demand, and a record of every call. Safe to call from several
+// threads at once; the fields are set up before and read after a run.
 #pragma once
 
+#include <chrono>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -24,11 +27,22 @@ class FakeFileServices final : public FileServices {
   std::optional<IoFault> open_fault;
   std::optional<IoFault> read_fault;
   std::optional<IoFault> close_fault;
+  // Faults of single files, by path.
+  std::map<std::string, IoFault> open_faults;
+  std::map<std::string, IoFault> read_faults;
+  // Opening fails with EMFILE while this many files are open, as when the
+  // process is short of descriptors.
+  std::optional<std::size_t> most_open;
+  // How long each read waits, as for a disk.
+  std::chrono::microseconds read_delay{0};
 
   std::vector<ReadRequest> reads;
   int opens = 0;
   int closes = 0;
   std::set<Handle> open_handles;
+  // The most files that were open at the same time.
+  std::size_t most_open_at_once = 0;
+  int descriptor_refusals = 0;  // opens refused for most_open
 
   std::variant<Handle, IoFault> OpenForReading(const std::string& path) override;
   std::variant<std::size_t, IoFault> ReadAt(Handle file, std::span<std::byte> into,
@@ -37,6 +51,7 @@ class FakeFileServices final : public FileServices {
   int MoveWithoutReplacing(const std::string& from, const std::string& to) override;
 
  private:
+  std::mutex mutex_;
   std::map<Handle, std::string> paths_;
   Handle next_handle_ = 100;
 };
