@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <set>
 
 namespace vellicor {
 namespace {
@@ -25,37 +27,61 @@ std::string RandomText(std::mt19937& random, std::string_view alphabet, std::siz
   return text;
 }
 
-// Short names from a tiny alphabet, so that titles such as S2 before S and S,
-// names kept from their source that look generated, and long chains occur.
-TEST(ClashIndexTest, MatchesTheLiteralScanOnRandomLists) {
-  std::mt19937 random(20261218);
-  const std::vector<std::string> folders = {"/a/", "/b/", "/a2/", ""};
-  const std::vector<std::string> kept_endings = {".IT", "2.IT", ".it", "", "IT", "T"};
+// What the random lists covered, so that a test can tell they really
+// exercised the index.
+struct Coverage {
   int numbered_rows = 0;
   int repeated_names = 0;
-  for (int trial = 0; trial < 3000; ++trial) {
-    ClashIndex index;
-    std::vector<std::string> rows;
-    const int row_count = std::uniform_int_distribution<int>(1, 30)(random);
-    for (int row = 0; row < row_count; ++row) {
-      const std::string& folder = folders[random() % folders.size()];
-      std::string text;
-      if (random() % 4 == 0) {  // a source path kept for an empty title
-        text = folder + RandomText(random, "S2.", 3) + kept_endings[random() % kept_endings.size()];
-      } else {
-        const std::string stem = folder + RandomText(random, "S2", 3);
-        text = index.NumberedName(stem);
-        ASSERT_EQ(text, LiteralScan(rows, stem)) << "trial " << trial << " row " << row;
-        if (text.size() > stem.size() + kNewNameExtension.size()) ++numbered_rows;
-        if (std::find(rows.begin(), rows.end(), text) != rows.end()) ++repeated_names;
-      }
-      index.AddRow(text);
-      rows.push_back(text);
+  std::size_t most_names = 0;  // different names ending in the extension, in one list
+};
+
+// One random list of short names from a tiny alphabet, so that titles such as
+// S2 before S and S, names kept from their source that look generated, and
+// long chains occur. Every generated name must be the literal scan's.
+void CheckRandomList(std::mt19937& random, int row_count, Coverage& coverage) {
+  const std::vector<std::string> folders = {"/a/", "/b/", "/a2/", ""};
+  const std::vector<std::string> kept_endings = {".IT", "2.IT", ".it", "", "IT", "T"};
+  ClashIndex index;
+  std::vector<std::string> rows;
+  std::set<std::string> names;
+  for (int row = 0; row < row_count; ++row) {
+    const std::string& folder = folders[random() % folders.size()];
+    std::string text;
+    if (random() % 4 == 0) {  // a source path kept for an empty title
+      text = folder + RandomText(random, "S2.", 3) + kept_endings[random() % kept_endings.size()];
+    } else {
+      const std::string stem = folder + RandomText(random, "S2", 3);
+      text = index.NumberedName(stem);
+      ASSERT_EQ(text, LiteralScan(rows, stem)) << "row " << row;
+      if (text.size() > stem.size() + kNewNameExtension.size()) ++coverage.numbered_rows;
+      if (std::find(rows.begin(), rows.end(), text) != rows.end()) ++coverage.repeated_names;
+    }
+    index.AddRow(text);
+    rows.push_back(text);
+    if (text.ends_with(kNewNameExtension)) names.insert(text);
+  }
+  coverage.most_names = std::max(coverage.most_names, names.size());
+}
+
+// Many short lists, then a few long ones, whose index grows and moves its
+// entries several times.
+TEST(ClashIndexTest, MatchesTheLiteralScanOnRandomLists) {
+  struct Lists {
+    int trials;
+    int most_rows;
+  };
+  std::mt19937 random(20261218);
+  Coverage coverage;
+  for (const Lists lists : {Lists{3000, 30}, Lists{40, 400}}) {
+    for (int trial = 0; trial < lists.trials; ++trial) {
+      const int row_count = std::uniform_int_distribution<int>(1, lists.most_rows)(random);
+      ASSERT_NO_FATAL_FAILURE(CheckRandomList(random, row_count, coverage))
+          << "list of up to " << lists.most_rows << " rows, trial " << trial;
     }
   }
-  // The inputs must really exercise the numbering and the passed-over rows.
-  EXPECT_GT(numbered_rows, 1000);
-  EXPECT_GT(repeated_names, 100);
+  EXPECT_GT(coverage.numbered_rows, 1000);
+  EXPECT_GT(coverage.repeated_names, 100);
+  EXPECT_GT(coverage.most_names, 128u);
 }
 
 }  // namespace
