@@ -19,13 +19,8 @@ namespace {
 
 using Names = std::vector<std::string>;
 using testing::FolderNames;
+using testing::ModeOf;
 using testing::WriteFile;
-
-mode_t ModeOf(const std::string& path) {
-  struct stat status {};
-  EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
-  return status.st_mode & 07777;
-}
 
 TEST(JournalStoreTest, TheFolderFollowsTheBaseDirectoryRules) {
   struct Case {
