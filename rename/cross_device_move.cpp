@@ -22,19 +22,6 @@ bool SameFileUnchanged(const struct stat& a, const struct stat& b) {
          a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
-int WriteAll(SystemCalls& calls, int fd, const char* data, size_t size) {
-  while (size > 0) {
-    const ssize_t wrote = calls.Write(fd, data, size);
-    if (wrote < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    data += wrote;
-    size -= static_cast<size_t>(wrote);
-  }
-  return 0;
-}
-
 // A file system that cannot hold a mode or a time (FAT refuses some modes)
 // still takes the file, as it would take a new one.
 bool AttributeUnsupported(int err) { return err == EPERM || err == EOPNOTSUPP || err == ENOSYS; }

@@ -50,7 +50,8 @@ std::optional<FileIdentity> FolderExaminer::Examine(const std::string& path) {
     return vellicor::Examine(calls_, path);
   }
   const std::string_view folder = std::string_view(path).substr(0, slash == 0 ? 1 : slash);
-  if (folder_fd_ < 0 || folder != folder_) {
+  // A folder that cannot be opened is not tried again for each of its files.
+  if (folder != folder_) {
     if (folder_fd_ >= 0) calls_.Close(folder_fd_);
     folder_.assign(folder);
     folder_fd_ = calls_.Openat(AT_FDCWD, folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC, 0);

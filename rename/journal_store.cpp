@@ -68,6 +68,31 @@ int MakeFolders(SystemCalls& calls, const std::string& path) {
   return first_error;
 }
 
+// Reads a whole open file from its start. Returns 0 or an errno.
+int ReadWholeFile(SystemCalls& calls, int fd, std::string& bytes) {
+  bytes.clear();
+  struct stat status {};
+  if (calls.Fstat(fd, &status) == 0 && status.st_size > 0) {
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
+  }
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = calls.Read(fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (got == 0) return 0;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
+// "path:line: problem", as compilers name a place in a file.
+std::string DefectText(const JournalFolder& folder, const std::string& name,
+                       const JournalDefect& defect) {
+  return folder.path + "/" + name + ":" + std::to_string(defect.line) + ": " + defect.problem;
+}
+
 std::string Unreadable(const std::string& path, int err) {
   return path + ": cannot be read" + Because(err);
 }
@@ -134,24 +159,6 @@ int ListJournals(SystemCalls& calls, int folder_fd, JournalNames& names) {
   return 0;
 }
 
-int ReadWholeFile(SystemCalls& calls, int fd, std::string& bytes) {
-  bytes.clear();
-  struct stat status {};
-  if (calls.Fstat(fd, &status) == 0 && status.st_size > 0) {
-    bytes.reserve(static_cast<std::size_t>(status.st_size));
-  }
-  char buffer[1 << 16];
-  for (;;) {
-    const ssize_t got = calls.Read(fd, buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (got == 0) return 0;
-    bytes.append(buffer, static_cast<std::size_t>(got));
-  }
-}
-
 int SyncFolder(SystemCalls& calls, int folder_fd) {
   if (calls.Fsync(folder_fd) == 0 || errno == EINVAL || errno == ENOSYS) return 0;
   return errno;
@@ -164,11 +171,6 @@ Timestamp Now() {
 }
 
 std::string Because(int err) { return std::string(" (") + std::strerror(err) + ")"; }
-
-std::string DefectText(const JournalFolder& folder, const std::string& name,
-                       const JournalDefect& defect) {
-  return folder.path + "/" + name + ":" + std::to_string(defect.line) + ": " + defect.problem;
-}
 
 std::string LoadRun(const JournalFolder& folder, int folder_fd, std::uint64_t number,
                     StoredRun& stored, int* run_fd) {

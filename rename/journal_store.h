@@ -46,9 +46,6 @@ struct JournalNames {
 // over. Returns 0 or the errno of the failed read.
 int ListJournals(SystemCalls& calls, int folder_fd, JournalNames& names);
 
-// Reads a whole open file from its start. Returns 0 or an errno.
-int ReadWholeFile(SystemCalls& calls, int fd, std::string& bytes);
-
 // Syncs the folder, so that the names of new files in it outlive a power
 // loss. Returns 0, also where the file system cannot sync a folder, or an errno.
 int SyncFolder(SystemCalls& calls, int folder_fd);
@@ -71,10 +68,6 @@ Timestamp Now();
 
 // " (the system's words for err)", to follow what failed.
 std::string Because(int err);
-
-// "path:line: problem", as compilers name a place in a file.
-std::string DefectText(const JournalFolder& folder, const std::string& name,
-                       const JournalDefect& defect);
 
 // Removes all but the newest `keep` runs with their undos, undos whose run
 // is gone and plans that a crash left unnamed. A journal that a running

@@ -14,17 +14,7 @@ JournalWriter::~JournalWriter() {
 
 int JournalWriter::WriteAll(std::string_view text) {
   if (error_ != 0) return error_;
-  while (!text.empty()) {
-    const ssize_t wrote = calls_.Write(fd_, text.data(), text.size());
-    if (wrote < 0) {
-      if (errno == EINTR) continue;
-      return error_ = errno;
-    }
-    // A full disk may take part of the text and then refuse the rest.
-    if (wrote == 0) return error_ = ENOSPC;
-    text.remove_prefix(static_cast<std::size_t>(wrote));
-  }
-  return 0;
+  return error_ = vellicor::WriteAll(calls_, fd_, text.data(), text.size());
 }
 
 int JournalWriter::WriteNow(std::string_view text) {

@@ -28,8 +28,6 @@ class JournalWriter {
   // Stops the thread and syncs what is gathered, without a closing line.
   ~JournalWriter();
 
-  int fd() const { return fd_; }
-
   // Writes and syncs the text now. Returns 0 or the errno of the failure.
   int WriteNow(std::string_view text);
   int WriteNow(const std::vector<std::string>& pieces);

@@ -25,15 +25,15 @@ namespace {
 constexpr std::string_view kTemporaryPrefix = ".vellicor-";
 constexpr std::string_view kTemporarySuffix = ".tmp";
 constexpr std::size_t kTemporaryDigits = 16;
+constexpr std::string_view kHexDigits = "0123456789abcdef";
 
 }  // namespace
 
 std::string HiddenTemporaryName() {
   static std::mt19937_64 generator{std::random_device{}()};
-  static constexpr char kDigits[] = "0123456789abcdef";
   std::uint64_t bits = generator();
   std::string name(kTemporaryPrefix);
-  for (std::size_t i = 0; i < kTemporaryDigits; ++i, bits >>= 4) name += kDigits[bits & 15U];
+  for (std::size_t i = 0; i < kTemporaryDigits; ++i, bits >>= 4) name += kHexDigits[bits & 15U];
   return name + std::string(kTemporarySuffix);
 }
 
@@ -44,7 +44,7 @@ bool IsHiddenTemporaryName(const std::string& name) {
   }
   const std::string_view digits =
       std::string_view(name).substr(kTemporaryPrefix.size(), kTemporaryDigits);
-  return digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+  return digits.find_first_not_of(kHexDigits) == std::string_view::npos;
 }
 
 }  // namespace vellicor

@@ -104,4 +104,19 @@ SystemCalls& RealSystemCalls() {
   return calls;
 }
 
+int WriteAll(SystemCalls& calls, int fd, const void* data, size_t size) {
+  const auto* bytes = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t wrote = calls.Write(fd, bytes, size);
+    if (wrote < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (wrote == 0) return ENOSPC;
+    bytes += wrote;
+    size -= static_cast<size_t>(wrote);
+  }
+  return 0;
+}
+
 }  // namespace vellicor

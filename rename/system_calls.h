@@ -44,4 +44,8 @@ class SystemCalls {
 // The real calls, for the program and for tests with real files.
 SystemCalls& RealSystemCalls();
 
+// Writes all of the bytes, however many calls that takes. Returns 0 or the
+// errno of the failure; ENOSPC when the disk takes some of them and then none.
+int WriteAll(SystemCalls& calls, int fd, const void* data, size_t size);
+
 }  // namespace vellicor

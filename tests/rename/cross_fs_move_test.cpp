@@ -217,6 +217,13 @@ const Fault kFaults[] = {
     {"write fails in the middle of the copy",
      [](ScriptedCalls& calls, std::string, std::string) { FailSecondWrite(calls); }, EIO, nullptr,
      nullptr},
+    {"the disk takes nothing more of the copy",
+     [](ScriptedCalls& calls, std::string, std::string) {
+       calls.write = [&calls, count = 0](int fd, const void* from, size_t size) mutable -> ssize_t {
+         return ++count == 1 ? calls.real().Write(fd, from, size) : 0;
+       };
+     },
+     ENOSPC, nullptr, nullptr},
     {"fsync of the copy fails",
      [](ScriptedCalls& calls, std::string, std::string) {
        calls.fsync = [&calls](int fd) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "rename/move_path.h"
 #include "rename/owned_fd.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/temp_folder.h"
@@ -18,13 +19,8 @@ namespace {
 
 using Names = std::vector<std::string>;
 using testing::FolderNames;
+using testing::ModeOf;
 using testing::WriteFile;
-
-mode_t ModeOf(const std::string& path) {
-  struct stat status {};
-  EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
-  return status.st_mode & 07777;
-}
 
 TEST(JournalStoreTest, TheFolderFollowsTheBaseDirectoryRules) {
   struct Case {
@@ -80,6 +76,7 @@ TEST(JournalStoreTest, OnlyTheNewestRunsAreKeptWithTheirUndos) {
   WriteFile(base / "1.run", "");  // not a name that Vellicor writes
   // Plans that a crash left unnamed, and one being written now.
   WriteFile(base / ".vellicor-0123456789abcdef.tmp", "");
+  WriteFile(base / HiddenTemporaryName(), "");
   WriteFile(base / ".vellicor-fedcba9876543210.tmp", "");
   // A run still going on, or being undone, holds its journal.
   const OwnedFd held(RealSystemCalls(), ::open((base / RunFileName(1)).c_str(), O_RDONLY));

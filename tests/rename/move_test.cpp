@@ -2,7 +2,6 @@
 // them ever replaces what exists under the target name.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -21,15 +20,10 @@ using testing::ContentMultiset;
 using testing::Exists;
 using testing::Fail;
 using testing::FolderNames;
+using testing::ModeOf;
 using testing::ReadFile;
 using testing::ScriptedCalls;
 using testing::WriteFile;
-
-mode_t ModeOf(const std::string& path) {
-  struct stat status {};
-  EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
-  return status.st_mode & 07777;
-}
 
 // The ways of renaming without replacing, from the best the file system may
 // offer down to the last resort.

@@ -29,6 +29,7 @@ using testing::EnterCorrectionPhase;
 using testing::Exists;
 using testing::FolderNames;
 using testing::IdentityOf;
+using testing::ModeOf;
 using testing::ReadFile;
 using testing::ReadJournalFile;
 using testing::WriteFile;
@@ -79,11 +80,8 @@ TEST_F(RunJournalTest, ThePlanHoldsEachMoveToTryAndTheMarksTheMovesMade) {
   EXPECT_EQ(FolderNames(folder.Path()), (Rows{"A.IT", "E.IT", "b.it", "c.it"}));
 
   EXPECT_EQ(FolderNames(journals.path), Rows{RunFileName(1)});
-  struct stat status {};
-  ASSERT_EQ(::stat(journals.path.c_str(), &status), 0);
-  EXPECT_EQ(status.st_mode & 07777, 0700u);
-  ASSERT_EQ(::stat(JournalPath().c_str(), &status), 0);
-  EXPECT_EQ(status.st_mode & 07777, 0600u);
+  EXPECT_EQ(ModeOf(journals.path), 0700u);
+  EXPECT_EQ(ModeOf(JournalPath()), 0600u);
 
   const Journal journal = ReadJournalFile(JournalPath());
   EXPECT_EQ(journal.kind, JournalKind::kRun);

@@ -38,6 +38,14 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &status) == 0;
 }
 
+mode_t ModeOf(const std::string& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0) {
+    throw std::system_error(errno, std::generic_category(), "lstat " + path);
+  }
+  return status.st_mode & 07777;
+}
+
 std::multiset<std::string> ContentMultiset(const std::vector<std::string>& folders) {
   std::multiset<std::string> contents;
   for (const auto& folder : folders) {

@@ -14,6 +14,8 @@ namespace vellicor::testing {
 void WriteFile(const std::string& path, const std::string& content, mode_t mode = 0644);
 std::string ReadFile(const std::string& path);
 bool Exists(const std::string& path);  // also a dangling symbolic link
+// The permission bits of what the path itself names (a link is not followed).
+mode_t ModeOf(const std::string& path);
 
 // The contents of every regular file below the folders, one ContentKey per
 // file. Equal before and after a move means no byte was lost, none duplicated
