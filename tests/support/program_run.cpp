@@ -56,7 +56,7 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   const pid_t pid = ::fork();
   Check(pid >= 0, "fork");
   if (pid == 0) {
-    const int null_input = ::open("/dev/null", O_RDONLY);
+    const int null_input = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     if (null_input < 0 || ::dup2(null_input, 0) < 0 || ::dup2(out_pipe[1], 1) < 0 ||
         ::dup2(err_pipe[1], 2) < 0 || (!folder.empty() && ::chdir(folder.c_str()) != 0)) {
       ::_exit(127);
