@@ -4,8 +4,8 @@
 PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev qt6-base-dev libgl-dev \
             ntfs-3g exfatprogs exfat-fuse fuse3 fonts-urw-base35 xvfb x11-utils xdotool imagemagick \
             librsvg2-bin hicolor-icon-theme desktop-file-utils appstream man-db \
-            git dpkg-dev debhelper lintian qt6-wayland weston dbus-daemon at-spi2-core python3-pyatspi \
-            python3 python3-gi gir1.2-atspi-2.0 dbus \
+            git dpkg-dev build-essential debhelper lintian qt6-wayland weston dbus-daemon at-spi2-core \
+            python3-pyatspi python3 python3-gi gir1.2-atspi-2.0 dbus \
             clang libclang-rt-14-dev \
             libtsan2 e2fsprogs mount
 

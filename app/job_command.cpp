@@ -8,6 +8,7 @@
 
 #include "app/folder_argument.h"
 #include "app/line_text.h"
+#include "app/standard_output.h"
 #include "folder_listing/folder_listing.h"
 #include "rename/errors.h"
 #include "rename/in_memory_job.h"
@@ -34,7 +35,6 @@ void WriteRows(const InMemoryJob& job, bool null_separated, std::ostream& out) {
     }
     out.write(row.data(), static_cast<std::streamsize>(row.size()));
   }
-  out.flush();
 }
 
 // Runs a handler as its button would, with a progress line named after the button; gives
@@ -91,10 +91,7 @@ int RunJob(JobCommand command, const CommandArguments& arguments, FileServices& 
   const std::optional<std::string> list_error =
       Press(Button4Click, "Generate List", job, output.progress);
   WriteRows(job, arguments.null_separated, output.rows);
-  if (!output.rows) {
-    say("vellicor: cannot write to standard output");
-    return 1;
-  }
+  if (!OutputWritten(output.rows, output.messages)) return 1;
   // The error box's text; what Generate List gave before the error was printed above.
   if (list_error) {
     say(*list_error + ".");

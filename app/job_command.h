@@ -26,8 +26,9 @@ struct JobOutput {
   ProgressLine& progress;  // drawn on the messages' stream
 };
 
-// 0 when every row was listed, or renamed or kept its name; 1 when a file could not be read
-// or a move failed; 2 when a FOLDER cannot be opened (then nothing is listed or renamed).
+// 0 when every row was listed, or renamed or kept its name; 1 when a file could not be read,
+// the rows could not be written (then nothing is renamed) or a move failed; 2 when a FOLDER
+// cannot be opened (then nothing is listed or renamed).
 // Rename All Files journals its run in `journals`; none keeps no journal.
 int RunJob(JobCommand command, const CommandArguments& arguments, FileServices& files,
            const JournalFolder* journals, const JobOutput& output);

@@ -12,6 +12,7 @@
 #include "app/folder_argument.h"
 #include "app/job_command.h"
 #include "app/line_text.h"
+#include "app/standard_output.h"
 #include "app/undo_command.h"
 #include "folder_listing/folder_read.h"
 #include "rename/journal_store.h"
@@ -69,10 +70,12 @@ std::optional<int> RunCommandLine(int argc, char* argv[]) {
   const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
   const ParsedCommandLine parsed = ParseCommandLine(arguments, kCommands);
   switch (parsed.kind) {
-    case ParsedCommandLine::Kind::kHelp: std::cout << UsageText(kCommands) << std::flush; return 0;
+    case ParsedCommandLine::Kind::kHelp:
+      std::cout << UsageText(kCommands);
+      return OutputWritten(std::cout, std::cerr) ? 0 : 1;
     case ParsedCommandLine::Kind::kVersion:
-      std::cout << "vellicor " << VELLICOR_VERSION << '\n' << std::flush;
-      return 0;
+      std::cout << "vellicor " << VELLICOR_VERSION << '\n';
+      return OutputWritten(std::cout, std::cerr) ? 0 : 1;
     case ParsedCommandLine::Kind::kMistake: return Mistake(parsed.mistake);
     case ParsedCommandLine::Kind::kCommand: return parsed.command->run(parsed.arguments);
     case ParsedCommandLine::Kind::kWindow: break;

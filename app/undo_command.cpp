@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/line_text.h"
+#include "app/standard_output.h"
 #include "rename/posix_file_services.h"
 #include "rename/run_history.h"
 #include "rename/system_calls.h"
@@ -87,9 +88,9 @@ int HistoryCommand(const std::string& state_folder, std::ostream& out, std::ostr
   std::vector<std::string> defects;
   const JournalFolder folder{RealSystemCalls(), state_folder};
   for (const RunSummary& run : ReadHistory(folder, defects)) out << HistoryLine(run) << '\n';
-  out.flush();
+  const bool written = OutputWritten(out, err);
   for (const std::string& defect : defects) err << kProgram << LineText(defect) << '\n';
-  return defects.empty() ? 0 : 1;
+  return written && defects.empty() ? 0 : 1;
 }
 
 }  // namespace vellicor::app

@@ -13,7 +13,7 @@ namespace vellicor::app {
 int UndoCommand(const std::string& state_folder, std::ostream& out, std::ostream& err);
 
 // Lists the recent runs, oldest first: start, state, files moved, folder.
-// Returns 0, or 1 when a journal cannot be read.
+// Returns 0, or 1 when a journal cannot be read or the list cannot be written.
 int HistoryCommand(const std::string& state_folder, std::ostream& out, std::ostream& err);
 
 }  // namespace vellicor::app

@@ -75,6 +75,31 @@ TEST_F(ProgramTest, AnswersEverythingButTheWindowWithoutADisplay) {
   }
 }
 
+TEST_F(ProgramTest, StandardOutputThatCannotBeWrittenFailsTheCommandAndRenamesNothing) {
+  // A run elsewhere, so that --history has a line to write.
+  testing::TempFolder elsewhere;
+  fixtures::WriteModule(elsewhere / "x.it", "Song");
+  ASSERT_EQ(Vellicor({"--rename", elsewhere.Path()}).outcome.exit_code, 0);
+  const testing::FolderState before = testing::StateOf(folder_.Path());
+  for (const Texts& arguments : std::vector<Texts>{{"--help"},
+                                                   {"--version"},
+                                                   {"--history"},
+                                                   {"--list", folder_.Path()},
+                                                   {"--rename", folder_.Path()}}) {
+    SCOPED_TRACE(arguments.front());
+    // Through a shell, so that standard output is a device that is always full.
+    Texts through_shell = {"-c", "exec \"$0\" \"$@\" >/dev/full", VELLICOR_EXECUTABLE};
+    through_shell.insert(through_shell.end(), arguments.begin(), arguments.end());
+    const ProgramRun run = RunProgram("/bin/sh", through_shell,
+                                      {"QT_QPA_PLATFORM=no-such-platform", "DISPLAY",
+                                       "WAYLAND_DISPLAY", "XDG_STATE_HOME=" + state_.Path()});
+    EXPECT_TRUE(run.outcome.exited) << run.outcome.Describe();
+    EXPECT_EQ(run.outcome.exit_code, 1);
+    EXPECT_EQ(run.err, "vellicor: cannot write to standard output\n");
+  }
+  EXPECT_EQ(testing::StateOf(folder_.Path()), before);
+}
+
 TEST_F(ProgramTest, FolderNamedInBytesThatAreNotUtf8IsListedAndRenamedByteForByte) {
   const std::string odd = folder_ / "caf\xe9 \xff";
   ASSERT_EQ(::mkdir(odd.c_str(), 0755), 0);

@@ -92,6 +92,13 @@ class Session:
 
     def __init__(self, work):
         self.processes = []
+        try:
+            self._start(work)
+        except BaseException:
+            self.close()  # the caller never gets a session to close
+            raise
+
+    def _start(self, work):
         read_end, write_end = os.pipe()
         self.processes.append(subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",

@@ -54,12 +54,18 @@ def make_start_folder(make_module, root):
 
 def start_compositor(runtime):
     socket = f"vellicor-smoke-{os.getpid()}"
-    log = open(runtime.parent / "weston.log", "w")
-    weston = subprocess.Popen(
-        ["weston", "--backend=headless-backend.so", f"--socket={socket}", "--idle-time=0",
-         "--no-config"],
-        env=dict(os.environ, XDG_RUNTIME_DIR=str(runtime)), stdout=log, stderr=log)
-    wait_for("weston's socket", lambda: (runtime / socket).exists() or weston.poll() is not None)
+    with open(runtime.parent / "weston.log", "w") as log:
+        weston = subprocess.Popen(
+            ["weston", "--backend=headless-backend.so", f"--socket={socket}", "--idle-time=0",
+             "--no-config"],
+            env=dict(os.environ, XDG_RUNTIME_DIR=str(runtime)), stdout=log, stderr=log)
+    try:
+        wait_for("weston's socket",
+                 lambda: (runtime / socket).exists() or weston.poll() is not None)
+    except SystemExit:
+        weston.kill()  # the caller never gets the compositor to end
+        weston.wait()
+        raise
     if weston.poll() is not None:
         fail(f"weston ended: {(runtime.parent / 'weston.log').read_text()}")
     return weston, socket

@@ -27,6 +27,10 @@ ChildOutcome RunInChild(const std::function<int()>& body, unsigned timeout_secon
     }
     ::_exit(code);
   }
+  return WaitForChild(pid);
+}
+
+ChildOutcome WaitForChild(pid_t pid) {
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) throw std::system_error(errno, std::generic_category(), "waitpid");

@@ -2,6 +2,8 @@
 // process itself: lowered limits, dropped privileges, calls that might block.
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <string>
 
@@ -18,5 +20,8 @@ struct ChildOutcome {
 // body's result becomes the child's exit code (0 to 255); an exception escaping
 // it exits with 255. The child is killed by SIGALRM after timeout_seconds.
 ChildOutcome RunInChild(const std::function<int()>& body, unsigned timeout_seconds = 10);
+
+// Waits for the child `pid` to end and tells how it ended.
+ChildOutcome WaitForChild(pid_t pid);
 
 }  // namespace vellicor::testing

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -57,7 +56,7 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   const pid_t pid = ::fork();
   Check(pid >= 0, "fork");
   if (pid == 0) {
-    const int null_input = ::open("/dev/null", O_RDONLY);
+    const int null_input = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     if (null_input < 0 || ::dup2(null_input, 0) < 0 || ::dup2(out_pipe[1], 1) < 0 ||
         ::dup2(err_pipe[1], 2) < 0 || (!folder.empty() && ::chdir(folder.c_str()) != 0)) {
       ::_exit(127);
@@ -97,13 +96,7 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   for (const pollfd& fd : fds) {
     if (fd.fd >= 0) ::close(fd.fd);
   }
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) throw std::system_error(errno, std::generic_category(), "waitpid");
-  }
-  run.outcome.exited = WIFEXITED(status);
-  if (run.outcome.exited) run.outcome.exit_code = WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) run.outcome.signal = WTERMSIG(status);
+  run.outcome = WaitForChild(pid);
   return run;
 }
 
