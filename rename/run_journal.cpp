@@ -13,6 +13,7 @@
 #include "rename/move_path.h"
 #include "rename/no_replace_rename.h"
 #include "rename/owned_fd.h"
+#include "rename/read_ahead_limits.h"
 
 namespace vellicor {
 
@@ -39,7 +40,7 @@ void WriteEntries(SystemCalls& calls, const std::vector<PlannedMove>& plan, std:
 
 // The plan's text in pieces, to be written one after the other.
 std::vector<std::string> PlanText(SystemCalls& calls, const std::vector<PlannedMove>& plan) {
-  const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+  const auto cores = static_cast<std::size_t>(UsableProcessors());
   const std::size_t stretches =
       std::clamp<std::size_t>(plan.size() / kEntriesPerThread, 1, std::min(cores, kMaxThreads));
   // The header first, the stretches' lines, then the end of the plan.
