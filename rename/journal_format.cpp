@@ -22,20 +22,8 @@ class LineWriter {
     out_ += text;
     return *this;
   }
-  LineWriter& Number(std::uint64_t value) {
-    Separate();
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out_.append(digits, end);
-    return *this;
-  }
-  LineWriter& SignedNumber(std::int64_t value) {
-    Separate();
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out_.append(digits, end);
-    return *this;
-  }
+  LineWriter& Number(std::uint64_t value) { return Decimal(value); }
+  LineWriter& SignedNumber(std::int64_t value) { return Decimal(value); }
   LineWriter& Time(Timestamp time) {
     SignedNumber(time.seconds);
     out_ += '.';
@@ -78,6 +66,15 @@ class LineWriter {
   }
 
  private:
+  template <typename Integer>
+  LineWriter& Decimal(Integer value) {
+    Separate();
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out_.append(digits, end);
+    return *this;
+  }
+
   void Separate() {
     if (out_.size() > start_) out_ += '\t';
   }
