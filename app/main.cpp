@@ -2,14 +2,14 @@
 #include <QApplication>
 
 #include "app/main_icon.h"
-#include "app/message_boxes.h"
-#include "app/start_up.h"
-#include "rename/journal_store.h"
-#include "rename/posix_file_services.h"
-#include "ui/tform1.h"
+#include "ui/message_boxes/message_boxes.h"
+#include "cli/start_up.h"
+#include "rename/journal/journal_store.h"
+#include "rename/files/posix_file_services.h"
+#include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
-  if (const std::optional<int> exit_status = vellicor::app::RunCommandLine(argc, argv)) {
+  if (const std::optional<int> exit_status = vellicor::cli::RunCommandLine(argc, argv)) {
     return *exit_status;
   }
   // The command line has been read in full; Qt is given none of it, so a FOLDER named like
@@ -18,14 +18,14 @@ int main(int argc, char* argv[]) {
   QApplication application(qt_argc, argv);
   // The application's name, not its display name: Qt would append a display
   // name to the main window's own caption.
-  QApplication::setApplicationName(QString::fromLatin1(vellicor::app::kApplicationTitle));
+  QApplication::setApplicationName(QString::fromLatin1(vellicor::ui::kApplicationTitle));
   QGuiApplication::setDesktopFileName(QStringLiteral(VELLICOR_APP_ID));
   QApplication::setWindowIcon(vellicor::app::ApplicationIcon());
 
   const vellicor::JournalFolder journals{vellicor::RealSystemCalls(),
                                          vellicor::StateFolderFromEnvironment()};
-  vellicor::ui::TForm1 form(vellicor::SystemFileServices(), vellicor::app::ShowNoticeBox,
-                            vellicor::app::ShowErrorBox, &journals);
+  vellicor::ui::TForm1 form(vellicor::SystemFileServices(), vellicor::ui::ShowNoticeBox,
+                            vellicor::ui::ShowErrorBox, &journals);
   form.show();
   QApplication::exec();
   return 0;

@@ -8,7 +8,7 @@
 #include "bench/cold_volume.h"
 #include "bench/floors.h"
 #include "bench/options.h"
-#include "rename/read_ahead_limits.h"
+#include "rename/base/processors.h"
 
 namespace vellicor::bench {
 

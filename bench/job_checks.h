@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "rename/job.h"
+#include "rename/job/job.h"
 
 namespace vellicor::bench {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "rename/system_calls.h"
+#include "rename/files/system_calls.h"
 
 namespace vellicor::bench {
 

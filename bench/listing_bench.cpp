@@ -7,7 +7,7 @@
 #include "bench/figures.h"
 #include "bench/floors.h"
 #include "tests/support/temp_folder.h"
-#include "ui/folder_panel/file_list_box.h"
+#include "ui/folder_panel/module_file_list.h"
 
 namespace vellicor::bench {
 namespace {

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <stdexcept>
 
-#include "rename/posix_file_services.h"
+#include "rename/files/posix_file_services.h"
 
 namespace vellicor::bench {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/tform1.h"
+#include "ui/main_window.h"
 
 namespace vellicor::bench {
 

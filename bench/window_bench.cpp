@@ -10,7 +10,7 @@
 #include "bench/job_checks.h"
 #include "bench/journals_beside.h"
 #include "bench/recorded_window.h"
-#include "folder_listing/folder_read.h"
+#include "listing/folder_read.h"
 
 namespace vellicor::bench {
 namespace {

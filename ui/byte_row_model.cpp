@@ -2,7 +2,7 @@
 
 #include <QMetaObject>
 
-#include "ui/folder_panel/display_name.h"
+#include "listing/readable_name.h"
 
 namespace vellicor::ui {
 
@@ -50,7 +50,7 @@ QVariant ByteRowModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-      return DisplayName(std::string_view(row.constData(), static_cast<std::size_t>(row.size())));
+      return listing::ReadableName(std::string_view(row.constData(), static_cast<std::size_t>(row.size())));
     case kBytesRole:
       return row;
     default:

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "folder_listing/folder_read.h"
-#include "folder_listing/name_order.h"
-#include "folder_listing/readable_name.h"
+#include "listing/folder_read.h"
+#include "listing/name_order.h"
+#include "listing/readable_name.h"
 #include "tests/support/temp_folder.h"
-#include "ui/folder_panel/file_list_box.h"
+#include "ui/folder_panel/module_file_list.h"
 
 namespace {
 

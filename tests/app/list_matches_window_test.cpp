@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <map>
 
-#include "rename/posix_file_services.h"
+#include "rename/files/posix_file_services.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 #include "tools/module_fixture.h"
-#include "ui/tform1.h"
+#include "ui/main_window.h"
 
 namespace vellicor {
 namespace {

@@ -5,12 +5,12 @@
 #include <QTest>
 #include <filesystem>
 
-#include "app/start_up.h"
-#include "rename/posix_file_services.h"
+#include "cli/start_up.h"
+#include "rename/files/posix_file_services.h"
 #include "tests/support/temp_folder.h"
 #include "tools/module_fixture.h"
 #include "ui/folder_panel/mounted_volumes.h"
-#include "ui/tform1.h"
+#include "ui/main_window.h"
 
 namespace vellicor::app {
 namespace {
@@ -42,7 +42,7 @@ TEST(StartFolderTest, TheThreeFolderControlsOpenOnTheFolderGiven) {
     std::vector<char*> argv;
     for (std::string& text : texts) argv.push_back(text.data());
     argv.push_back(nullptr);
-    EXPECT_EQ(RunCommandLine(static_cast<int>(texts.size()), argv.data()), std::nullopt);
+    EXPECT_EQ(cli::RunCommandLine(static_cast<int>(texts.size()), argv.data()), std::nullopt);
 
     std::vector<std::string> boxes;
     const auto record = [&boxes](const std::string& text) { boxes.push_back(text); };

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "tests/folder_panel/folder_tree.h"
+#include "tests/folder_panel/panel_fixture.h"
 #include "tests/support/temp_folder.h"
 #include "ui/folder_panel/folder_panel.h"
 

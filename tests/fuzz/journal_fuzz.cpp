@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "rename/journal_format.h"
+#include "rename/journal/journal_format.h"
 #include "tests/fuzz/journal_properties.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "rename/journal_format.h"
+#include "rename/journal/journal_format.h"
 
 namespace vellicor::testing {
 

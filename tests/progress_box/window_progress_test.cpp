@@ -10,9 +10,9 @@
 #include <mutex>
 #include <thread>
 
-#include "rename/file_services.h"
+#include "rename/files/file_services.h"
 #include "ui/progress_box/progress_dialog.h"
-#include "ui/tform1.h"
+#include "ui/main_window.h"
 
 namespace vellicor::ui {
 namespace {

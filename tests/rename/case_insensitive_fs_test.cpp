@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "rename/in_memory_job.h"
-#include "rename/posix_file_services.h"
-#include "rename/posix_move.h"
+#include "rename/job/in_memory_job.h"
+#include "rename/files/posix_file_services.h"
+#include "rename/files/posix_move.h"
 #include "tests/rename/correction_phase.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/scoped_mount.h"

@@ -1,4 +1,4 @@
-#include "rename/clash_numbering.h"
+#include "rename/job/clash_numbering.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "rename/in_memory_job.h"
+#include "rename/job/in_memory_job.h"
 
 namespace vellicor::testing {
 

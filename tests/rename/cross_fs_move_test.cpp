@@ -12,7 +12,7 @@
 #include <fstream>
 #include <memory>
 
-#include "rename/posix_move.h"
+#include "rename/files/posix_move.h"
 #include "tests/rename/scripted_calls.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/scoped_mount.h"

@@ -1,4 +1,4 @@
-#include "rename/errors.h"
+#include "rename/base/errors.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "rename/file_services.h"
+#include "rename/files/file_services.h"
 
 namespace vellicor::testing {
 

@@ -2,7 +2,7 @@
 // what it watches or changes.
 #pragma once
 
-#include "rename/in_memory_job.h"
+#include "rename/job/in_memory_job.h"
 
 namespace vellicor::testing {
 

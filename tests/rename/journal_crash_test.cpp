@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include "rename/posix_file_services.h"
+#include "rename/files/posix_file_services.h"
 #include "tests/rename/journal_files.h"
 #include "tests/rename/moving_files.h"
 #include "tests/rename/run_files.h"

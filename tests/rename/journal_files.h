@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "rename/journal_format.h"
+#include "rename/journal/journal_format.h"
 #include "tests/support/file_tree.h"
 
 namespace vellicor::testing {

@@ -1,4 +1,4 @@
-#include "rename/journal_format.h"
+#include "rename/journal/journal_format.h"
 
 #include <gtest/gtest.h>
 

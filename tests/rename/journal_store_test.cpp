@@ -1,4 +1,4 @@
-#include "rename/journal_store.h"
+#include "rename/journal/journal_store.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "rename/move_path.h"
-#include "rename/owned_fd.h"
+#include "rename/files/move_path.h"
+#include "rename/files/owned_fd.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/temp_folder.h"
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "rename/posix_move.h"
+#include "rename/files/posix_move.h"
 #include "tests/rename/scripted_calls.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/temp_folder.h"

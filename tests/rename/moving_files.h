@@ -2,7 +2,7 @@
 // test: to judge names otherwise, or to act around a real move.
 #pragma once
 
-#include "rename/posix_file_services.h"
+#include "rename/files/posix_file_services.h"
 
 namespace vellicor::testing {
 

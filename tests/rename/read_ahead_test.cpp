@@ -10,10 +10,10 @@
 #include <random>
 #include <thread>
 
-#include "rename/errors.h"
-#include "rename/generate_list.h"
-#include "rename/in_memory_job.h"
-#include "rename/posix_file_services.h"
+#include "rename/base/errors.h"
+#include "rename/job/generate_list.h"
+#include "rename/job/in_memory_job.h"
+#include "rename/files/posix_file_services.h"
 #include "tests/rename/fake_file_services.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "rename/errors.h"
-#include "rename/in_memory_job.h"
-#include "rename/posix_file_services.h"
+#include "rename/base/errors.h"
+#include "rename/job/in_memory_job.h"
+#include "rename/files/posix_file_services.h"
 #include "tests/rename/case_insensitive_files.h"
 #include "tests/rename/correction_phase.h"
 #include "tests/rename/forwarding_job.h"

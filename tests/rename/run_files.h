@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "rename/in_memory_job.h"
-#include "rename/journal_store.h"
-#include "rename/posix_file_services.h"
-#include "rename/undo_run.h"
+#include "rename/job/in_memory_job.h"
+#include "rename/journal/journal_store.h"
+#include "rename/files/posix_file_services.h"
+#include "rename/journal/undo_run.h"
 #include "tests/rename/correction_phase.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/temp_folder.h"

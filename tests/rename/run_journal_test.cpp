@@ -1,6 +1,6 @@
 // Rename All Files with its journal: what the journal holds, and a journal
 // that cannot be written, which must never change the run.
-#include "rename/run_journal.h"
+#include "rename/journal/run_journal.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -11,9 +11,9 @@
 #include <cstring>
 #include <thread>
 
-#include "rename/errors.h"
-#include "rename/in_memory_job.h"
-#include "rename/posix_file_services.h"
+#include "rename/base/errors.h"
+#include "rename/job/in_memory_job.h"
+#include "rename/files/posix_file_services.h"
 #include "tests/rename/correction_phase.h"
 #include "tests/rename/forwarding_job.h"
 #include "tests/rename/journal_files.h"

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <functional>
 
-#include "rename/system_calls.h"
+#include "rename/files/system_calls.h"
 
 namespace vellicor::testing {
 

@@ -1,4 +1,4 @@
-#include "rename/song_title.h"
+#include "rename/titles/song_title.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,8 +13,8 @@
 #include <fstream>
 #include <utility>
 
-#include "rename/errors.h"
-#include "rename/posix_file_services.h"
+#include "rename/base/errors.h"
+#include "rename/files/posix_file_services.h"
 #include "tests/rename/fake_file_services.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"

@@ -1,4 +1,4 @@
-#include "rename/title_text.h"
+#include "rename/titles/title_text.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>
@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "rename/utf8.h"
+#include "rename/base/utf8.h"
 
 namespace vellicor {
 namespace {

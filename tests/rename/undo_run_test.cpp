@@ -1,4 +1,4 @@
-#include "rename/undo_run.h"
+#include "rename/journal/undo_run.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-#include "rename/owned_fd.h"
+#include "rename/files/owned_fd.h"
 #include "tests/rename/journal_files.h"
 #include "tests/rename/moving_files.h"
 #include "tests/rename/run_files.h"

@@ -1,4 +1,4 @@
-#include "ui/byte_text.h"
+#include "listing/byte_text.h"
 
 #include <gtest/gtest.h>
 
@@ -24,19 +24,19 @@ TEST(ByteTextTest, EveryByteStringComesBackByteForByteAlsoThroughALineEdit) {
   QLineEdit edit;
   for (const std::string& bytes : cases) {
     SCOPED_TRACE(bytes);
-    EXPECT_EQ(UnescapedBytes(EscapedText(bytes)), bytes);
-    edit.setText(EscapedText(bytes));
-    EXPECT_EQ(UnescapedBytes(edit.text()), bytes);
+    EXPECT_EQ(listing::UnescapedBytes(listing::EscapedText(bytes)), bytes);
+    edit.setText(listing::EscapedText(bytes));
+    EXPECT_EQ(listing::UnescapedBytes(edit.text()), bytes);
   }
 }
 
 TEST(ByteTextTest, ValidTextShowsAsItsCharactersAndTypedTextBecomesUtf8) {
-  EXPECT_EQ(EscapedText("\xC3\xA9t\xC3\xA9"), QString::fromUtf8("\xC3\xA9t\xC3\xA9"));
-  EXPECT_EQ(UnescapedBytes(QString::fromUtf8("\xC3\x84rger \xF0\x9F\x8E\xB5")),
+  EXPECT_EQ(listing::EscapedText("\xC3\xA9t\xC3\xA9"), QString::fromUtf8("\xC3\xA9t\xC3\xA9"));
+  EXPECT_EQ(listing::UnescapedBytes(QString::fromUtf8("\xC3\x84rger \xF0\x9F\x8E\xB5")),
             "\xC3\x84rger \xF0\x9F\x8E\xB5");
   // Only the escape range maps back to single bytes; any other lone surrogate
   // cannot be written as UTF-8 and becomes U+FFFD.
-  EXPECT_EQ(UnescapedBytes(QString(QChar(0xD800))), "\xEF\xBF\xBD");
+  EXPECT_EQ(listing::UnescapedBytes(QString(QChar(0xD800))), "\xEF\xBF\xBD");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // the file list's folder.
 #pragma once
 
-#include "ui/folder_panel/directory_list_box.h"
-#include "ui/folder_panel/drive_combo_box.h"
-#include "ui/folder_panel/file_list_box.h"
+#include "ui/folder_panel/folder_tree.h"
+#include "ui/folder_panel/volume_selector.h"
+#include "ui/folder_panel/module_file_list.h"
 #include "ui/folder_panel/guarded_runner.h"

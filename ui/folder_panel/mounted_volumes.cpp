@@ -8,8 +8,8 @@
 #include <array>
 #include <string_view>
 
-#include "ui/folder_panel/display_name.h"
-#include "ui/folder_panel/folder_path.h"
+#include "listing/readable_name.h"
+#include "listing/folder_path.h"
 
 namespace vellicor::ui {
 
@@ -42,14 +42,14 @@ VolumeKind KindOf(const QByteArray& type) {
 bool Keep(const MountFacts& mount) {
   if (!mount.ready || IsPseudoFileSystem(mount.type)) return false;
   if (mount.type == "squashfs" && mount.read_only) return false;
-  return !LiesUnder(mount.root, "/run");
+  return !listing::LiesUnder(mount.root, "/run");
 }
 
 // A network share shows where it comes from, as the system names it; anything else its
 // label, or its device when it has none.
 QString EntryText(const MountFacts& mount, VolumeKind kind) {
-  const QString root = DisplayName(mount.root);
-  const QString device = DisplayName(
+  const QString root = listing::ReadableName(mount.root);
+  const QString device = listing::ReadableName(
       std::string_view(mount.device.constData(), static_cast<std::size_t>(mount.device.size())));
   if (kind == VolumeKind::kNetwork) return root + " " + device;
   return root + " [" + (mount.label.isEmpty() ? device : mount.label) + "]";
@@ -120,7 +120,7 @@ std::vector<Volume> MountedRealVolumes() {
 std::string VolumeRootOf(const std::string& folder, const std::vector<Volume>& volumes) {
   std::string best;
   for (const Volume& volume : volumes) {
-    if (LiesUnder(folder, volume.root) && (best.empty() || volume.root.size() > best.size())) {
+    if (listing::LiesUnder(folder, volume.root) && (best.empty() || volume.root.size() > best.size())) {
       best = volume.root;
     }
   }

@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "ui/folder_panel/display_name.h"
+#include "listing/readable_name.h"
 
 namespace vellicor::ui {
 
@@ -13,7 +13,7 @@ int NameListModel::rowCount(const QModelIndex& parent) const {
 QVariant NameListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const std::string& name = names_[static_cast<std::size_t>(index.row())];
-  if (role == Qt::DisplayRole) return DisplayName(name);
+  if (role == Qt::DisplayRole) return listing::ReadableName(name);
   if (role == kNameBytesRole) return QByteArray(name.data(), static_cast<qsizetype>(name.size()));
   return {};
 }

@@ -1,0 +1,122 @@
+#include "cli/job_command.h"
+
+#include <unistd.h>
+
+#include <iostream>
+#include <optional>
+#include <string_view>
+
+#include "cli/folder_argument.h"
+#include "cli/line_text.h"
+#include "cli/standard_output.h"
+#include "listing/folder_listing.h"
+#include "rename/base/errors.h"
+#include "rename/job/in_memory_job.h"
+#include "rename/journal/journal_store.h"
+#include "rename/files/posix_file_services.h"
+
+namespace vellicor::cli {
+
+namespace {
+
+// How the notice of a failed move begins; any other notice (the closing count) is no failure.
+constexpr std::string_view kFailedMove = "Error Converting ";
+
+void WriteRows(const InMemoryJob& job, bool null_separated, std::ostream& out) {
+  const std::vector<std::string>& sources = job.Sources().Rows();
+  const std::vector<std::string>& new_paths = job.NewNames().Rows();
+  std::string row;
+  // After a Generate List that stopped early, only the rows that got a new path.
+  for (std::size_t i = 0; i < new_paths.size(); ++i) {
+    if (null_separated) {
+      row = sources[i] + '\0' + new_paths[i] + '\0';
+    } else {
+      row = LineText(sources[i]) + '\t' + LineText(new_paths[i]) + '\n';
+    }
+    out.write(row.data(), static_cast<std::streamsize>(row.size()));
+  }
+}
+
+// Runs a handler as its button would, with a progress line named after the button; gives
+// the message of an error that ends it.
+std::optional<std::string> Press(void (*handler)(Job&), const char* caption, Job& job,
+                                 ProgressLine& progress) {
+  std::optional<std::string> error;
+  progress.Begin(caption);
+  try {
+    handler(job);
+  } catch (const Exception& failure) {
+    error = failure.Message();
+  }
+  progress.End();
+  return error;
+}
+
+int RunWithSystem(JobCommand command, const CommandArguments& arguments) {
+  ProgressLine progress(std::cerr, ::isatty(STDERR_FILENO) == 1);
+  const JournalFolder journals{RealSystemCalls(), StateFolderFromEnvironment()};
+  return RunJob(command, arguments, SystemFileServices(), &journals,
+                {std::cout, std::cerr, progress});
+}
+
+}  // namespace
+
+int RunJob(JobCommand command, const CommandArguments& arguments, FileServices& files,
+           const JournalFolder* journals, const JobOutput& output) {
+  const auto say = [&output](const std::string& text) {
+    output.progress.Clear();
+    output.messages << LineText(text) << '\n' << std::flush;
+  };
+  InMemoryJob job(files, journals);
+  // Every FOLDER is read before Generate List, so one that cannot be opened stops the command
+  // before anything is printed or renamed.
+  for (const std::string& folder : arguments.folders) {
+    const std::string folder_text = AbsoluteFolder(folder);
+    try {
+      job.ShowFolder(folder_text, listing::ListModuleFiles(folder_text));
+    } catch (const listing::FolderReadError& error) {
+      say("vellicor: " + FolderMistake(folder, error.SystemError()));
+      return 2;
+    }
+    Button1Click(job);
+  }
+
+  int failed_moves = 0;
+  job.OnNotice([&](const std::string& text) {
+    if (text.starts_with(kFailedMove)) ++failed_moves;
+    say(text);
+  });
+  job.OnProgress([&output](int done, int total) { output.progress.Report(done, total); });
+
+  const std::optional<std::string> list_error =
+      Press(Button4Click, "Generate List", job, output.progress);
+  WriteRows(job, arguments.null_separated, output.rows);
+  if (!OutputWritten(output.rows, output.messages)) return 1;
+  // The error box's text; what Generate List gave before the error was printed above.
+  if (list_error) {
+    say(*list_error + ".");
+    return 1;
+  }
+  if (command == JobCommand::kList) return 0;
+
+  // As in the window, Rename All Files can be pressed only once Generate List gave rows.
+  if (!job.ButtonEnabled(JobButton::Button6)) {
+    say("vellicor: no module files in the folders given");
+    return 0;
+  }
+  if (const auto error = Press(Button6Click, "Rename All Files", job, output.progress)) {
+    say(*error + ".");
+    return 1;
+  }
+  return failed_moves > 0 ? 1 : 0;
+}
+
+int RunList(const CommandArguments& arguments) {
+  return RunWithSystem(JobCommand::kList, arguments);
+}
+
+int RunRename(const CommandArguments& arguments) {
+  return RunWithSystem(JobCommand::kRename, arguments);
+}
+
+}  // namespace vellicor::cli

@@ -1,0 +1,40 @@
+// --list and --rename: the renaming job without a window. Add runs for each FOLDER in the
+// order given, then Generate List, through the same handlers and the same folder listing as
+// the window, on the in-memory job.
+#pragma once
+
+#include <ostream>
+
+#include "cli/command_line.h"
+#include "cli/progress_line.h"
+
+namespace vellicor {
+class FileServices;
+struct JournalFolder;
+}  // namespace vellicor
+
+namespace vellicor::cli {
+
+enum class JobCommand {
+  kList,    // print the rows, rename nothing
+  kRename,  // print the rows, then Rename All Files
+};
+
+struct JobOutput {
+  std::ostream& rows;      // standard output: one row per file, nothing else
+  std::ostream& messages;  // standard error: mistakes, notices, the error box's text
+  ProgressLine& progress;  // drawn on the messages' stream
+};
+
+// 0 when every row was listed, or renamed or kept its name; 1 when a file could not be read,
+// the rows could not be written (then nothing is renamed) or a move failed; 2 when a FOLDER
+// cannot be opened (then nothing is listed or renamed).
+// Rename All Files journals its run in `journals`; none keeps no journal.
+int RunJob(JobCommand command, const CommandArguments& arguments, FileServices& files,
+           const JournalFolder* journals, const JobOutput& output);
+
+// The same on the system's files and the process's standard output and error.
+int RunList(const CommandArguments& arguments);
+int RunRename(const CommandArguments& arguments);
+
+}  // namespace vellicor::cli

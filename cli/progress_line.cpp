@@ -1,0 +1,38 @@
+#include "cli/progress_line.h"
+
+namespace vellicor::cli {
+
+ProgressLine::ProgressLine(std::ostream& terminal, bool enabled, Clock clock)
+    : terminal_(terminal), enabled_(enabled), clock_(std::move(clock)) {}
+
+void ProgressLine::Begin(std::string label) {
+  label_ = std::move(label);
+  running_ = enabled_;
+  if (running_) next_draw_ = clock_() + kDelay;
+}
+
+void ProgressLine::Report(int rows_done, int rows_total) {
+  if (!running_) return;
+  const TimePoint now = clock_();
+  if (now <= next_draw_) return;
+  next_draw_ = now + kRefresh;
+  const std::string text =
+      label_ + ": " + std::to_string(rows_done) + " of " + std::to_string(rows_total);
+  // Spaces cover what a longer line before left behind.
+  const std::size_t cover = drawn_length_ > text.size() ? drawn_length_ - text.size() : 0;
+  terminal_ << '\r' << text << std::string(cover, ' ') << std::flush;
+  drawn_length_ = text.size();
+}
+
+void ProgressLine::Clear() {
+  if (drawn_length_ == 0) return;
+  terminal_ << '\r' << std::string(drawn_length_, ' ') << '\r' << std::flush;
+  drawn_length_ = 0;
+}
+
+void ProgressLine::End() {
+  Clear();
+  running_ = false;
+}
+
+}  // namespace vellicor::cli

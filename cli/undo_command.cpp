@@ -1,0 +1,96 @@
+#include "cli/undo_command.h"
+
+#include <time.h>
+
+#include <ctime>
+#include <string_view>
+
+#include "cli/line_text.h"
+#include "cli/standard_output.h"
+#include "rename/files/posix_file_services.h"
+#include "rename/journal/run_history.h"
+#include "rename/files/system_calls.h"
+#include "rename/journal/undo_run.h"
+
+namespace vellicor::cli {
+
+namespace {
+
+constexpr std::string_view kProgram = "vellicor: ";
+constexpr const char* kUnknownTime = "(time unknown)     ";
+
+std::string LocalTime(const RunSummary& run) {
+  if (!run.started_known) return kUnknownTime;
+  const time_t seconds = static_cast<time_t>(run.started.seconds);
+  struct tm local {};
+  char text[32];
+  if (::localtime_r(&seconds, &local) == nullptr ||
+      std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local) == 0) {
+    return kUnknownTime;
+  }
+  return text;
+}
+
+std::string_view StateWords(RunState state) {
+  switch (state) {
+    case RunState::kBusy: return "in progress";
+    case RunState::kEnded: return "ended";
+    case RunState::kInterrupted: return "interrupted";
+    case RunState::kUndone: return "undone";
+    case RunState::kUndoInterrupted: return "undo interrupted";
+  }
+  return "";
+}
+
+std::string HistoryLine(const RunSummary& run) {
+  std::string line = LocalTime(run) + "  ";
+  std::string state(StateWords(run.state));
+  state.resize(16, ' ');
+  line +=
+      state + "  " + std::to_string(run.moved) + (run.moved == 1 ? " file" : " files") + " moved";
+  if (!run.folder.empty()) line += "  " + LineText(run.folder);
+  if (run.other_folders == 1) line += " and 1 more folder";
+  if (run.other_folders > 1) line += " and " + std::to_string(run.other_folders) + " more folders";
+  return line;
+}
+
+bool NoFolder(const std::string& state_folder, std::ostream& err) {
+  if (!state_folder.empty()) return false;
+  err << kProgram << "neither XDG_STATE_HOME nor HOME is set, so there are no journals\n";
+  return true;
+}
+
+}  // namespace
+
+int UndoCommand(const std::string& state_folder, std::ostream& out, std::ostream& err) {
+  if (NoFolder(state_folder, err)) return 1;
+  const JournalFolder folder{RealSystemCalls(), state_folder};
+  const UndoOutcome outcome = UndoLastRun(
+      folder, SystemFileServices(),
+      [&out](const std::string& new_path, const std::string& old_path) {
+        out << "Error Converting " << LineText(new_path) << " InTo " << LineText(old_path) << '\n';
+      });
+  switch (outcome.result) {
+    case UndoOutcome::Result::kRefused:
+      err << kProgram << LineText(outcome.why) << "; nothing was undone\n";
+      return 1;
+    case UndoOutcome::Result::kNothingToUndo:
+      err << kProgram << "nothing to undo: " << LineText(outcome.why) << '\n';
+      return 1;
+    case UndoOutcome::Result::kUndone: break;
+  }
+  out << outcome.restored << " Files Restored." << std::endl;
+  return outcome.all_back ? 0 : 1;
+}
+
+int HistoryCommand(const std::string& state_folder, std::ostream& out, std::ostream& err) {
+  if (NoFolder(state_folder, err)) return 1;
+  std::vector<std::string> defects;
+  const JournalFolder folder{RealSystemCalls(), state_folder};
+  for (const RunSummary& run : ReadHistory(folder, defects)) out << HistoryLine(run) << '\n';
+  const bool written = OutputWritten(out, err);
+  for (const std::string& defect : defects) err << kProgram << LineText(defect) << '\n';
+  return written && defects.empty() ? 0 : 1;
+}
+
+}  // namespace vellicor::cli

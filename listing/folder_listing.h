@@ -1,0 +1,20 @@
+// What a folder shows, in the window and on the command line alike: which names and in
+// which order. The order decides which of two files with the same song title gets the "2",
+// so both front ends list through these two calls and nothing else. Both throw
+// FolderReadError when the folder cannot be entered or read.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "listing/folder_read.h"
+
+namespace vellicor::listing {
+
+// The module files: visible regular files matching "*.it", letter case ignored, sorted.
+std::vector<std::string> ListModuleFiles(const std::string& folder);
+
+// The visible subfolders, sorted by the same comparison.
+std::vector<std::string> ListSubfolders(const std::string& folder);
+
+}  // namespace vellicor::listing

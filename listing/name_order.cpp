@@ -1,0 +1,40 @@
+#include "listing/name_order.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <numeric>
+
+#include "listing/readable_name.h"
+
+namespace vellicor::listing {
+
+QCollator NameCollator() {
+  QLocale locale;
+  if (locale.language() == QLocale::C) locale = QLocale(QLocale::English, QLocale::UnitedStates);
+  QCollator collator(locale);
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  return collator;
+}
+
+void SortNames(std::vector<std::string>& names) {
+  // One sort key per name, then cheap key comparisons: for 100,000 names about eight times
+  // faster than asking the collator about every pair (bench/folder_panel).
+  const QCollator collator = NameCollator();
+  std::vector<QCollatorSortKey> keys;
+  keys.reserve(names.size());
+  for (const std::string& name : names) keys.push_back(collator.sortKey(ReadableName(name)));
+
+  std::vector<std::size_t> order(names.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    const int by_key = keys[a].compare(keys[b]);
+    return by_key != 0 ? by_key < 0 : names[a] < names[b];
+  });
+
+  std::vector<std::string> sorted;
+  sorted.reserve(names.size());
+  for (const std::size_t i : order) sorted.push_back(std::move(names[i]));
+  names = std::move(sorted);
+}
+
+}  // namespace vellicor::listing

@@ -1,0 +1,63 @@
+#include "rename/files/case_only_rename.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include "rename/files/move_path.h"
+#include "rename/files/no_replace_rename.h"
+#include "rename/files/owned_fd.h"
+
+namespace vellicor {
+
+namespace {
+
+constexpr int kMaxTemporaryTries = 16;
+
+}  // namespace
+
+int RenameCaseOnly(SystemCalls& calls, const std::string& from, const std::string& to) {
+  const MovePath source = SplitMovePath(from);
+  const MovePath target = SplitMovePath(to);
+  // The folders are compared as written: device and inode numbers are not a
+  // reliable same-file test on these file systems.
+  if (source.folder != target.folder || source.name == target.name || source.name.empty() ||
+      target.name.empty()) {
+    return EEXIST;
+  }
+
+  OwnedFd folder(
+      calls, calls.Openat(AT_FDCWD, source.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+  if (!folder.valid()) return EEXIST;
+  std::vector<std::string> names;
+  if (calls.ReadFolder(folder.get(), names) != 0) return EEXIST;
+  // One folder of a case-insensitive file system cannot hold both spellings,
+  // so both listed means two files. The target listed without the source is
+  // still the source: lowntfs-3g with ignore_case lists every name in lower
+  // case. Every step below refuses to replace, so a wrong guess fails safely.
+  const auto listed = [&names](const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
+  if (listed(target.name) && listed(source.name)) return EEXIST;
+
+  std::string temporary;
+  int err = EEXIST;
+  for (int tries = 0; tries < kMaxTemporaryTries && err == EEXIST; ++tries) {
+    temporary = HiddenTemporaryName();
+    err = RenameWithoutReplacing(calls, folder.get(), source.name.c_str(), folder.get(),
+                                 temporary.c_str());
+  }
+  if (err != 0) return err;
+
+  err = RenameWithoutReplacing(calls, folder.get(), temporary.c_str(), folder.get(),
+                               target.name.c_str());
+  if (err != 0) {
+    RenameWithoutReplacing(calls, folder.get(), temporary.c_str(), folder.get(),
+                           source.name.c_str());
+  }
+  return err;
+}
+
+}  // namespace vellicor

@@ -1,0 +1,17 @@
+// A change of name that a case-insensitive file system sees as no change.
+#pragma once
+
+#include <string>
+
+#include "rename/files/system_calls.h"
+
+namespace vellicor {
+
+// Called when the no-replace move of from to to said EEXIST. If both lie in
+// the same folder and that folder does not list entries with exactly the
+// bytes of both names, the "existing" target is only another spelling of the
+// source: rename through a hidden temporary name, never replacing, and back
+// if the second step fails. Otherwise the target really exists: EEXIST.
+int RenameCaseOnly(SystemCalls& calls, const std::string& from, const std::string& to);
+
+}  // namespace vellicor

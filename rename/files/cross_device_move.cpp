@@ -1,0 +1,159 @@
+#include "rename/files/cross_device_move.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+
+#include "rename/files/move_path.h"
+#include "rename/files/no_replace_rename.h"
+#include "rename/files/owned_fd.h"
+
+namespace vellicor {
+
+namespace {
+
+constexpr int kMaxTemporaryTries = 16;
+
+bool SameFileUnchanged(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// A file system that cannot hold a mode or a time (FAT refuses some modes)
+// still takes the file, as it would take a new one.
+bool AttributeUnsupported(int err) { return err == EPERM || err == EOPNOTSUPP || err == ENOSYS; }
+
+// Copies the bytes, the owner where allowed, the mode and the times, and
+// makes the copy durable before it gets a name.
+int FillCopy(SystemCalls& calls, int source, const struct stat& status, int copy) {
+  std::array<char, 1 << 16> buffer;
+  for (;;) {
+    const ssize_t got = calls.Read(source, buffer.data(), buffer.size());
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (got == 0) break;
+    if (const int err = WriteAll(calls, copy, buffer.data(), static_cast<size_t>(got))) return err;
+  }
+  // Only root may give a file away; anyone else keeps the copy as their own.
+  calls.Fchown(copy, status.st_uid, status.st_gid);
+  if (calls.Fchmod(copy, status.st_mode & 07777) != 0 && !AttributeUnsupported(errno)) {
+    return errno;
+  }
+  const struct timespec times[2] = {status.st_atim, status.st_mtim};
+  if (calls.Futimens(copy, times) != 0 && !AttributeUnsupported(errno)) return errno;
+  if (calls.Fsync(copy) != 0) return errno;
+  return 0;
+}
+
+bool TemporaryFilesUnsupported(int err) {
+  // Kernels and file systems without O_TMPFILE answer in one of these ways.
+  return err == EOPNOTSUPP || err == EISDIR || err == EINVAL || err == ENOSYS;
+}
+
+// Gives the unnamed copy its name; linkat refuses an existing name.
+int PublishUnnamed(SystemCalls& calls, int copy, int folder, const char* name) {
+  char self[64];
+  std::snprintf(self, sizeof self, "/proc/self/fd/%d", copy);
+  if (calls.Linkat(AT_FDCWD, self, folder, name, AT_SYMLINK_FOLLOW) == 0) return 0;
+  if (errno != ENOENT) return errno;
+  // No /proc: linking the descriptor itself needs more rights, but may work.
+  if (calls.Linkat(copy, "", folder, name, AT_EMPTY_PATH) == 0) return 0;
+  return errno;
+}
+
+// Removes the published copy, but only while the name still holds it.
+void RemoveOurCopy(SystemCalls& calls, int copy, int folder, const char* name) {
+  struct stat ours {};
+  struct stat there {};
+  if (calls.Fstat(copy, &ours) != 0) return;
+  if (calls.Fstatat(folder, name, &there, AT_SYMLINK_NOFOLLOW) != 0) return;
+  if (ours.st_dev == there.st_dev && ours.st_ino == there.st_ino) {
+    calls.Unlinkat(folder, name, 0);
+  }
+}
+
+bool DirectorySyncUnsupported(int err) { return err == EINVAL || err == ENOSYS || err == EROFS; }
+
+// The copy has its name: make that durable, make sure the source is still
+// the file that was copied, and only then remove it.
+int RemoveSource(SystemCalls& calls, const std::string& from, const struct stat& copied, int copy,
+                 int folder, const char* name) {
+  if (calls.Fsync(folder) != 0 && !DirectorySyncUnsupported(errno)) {
+    const int err = errno;
+    RemoveOurCopy(calls, copy, folder, name);
+    return err;
+  }
+  struct stat now {};
+  int err = 0;
+  if (calls.Fstatat(AT_FDCWD, from.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) {
+    err = errno;
+  } else if (!SameFileUnchanged(now, copied)) {
+    err = EBUSY;
+  } else if (calls.Unlinkat(AT_FDCWD, from.c_str(), 0) != 0) {
+    err = errno;
+  }
+  if (err != 0) RemoveOurCopy(calls, copy, folder, name);
+  return err;
+}
+
+// Where the file system has no unnamed files: a hidden temporary beside the
+// target, renamed to the target name without replacing.
+int MoveThroughNamedTemporary(SystemCalls& calls, const std::string& from, int source,
+                              const struct stat& status, int folder, const char* name) {
+  std::string temporary;
+  int copy_fd = -1;
+  for (int tries = 0; tries < kMaxTemporaryTries && copy_fd < 0; ++tries) {
+    temporary = HiddenTemporaryName();
+    copy_fd = calls.Openat(folder, temporary.c_str(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (copy_fd < 0 && errno != EEXIST) return errno;
+  }
+  if (copy_fd < 0) return EEXIST;
+  OwnedFd copy(calls, copy_fd);
+
+  int err = FillCopy(calls, source, status, copy.get());
+  if (err == 0) err = RenameWithoutReplacing(calls, folder, temporary.c_str(), folder, name);
+  if (err != 0) {
+    RemoveOurCopy(calls, copy.get(), folder, temporary.c_str());
+    return err;
+  }
+  return RemoveSource(calls, from, status, copy.get(), folder, name);
+}
+
+}  // namespace
+
+int MoveAcrossFileSystems(SystemCalls& calls, const std::string& from, const std::string& to) {
+  const MovePath target = SplitMovePath(to);
+  if (target.name.empty() || target.name == "." || target.name == "..") return EISDIR;
+
+  // Only a regular file is copied; a symbolic link, a folder or a device
+  // cannot be moved onto another file system.
+  OwnedFd source(calls, calls.Openat(AT_FDCWD, from.c_str(),
+                                     O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
+  if (!source.valid()) return errno == ELOOP ? EXDEV : errno;
+  struct stat status {};
+  if (calls.Fstat(source.get(), &status) != 0) return errno;
+  if (!S_ISREG(status.st_mode)) return EXDEV;
+
+  OwnedFd folder(
+      calls, calls.Openat(AT_FDCWD, target.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+  if (!folder.valid()) return errno;
+  const char* name = target.name.c_str();
+
+  // An unnamed file leaves nothing behind if the process dies half-way.
+  OwnedFd copy(calls, calls.Openat(folder.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+  if (!copy.valid()) {
+    if (!TemporaryFilesUnsupported(errno)) return errno;
+    return MoveThroughNamedTemporary(calls, from, source.get(), status, folder.get(), name);
+  }
+  if (const int err = FillCopy(calls, source.get(), status, copy.get())) return err;
+  if (const int err = PublishUnnamed(calls, copy.get(), folder.get(), name)) return err;
+  return RemoveSource(calls, from, status, copy.get(), folder.get(), name);
+}
+
+}  // namespace vellicor

@@ -1,0 +1,50 @@
+#include "rename/files/move_path.h"
+
+#include <cstdint>
+#include <random>
+#include <string_view>
+
+namespace vellicor {
+
+MovePath SplitMovePath(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return {".", path};
+  return {path.substr(0, slash == 0 ? 1 : slash), path.substr(slash + 1)};
+}
+
+bool HoldsControlByte(const std::string& name) {
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= 1 && byte <= 31) || byte == 127) return true;
+  }
+  return false;
+}
+
+namespace {
+
+constexpr std::string_view kTemporaryPrefix = ".vellicor-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::size_t kTemporaryDigits = 16;
+constexpr std::string_view kHexDigits = "0123456789abcdef";
+
+}  // namespace
+
+std::string HiddenTemporaryName() {
+  static std::mt19937_64 generator{std::random_device{}()};
+  std::uint64_t bits = generator();
+  std::string name(kTemporaryPrefix);
+  for (std::size_t i = 0; i < kTemporaryDigits; ++i, bits >>= 4) name += kHexDigits[bits & 15U];
+  return name + std::string(kTemporarySuffix);
+}
+
+bool IsHiddenTemporaryName(const std::string& name) {
+  if (name.size() != kTemporaryPrefix.size() + kTemporaryDigits + kTemporarySuffix.size() ||
+      !name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) {
+    return false;
+  }
+  const std::string_view digits =
+      std::string_view(name).substr(kTemporaryPrefix.size(), kTemporaryDigits);
+  return digits.find_first_not_of(kHexDigits) == std::string_view::npos;
+}
+
+}  // namespace vellicor

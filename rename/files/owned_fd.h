@@ -1,0 +1,24 @@
+// A descriptor opened through SystemCalls and closed through them on every path.
+#pragma once
+
+#include "rename/files/system_calls.h"
+
+namespace vellicor {
+
+class OwnedFd {
+ public:
+  OwnedFd(SystemCalls& calls, int fd) : calls_(calls), fd_(fd) {}
+  OwnedFd(const OwnedFd&) = delete;
+  OwnedFd& operator=(const OwnedFd&) = delete;
+  ~OwnedFd() {
+    if (fd_ >= 0) calls_.Close(fd_);
+  }
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+
+ private:
+  SystemCalls& calls_;
+  int fd_;
+};
+
+}  // namespace vellicor

@@ -1,0 +1,17 @@
+// The move that never replaces a file or a folder, over replaceable system
+// calls. PosixFileServices::MoveWithoutReplacing uses the real ones.
+#pragma once
+
+#include <string>
+
+#include "rename/files/system_calls.h"
+
+namespace vellicor {
+
+// Moves from to to, in the same folder, into another folder or onto another
+// file system; the paths are used exactly as given. Returns 0 or the errno of
+// the failure: EEXIST when anything exists under to, EINVAL for a target name
+// holding a control byte or a path holding a zero byte.
+int MoveWithoutReplacing(SystemCalls& calls, const std::string& from, const std::string& to);
+
+}  // namespace vellicor

@@ -1,0 +1,99 @@
+#include "rename/job/clash_numbering.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace vellicor {
+
+ClashIndex::Split ClashIndex::SplitStem(std::string_view stem) {
+  const std::size_t root_length = stem.find_last_not_of('2') + 1;  // npos + 1 == 0
+  return {stem.substr(0, root_length), stem.size() - root_length};
+}
+
+// The keys of one root differ only in their count: mixed, so that they spread
+// over the table like any others.
+std::size_t ClashIndex::HashOf(std::size_t root_hash, std::size_t count) {
+  std::uint64_t mixed = root_hash + count * 0x9e3779b97f4a7c15ULL;
+  mixed ^= mixed >> 33;
+  mixed *= 0xff51afd7ed558ccdULL;
+  mixed ^= mixed >> 33;
+  return static_cast<std::size_t>(mixed);
+}
+
+std::string_view ClashIndex::RootOf(const Key& key) const {
+  return std::string_view(roots_).substr(key.root_offset, key.root_length);
+}
+
+std::size_t ClashIndex::PlaceOf(std::string_view root, std::size_t count, std::size_t hash) const {
+  const std::size_t mask = table_.size() - 1;
+  for (std::size_t place = hash & mask;; place = (place + 1) & mask) {
+    const Key& key = table_[place];
+    if (key.first_row == kNoRow) return place;
+    if (key.hash == hash && key.count == count && RootOf(key) == root) return place;
+  }
+}
+
+ClashIndex::Row ClashIndex::FirstRowFrom(const Key& key, Row from) const {
+  if (key.first_row >= from) return key.first_row;
+  if (key.more_rows == kNoRow) return kNoRow;
+  const std::vector<Row>& rows = more_rows_[key.more_rows];
+  const auto match = std::lower_bound(rows.begin(), rows.end(), from);
+  return match == rows.end() ? kNoRow : *match;
+}
+
+std::string ClashIndex::NumberedName(std::string_view stem) const {
+  const Split split = SplitStem(stem);
+  std::size_t twos = 0;
+  if (keys_ > 0) {
+    const std::size_t root_hash = std::hash<std::string_view>{}(split.root);
+    Row next_row = 0;  // rows before it have been compared already
+    for (std::size_t count = split.count;; ++count) {
+      const Key& key = table_[PlaceOf(split.root, count, HashOf(root_hash, count))];
+      if (key.first_row == kNoRow) break;
+      const Row match = FirstRowFrom(key, next_row);
+      if (match == kNoRow) break;
+      next_row = match + 1;
+      ++twos;
+    }
+  }
+  std::string name;
+  name.reserve(stem.size() + twos + kNewNameExtension.size());
+  name.append(stem).append(twos, '2').append(kNewNameExtension);
+  return name;
+}
+
+void ClashIndex::Grow() {
+  std::vector<Key> old = std::move(table_);
+  table_.assign(std::max<std::size_t>(64, old.size() * 2), Key{});
+  const std::size_t mask = table_.size() - 1;
+  for (const Key& key : old) {
+    if (key.first_row == kNoRow) continue;
+    std::size_t place = key.hash & mask;
+    while (table_[place].first_row != kNoRow) place = (place + 1) & mask;
+    table_[place] = key;
+  }
+}
+
+void ClashIndex::AddRow(std::string_view row_text) {
+  const Row row = row_count_++;
+  // A row without the extension can never equal a generated name.
+  if (!row_text.ends_with(kNewNameExtension)) return;
+  const Split split = SplitStem(row_text.substr(0, row_text.size() - kNewNameExtension.size()));
+  // At most half full, so that a look-up that misses ends soon.
+  if (2 * (keys_ + 1) > table_.size()) Grow();
+  const std::size_t hash = HashOf(std::hash<std::string_view>{}(split.root), split.count);
+  Key& key = table_[PlaceOf(split.root, split.count, hash)];
+  if (key.first_row == kNoRow) {
+    key = {hash, roots_.size(), static_cast<std::uint32_t>(split.root.size()),
+           static_cast<std::uint32_t>(split.count), row, kNoRow};
+    roots_.append(split.root);
+    ++keys_;
+  } else if (key.more_rows == kNoRow) {
+    key.more_rows = static_cast<Row>(more_rows_.size());
+    more_rows_.push_back({row});
+  } else {
+    more_rows_[key.more_rows].push_back(row);
+  }
+}
+
+}  // namespace vellicor

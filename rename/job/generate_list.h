@@ -1,0 +1,11 @@
+// Generate List with a chosen read-ahead; Button4Click uses the machine's.
+#pragma once
+
+#include "rename/job/job.h"
+#include "rename/titles/read_ahead_limits.h"
+
+namespace vellicor {
+
+void GenerateList(Job& job, ReadAheadLimits limits);
+
+}  // namespace vellicor

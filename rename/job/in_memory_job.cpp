@@ -1,0 +1,55 @@
+#include "rename/job/in_memory_job.h"
+
+#include "rename/base/errors.h"
+
+namespace vellicor {
+
+bool MemoryRowList::IsRow(int row) const { return row >= 0 && row < RowCount(); }
+
+int MemoryRowList::RowCount() const { return static_cast<int>(rows_.size()); }
+
+std::string MemoryRowList::RowText(int row) const {
+  if (!IsRow(row)) throw EStringListError();
+  return rows_[static_cast<std::size_t>(row)];
+}
+
+void MemoryRowList::AppendRow(const std::string& text) { rows_.push_back(text); }
+
+void MemoryRowList::ClearRows() {
+  rows_.clear();
+  selected_ = kNoRow;
+}
+
+void MemoryRowList::ReplaceRow(int row, const std::string& text) {
+  if (!IsRow(row)) throw EStringListError();
+  rows_[static_cast<std::size_t>(row)] = text;
+}
+
+void MemoryRowList::SelectRow(int row) { selected_ = IsRow(row) ? row : kNoRow; }
+
+InMemoryJob::InMemoryJob(FileServices& files, const JournalFolder* journals)
+    : files_(files), journals_(journals) {}
+
+bool InMemoryJob::ButtonEnabled(JobButton button) const {
+  return enabled_[static_cast<std::size_t>(button)];
+}
+
+void InMemoryJob::SetButtonEnabled(JobButton button, bool enabled) {
+  enabled_[static_cast<std::size_t>(button)] = enabled;
+}
+
+void InMemoryJob::ShowNotice(const std::string& text) {
+  notices_.push_back(text);
+  if (on_notice_) on_notice_(text);
+}
+
+void InMemoryJob::ReportProgress(int rows_done, int rows_total) {
+  if (on_progress_) on_progress_(rows_done, rows_total);
+}
+
+void InMemoryJob::ShowFolder(std::string folder, std::vector<std::string> file_names) {
+  folder_ = std::move(folder);
+  file_box_ = MemoryRowList(std::move(file_names));
+}
+
+}  // namespace vellicor

@@ -1,0 +1,82 @@
+// The job without a window: lists as vectors, the notice box as a record of
+// the texts shown. Every behaviour of the renaming logic runs through it.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "rename/job/job.h"
+
+namespace vellicor {
+
+class MemoryRowList final : public RowList {
+ public:
+  MemoryRowList() = default;
+  explicit MemoryRowList(std::vector<std::string> rows) : rows_(std::move(rows)) {}
+
+  int RowCount() const override;
+  std::string RowText(int row) const override;
+  void AppendRow(const std::string& text) override;
+  void ClearRows() override;
+  void ReplaceRow(int row, const std::string& text) override;
+  int SelectedRow() const override { return selected_; }
+  void SelectRow(int row) override;
+
+  const std::vector<std::string>& Rows() const { return rows_; }
+
+ private:
+  bool IsRow(int row) const;
+  std::vector<std::string> rows_;
+  int selected_ = kNoRow;
+};
+
+class InMemoryJob final : public Job {
+ public:
+  // journals: where Rename All Files journals its run; nullptr: nowhere.
+  explicit InMemoryJob(FileServices& files, const JournalFolder* journals = nullptr);
+
+  RowList& ListBox1() override { return list_box1_; }
+  RowList& ListBox2() override { return list_box2_; }
+  const RowList& FileBox() const override { return file_box_; }
+  std::string CurrentFolderText() const override { return folder_; }
+  std::string Edit1Text() const override { return edit1_; }
+  void SetEdit1Text(const std::string& text) override { edit1_ = text; }
+  bool ButtonEnabled(JobButton button) const override;
+  void SetButtonEnabled(JobButton button, bool enabled) override;
+  void ShowNotice(const std::string& text) override;
+  void ReportProgress(int rows_done, int rows_total) override;
+  FileServices& Files() override { return files_; }
+  const JournalFolder* RunJournals() const override { return journals_; }
+
+  // What the folder panel would show: the current folder and its module files.
+  void ShowFolder(std::string folder, std::vector<std::string> file_names);
+
+  // A front end without a window passes each notice and each progress report on as the run
+  // goes; the notices are recorded either way.
+  void OnNotice(std::function<void(const std::string& text)> show) { on_notice_ = std::move(show); }
+  void OnProgress(std::function<void(int rows_done, int rows_total)> report) {
+    on_progress_ = std::move(report);
+  }
+
+  const MemoryRowList& Sources() const { return list_box1_; }
+  const MemoryRowList& NewNames() const { return list_box2_; }
+  const std::vector<std::string>& Notices() const { return notices_; }
+
+ private:
+  FileServices& files_;
+  const JournalFolder* journals_;
+  MemoryRowList list_box1_;
+  MemoryRowList list_box2_;
+  MemoryRowList file_box_;
+  std::string folder_;
+  std::string edit1_ = "New File Name";
+  // Button1, Button2, Button4, Button5, Button6: the collecting phase.
+  std::array<bool, 5> enabled_ = {true, true, true, false, false};
+  std::vector<std::string> notices_;
+  std::function<void(const std::string&)> on_notice_;
+  std::function<void(int, int)> on_progress_;
+};
+
+}  // namespace vellicor

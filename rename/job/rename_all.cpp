@@ -1,0 +1,88 @@
+// Rename All Files: moves every file of the source list to the path in the
+// same row of the new-name list and ends the job.
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "rename/files/file_services.h"
+#include "rename/job/job.h"
+#include "rename/journal/run_journal.h"
+
+namespace vellicor {
+
+namespace {
+
+// What the run will do, row by row: the moves in the order of their rows,
+// and for each row whether it asks for one.
+struct Plan {
+  std::vector<PlannedMove> moves;
+  std::vector<bool> row_moves;
+  // A row that could not be read ends the run there, after the rows above it.
+  std::exception_ptr unreadable;
+};
+
+// The rows are read before the first move, so that the journal holds the
+// whole plan; the run then ends at an unreadable row just as reading row by
+// row would.
+Plan ReadPlan(Job& job, int row_count) {
+  RowList& sources = job.ListBox1();
+  RowList& new_names = job.ListBox2();
+  Plan plan;
+  plan.moves.reserve(static_cast<std::size_t>(row_count));
+  plan.row_moves.reserve(static_cast<std::size_t>(row_count));
+  try {
+    for (int row = 0; row < row_count; ++row) {
+      std::string new_path = new_names.RowText(row);
+      std::string current_path = sources.RowText(row);
+      const bool moves = new_path != current_path;
+      if (moves) plan.moves.push_back({std::move(current_path), std::move(new_path)});
+      plan.row_moves.push_back(moves);
+    }
+  } catch (...) {
+    plan.unreadable = std::current_exception();
+  }
+  return plan;
+}
+
+std::unique_ptr<RunJournal> BeginJournal(Job& job, const std::vector<PlannedMove>& moves) {
+  const JournalFolder* folder = job.RunJournals();
+  if (folder == nullptr || moves.empty()) return nullptr;
+  std::string why_not;
+  auto journal = RunJournal::Begin(*folder, moves, why_not);
+  if (journal == nullptr) job.ShowNotice("This run cannot be undone: " + why_not + ".");
+  return journal;
+}
+
+}  // namespace
+
+void Button6Click(Job& job) {
+  // The done phase starts before the first move, so no second run can start.
+  job.SetButtonEnabled(JobButton::Button5, false);
+  job.SetButtonEnabled(JobButton::Button6, false);
+
+  // Source rows past the end of the new-name list have no new path: left alone.
+  const int row_count = job.ListBox2().RowCount();
+  const Plan plan = ReadPlan(job, row_count);
+  const auto journal = BeginJournal(job, plan.moves);
+  std::int32_t moved = 0;
+  std::size_t entry = 0;
+  for (std::size_t row = 0; row < plan.row_moves.size(); ++row) {
+    if (plan.row_moves[row]) {
+      const PlannedMove& move = plan.moves[entry];
+      if (job.Files().MoveWithoutReplacing(move.from, move.to) == 0) {
+        ++moved;
+        if (journal) journal->Moved(entry);
+      } else {
+        job.ShowNotice("Error Converting " + move.from + " InTo " + move.to);
+      }
+      ++entry;
+    }
+    job.ReportProgress(static_cast<int>(row) + 1, row_count);
+  }
+  if (journal) journal->Finish();
+  if (plan.unreadable) std::rethrow_exception(plan.unreadable);
+  job.ShowNotice(std::to_string(moved) + " Files Renamed.");
+}
+
+}  // namespace vellicor

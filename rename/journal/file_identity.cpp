@@ -1,0 +1,72 @@
+#include "rename/journal/file_identity.h"
+
+#include <fcntl.h>
+
+#include <cstring>
+#include <string_view>
+
+namespace vellicor {
+
+namespace {
+
+constexpr std::int64_t kCoarsestTimeStep = 2;  // seconds, as FAT keeps them
+constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+
+bool CloseInTime(Timestamp a, Timestamp b) {
+  // Recorded times come from a file and may be anything: no overflow.
+  std::int64_t seconds = 0;
+  if (__builtin_sub_overflow(a.seconds, b.seconds, &seconds)) return false;
+  if (seconds > kCoarsestTimeStep || seconds < -kCoarsestTimeStep) return false;
+  const std::int64_t difference = seconds * kNanosecondsPerSecond + (a.nanoseconds - b.nanoseconds);
+  return difference <= kCoarsestTimeStep * kNanosecondsPerSecond &&
+         difference >= -kCoarsestTimeStep * kNanosecondsPerSecond;
+}
+
+std::optional<FileIdentity> ExamineAt(SystemCalls& calls, int folder_fd, const char* name) {
+  struct stat status {};
+  if (calls.Fstatat(folder_fd, name, &status, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(status.st_dev),
+                      static_cast<std::uint64_t>(status.st_ino),
+                      static_cast<std::int64_t>(status.st_size),
+                      {status.st_mtim.tv_sec, status.st_mtim.tv_nsec}};
+}
+
+}  // namespace
+
+std::optional<FileIdentity> Examine(SystemCalls& calls, const std::string& path) {
+  return ExamineAt(calls, AT_FDCWD, path.c_str());
+}
+
+FolderExaminer::~FolderExaminer() {
+  if (folder_fd_ >= 0) calls_.Close(folder_fd_);
+}
+
+std::optional<FileIdentity> FolderExaminer::Examine(const std::string& path) {
+  const auto slash = path.rfind('/');
+  const char* name = path.c_str() + (slash == std::string::npos ? 0 : slash + 1);
+  // A bare name, or a path that ends in a folder, is examined as it stands.
+  if (slash == std::string::npos || *name == '\0' || std::strcmp(name, ".") == 0 ||
+      std::strcmp(name, "..") == 0) {
+    return vellicor::Examine(calls_, path);
+  }
+  const std::string_view folder = std::string_view(path).substr(0, slash == 0 ? 1 : slash);
+  // A folder that cannot be opened is not tried again for each of its files.
+  if (folder != folder_) {
+    if (folder_fd_ >= 0) calls_.Close(folder_fd_);
+    folder_.assign(folder);
+    folder_fd_ = calls_.Openat(AT_FDCWD, folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC, 0);
+  }
+  if (folder_fd_ < 0) return vellicor::Examine(calls_, path);
+  return ExamineAt(calls_, folder_fd_, name);
+}
+
+bool IsRecordedFile(const FileIdentity& recorded, const FileIdentity& found) {
+  if (found.device == recorded.device) return found == recorded;
+  return LooksLikeRecordedFile(recorded, found);
+}
+
+bool LooksLikeRecordedFile(const FileIdentity& recorded, const FileIdentity& found) {
+  return found.size == recorded.size && CloseInTime(found.modified, recorded.modified);
+}
+
+}  // namespace vellicor

@@ -1,0 +1,159 @@
+// Writing a journal: each record as one line with its checksum.
+#include "rename/journal/journal_format.h"
+
+#include <charconv>
+
+#include "rename/journal/journal_checksum.h"
+
+namespace vellicor {
+
+namespace {
+
+// The bytes that a path field spells with a backslash.
+bool Escaped(unsigned char byte) { return byte < 0x20 || byte == 0x7f || byte == '\\'; }
+
+// Builds one line in place: fields, then the checksum of what came before.
+class LineWriter {
+ public:
+  explicit LineWriter(std::string& out) : out_(out), start_(out.size()) {}
+
+  LineWriter& Field(std::string_view text) {
+    Separate();
+    out_ += text;
+    return *this;
+  }
+  LineWriter& Number(std::uint64_t value) { return Decimal(value); }
+  LineWriter& SignedNumber(std::int64_t value) { return Decimal(value); }
+  LineWriter& Time(Timestamp time) {
+    SignedNumber(time.seconds);
+    out_ += '.';
+    char digits[9];
+    auto nanoseconds = static_cast<std::uint64_t>(time.nanoseconds);
+    for (int i = 8; i >= 0; --i, nanoseconds /= 10) {
+      digits[i] = static_cast<char>('0' + nanoseconds % 10);
+    }
+    out_.append(digits, sizeof digits);
+    return *this;
+  }
+  LineWriter& Path(std::string_view path) {
+    Separate();
+    for (;;) {
+      // Most paths need no escape at all: their bytes go in whole runs.
+      std::size_t plain = 0;
+      while (plain < path.size() && !Escaped(static_cast<unsigned char>(path[plain]))) ++plain;
+      out_.append(path.data(), plain);
+      if (plain == path.size()) return *this;
+      const char c = path[plain];
+      path.remove_prefix(plain + 1);
+      const auto byte = static_cast<unsigned char>(c);
+      switch (c) {
+        case '\\': out_ += "\\\\"; break;
+        case '\t': out_ += "\\t"; break;
+        case '\n': out_ += "\\n"; break;
+        case '\r': out_ += "\\r"; break;
+        default:
+          out_ += "\\x";
+          out_ += kLowerHexDigits[byte >> 4];
+          out_ += kLowerHexDigits[byte & 15U];
+      }
+    }
+  }
+  void End() {
+    const std::uint32_t crc = Crc32(std::string_view(out_).substr(start_));
+    out_ += '\t';
+    for (int shift = 28; shift >= 0; shift -= 4) out_ += kLowerHexDigits[(crc >> shift) & 15U];
+    out_ += '\n';
+  }
+
+ private:
+  template <typename Integer>
+  LineWriter& Decimal(Integer value) {
+    Separate();
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out_.append(digits, end);
+    return *this;
+  }
+
+  void Separate() {
+    if (out_.size() > start_) out_ += '\t';
+  }
+  std::string& out_;
+  std::size_t start_;
+};
+
+}  // namespace
+
+void AppendRunHeader(std::string& out, Timestamp started) {
+  LineWriter(out).Field(kJournalMagic).Field(kJournalVersion).Field("run").Time(started).End();
+}
+
+void AppendUndoHeader(std::string& out, Timestamp started, std::string_view run_name) {
+  LineWriter(out)
+      .Field(kJournalMagic)
+      .Field(kJournalVersion)
+      .Field("undo")
+      .Time(started)
+      .Path(run_name)
+      .End();
+}
+
+void AppendEntry(std::string& out, std::size_t index, const JournalEntry& entry) {
+  AppendEntry(out, index, entry.identity, entry.from, entry.to);
+}
+
+void AppendEntry(std::string& out, std::size_t index, const std::optional<FileIdentity>& identity,
+                 std::string_view from, std::string_view to) {
+  LineWriter line(out);
+  line.Field("entry").Number(index);
+  if (identity) {
+    line.Number(identity->device)
+        .Number(identity->inode)
+        .SignedNumber(identity->size)
+        .Time(identity->modified);
+  } else {
+    line.Field("-").Field("-").Field("-").Field("-");
+  }
+  line.Path(from).Path(to).End();
+}
+
+void AppendPlanned(std::string& out, std::size_t count) {
+  LineWriter(out).Field("planned").Number(count).End();
+}
+
+void AppendMoved(std::string& out, std::size_t index) {
+  LineWriter(out).Field("moved").Number(index).End();
+}
+
+void AppendRestored(std::string& out, std::size_t index) {
+  LineWriter(out).Field("restored").Number(index).End();
+}
+
+void AppendDone(std::string& out, std::size_t count) {
+  LineWriter(out).Field("done").Number(count).End();
+}
+
+std::string ChecksummedLine(std::string_view fields) {
+  std::string line;
+  LineWriter(line).Field(fields).End();
+  return line;
+}
+
+std::string WriteJournal(const Journal& journal) {
+  std::string out;
+  if (!journal.has_header) return out;
+  if (journal.kind == JournalKind::kRun) {
+    AppendRunHeader(out, journal.started);
+    for (std::size_t i = 0; i < journal.entries.size(); ++i)
+      AppendEntry(out, i, journal.entries[i]);
+    if (journal.planned) AppendPlanned(out, journal.entries.size());
+    for (const auto index : journal.marks) AppendMoved(out, index);
+  } else {
+    AppendUndoHeader(out, journal.started, journal.undoes);
+    for (const auto index : journal.marks) AppendRestored(out, index);
+  }
+  if (journal.done) AppendDone(out, *journal.done);
+  return out;
+}
+
+}  // namespace vellicor

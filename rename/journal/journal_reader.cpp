@@ -1,0 +1,298 @@
+// Reading a journal: every line checked, in the order the writer writes them.
+#include <charconv>
+#include <limits>
+#include <set>
+
+#include "rename/journal/journal_checksum.h"
+#include "rename/journal/journal_format.h"
+
+namespace vellicor {
+
+namespace {
+
+struct Defect {
+  std::string problem;
+};
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+std::optional<std::uint64_t> ParseNumber(std::string_view text) {
+  if (text.empty() || (text.size() > 1 && text[0] == '0')) return std::nullopt;
+  std::uint64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<std::int64_t> ParseSignedNumber(std::string_view text) {
+  const bool negative = !text.empty() && text[0] == '-';
+  const auto magnitude = ParseNumber(negative ? text.substr(1) : text);
+  if (!magnitude) return std::nullopt;
+  constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  if (negative) {
+    if (*magnitude == 0 || *magnitude > kMax + 1) return std::nullopt;
+    return static_cast<std::int64_t>(~(*magnitude - 1));
+  }
+  if (*magnitude > kMax) return std::nullopt;
+  return static_cast<std::int64_t>(*magnitude);
+}
+
+std::optional<Timestamp> ParseTime(std::string_view text) {
+  const auto dot = text.find('.');
+  if (dot == std::string_view::npos || text.size() - dot - 1 != 9) return std::nullopt;
+  const auto seconds = ParseSignedNumber(text.substr(0, dot));
+  if (!seconds) return std::nullopt;
+  std::int64_t nanoseconds = 0;
+  for (const char c : text.substr(dot + 1)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    nanoseconds = nanoseconds * 10 + (c - '0');
+  }
+  return Timestamp{*seconds, nanoseconds};
+}
+
+// The bytes of a path field, or nothing when it is not as the writer spells paths.
+std::optional<std::string> ParsePath(std::string_view text) {
+  std::string path;
+  path.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x20 || byte == 0x7f) return std::nullopt;
+    if (text[i] != '\\') {
+      path += text[i];
+      continue;
+    }
+    if (++i == text.size()) return std::nullopt;
+    switch (text[i]) {
+      case '\\': path += '\\'; break;
+      case 't': path += '\t'; break;
+      case 'n': path += '\n'; break;
+      case 'r': path += '\r'; break;
+      case 'x': {
+        if (text.size() - i < 3) return std::nullopt;
+        const int high = HexValue(text[i + 1]);
+        const int low = HexValue(text[i + 2]);
+        if (high < 0 || low < 0) return std::nullopt;
+        const auto value = static_cast<unsigned char>(high * 16 + low);
+        // Only the bytes that have no shorter spelling are written this way.
+        if (value == 0 || (value >= 0x20 && value != 0x7f) || value == '\t' || value == '\n' ||
+            value == '\r') {
+          return std::nullopt;
+        }
+        path += static_cast<char>(value);
+        i += 2;
+        break;
+      }
+      default: return std::nullopt;
+    }
+  }
+  return path;
+}
+
+std::vector<std::string_view> SplitFields(std::string_view content) {
+  std::vector<std::string_view> fields;
+  std::size_t start = 0;
+  for (;;) {
+    const auto tab = content.find('\t', start);
+    if (tab == std::string_view::npos) {
+      fields.push_back(content.substr(start));
+      return fields;
+    }
+    fields.push_back(content.substr(start, tab - start));
+    start = tab + 1;
+  }
+}
+
+// The line's fields before its checksum, once the checksum is found to match.
+std::variant<std::vector<std::string_view>, Defect> CheckedFields(std::string_view line) {
+  const auto tab = line.rfind('\t');
+  if (tab == std::string_view::npos || line.size() - tab - 1 != kChecksumDigits) {
+    return Defect{"the line has no checksum"};
+  }
+  std::uint32_t written = 0;
+  for (const char c : line.substr(tab + 1)) {
+    const int value = HexValue(c);
+    if (value < 0) return Defect{"the line has no checksum"};
+    written = written << 4 | static_cast<std::uint32_t>(value);
+  }
+  const std::string_view content = line.substr(0, tab);
+  if (Crc32(content) != written) return Defect{"the checksum does not match"};
+  return SplitFields(content);
+}
+
+// Takes a journal apart line by line, in the order the writer writes it.
+class Reader {
+ public:
+  std::optional<Defect> Take(const std::vector<std::string_view>& fields) {
+    if (!journal_.has_header) return TakeHeader(fields);
+    if (journal_.done) return Defect{"a line follows the closing line"};
+    const std::string_view record = fields[0];
+    if (record == "done") return TakeDone(fields);
+    if (journal_.kind == JournalKind::kRun) {
+      if (record == "entry") return TakeEntry(fields);
+      if (record == "planned") return TakePlanned(fields);
+      if (record == "moved") return TakeMark(fields);
+    } else if (record == "restored") {
+      return TakeMark(fields);
+    }
+    return Defect{"this kind of line has no place here"};
+  }
+
+  void NextLine(int line) { line_ = line; }
+  Journal& Result() { return journal_; }
+
+ private:
+  static std::optional<Defect> Count(const std::vector<std::string_view>& fields,
+                                     std::size_t wanted) {
+    if (fields.size() == wanted) return std::nullopt;
+    // Appended piece by piece: GCC 12 misreads a chain of + here as an overlap.
+    std::string problem(fields[0]);
+    problem += " takes ";
+    problem += std::to_string(wanted - 1);
+    problem += " fields";
+    return Defect{problem};
+  }
+
+  std::optional<Defect> TakeHeader(const std::vector<std::string_view>& fields) {
+    if (fields[0] != kJournalMagic) return Defect{"this is not a journal of Vellicor"};
+    if (fields.size() < 2 || fields[1] != kJournalVersion)
+      return Defect{"this version of the journal is unknown"};
+    if (fields.size() < 3 || (fields[2] != "run" && fields[2] != "undo")) {
+      return Defect{"the kind of journal is unknown"};
+    }
+    journal_.kind = fields[2] == "run" ? JournalKind::kRun : JournalKind::kUndo;
+    if (auto defect = Count(fields, journal_.kind == JournalKind::kRun ? 4 : 5)) return defect;
+    const auto started = ParseTime(fields[3]);
+    if (!started) return Defect{"the starting time is malformed"};
+    journal_.started = *started;
+    if (journal_.kind == JournalKind::kUndo) {
+      const auto run = ParsePath(fields[4]);
+      if (!run || run->empty()) return Defect{"the name of the run's journal is malformed"};
+      journal_.undoes = *run;
+    }
+    journal_.has_header = true;
+    return std::nullopt;
+  }
+
+  std::optional<Defect> TakeEntry(const std::vector<std::string_view>& fields) {
+    if (journal_.planned) return Defect{"an entry follows the end of the plan"};
+    if (auto defect = Count(fields, 8)) return defect;
+    const auto index = ParseNumber(fields[1]);
+    if (!index || *index != journal_.entries.size()) {
+      return Defect{"entry " + std::to_string(journal_.entries.size()) + " was expected"};
+    }
+    JournalEntry entry;
+    if (fields[2] == "-" && fields[3] == "-" && fields[4] == "-" && fields[5] == "-") {
+      entry.identity.reset();
+    } else {
+      const auto device = ParseNumber(fields[2]);
+      const auto inode = ParseNumber(fields[3]);
+      const auto size = ParseSignedNumber(fields[4]);
+      const auto modified = ParseTime(fields[5]);
+      if (!device || !inode || !size || *size < 0 || !modified) {
+        return Defect{"the file's identity is malformed"};
+      }
+      entry.identity = FileIdentity{*device, *inode, *size, *modified};
+    }
+    auto from = ParsePath(fields[6]);
+    auto to = ParsePath(fields[7]);
+    if (!from || !to) return Defect{"a path is malformed"};
+    entry.from = std::move(*from);
+    entry.to = std::move(*to);
+    journal_.entries.push_back(std::move(entry));
+    return std::nullopt;
+  }
+
+  std::optional<Defect> TakePlanned(const std::vector<std::string_view>& fields) {
+    if (journal_.planned) return Defect{"the plan ends twice"};
+    if (auto defect = Count(fields, 2)) return defect;
+    const auto count = ParseNumber(fields[1]);
+    if (!count || *count != journal_.entries.size()) {
+      return Defect{"the plan holds " + std::to_string(journal_.entries.size()) + " entries"};
+    }
+    journal_.planned = true;
+    return std::nullopt;
+  }
+
+  std::optional<Defect> TakeMark(const std::vector<std::string_view>& fields) {
+    if (journal_.kind == JournalKind::kRun && !journal_.planned) {
+      return Defect{"a move is marked before the plan is whole"};
+    }
+    if (auto defect = Count(fields, 2)) return defect;
+    const auto index = ParseNumber(fields[1]);
+    if (!index) return Defect{"the entry number is malformed"};
+    if (journal_.kind == JournalKind::kRun && *index >= journal_.entries.size()) {
+      return Defect{"the plan has no entry " + std::to_string(*index)};
+    }
+    if (*index >= std::numeric_limits<std::size_t>::max() || !marked_.insert(*index)) {
+      return Defect{"entry " + std::to_string(*index) + " is marked twice"};
+    }
+    journal_.marks.push_back(static_cast<std::size_t>(*index));
+    journal_.mark_lines.push_back(line_);
+    return std::nullopt;
+  }
+
+  std::optional<Defect> TakeDone(const std::vector<std::string_view>& fields) {
+    if (journal_.kind == JournalKind::kRun && !journal_.planned) {
+      return Defect{"the run ends before the plan is whole"};
+    }
+    if (auto defect = Count(fields, 2)) return defect;
+    const auto count = ParseNumber(fields[1]);
+    if (!count || *count != journal_.marks.size()) {
+      return Defect{"the closing count is not the " + std::to_string(journal_.marks.size()) +
+                    " marks above it"};
+    }
+    journal_.done = static_cast<std::size_t>(*count);
+    return std::nullopt;
+  }
+
+  // Marks seen, as a bit per entry: entry numbers are dense.
+  class MarkSet {
+   public:
+    bool insert(std::uint64_t index) {
+      if (index >= kMaxDense) return sparse_.insert(index).second;
+      const auto at = static_cast<std::size_t>(index);
+      if (at >= seen_.size()) seen_.resize(at + 1, false);
+      if (seen_[at]) return false;
+      seen_[at] = true;
+      return true;
+    }
+
+   private:
+    static constexpr std::uint64_t kMaxDense = 1U << 24;
+    std::vector<bool> seen_;
+    std::set<std::uint64_t> sparse_;
+  };
+
+  Journal journal_;
+  MarkSet marked_;
+  int line_ = 0;
+};
+
+}  // namespace
+
+std::variant<Journal, JournalDefect> ReadJournal(std::string_view bytes) {
+  Reader reader;
+  std::size_t start = 0;
+  int line = 0;
+  for (;;) {
+    const auto end = bytes.find('\n', start);
+    // What follows the last line feed is an entry that a crash cut short.
+    if (end == std::string_view::npos) break;
+    reader.NextLine(++line);
+    auto fields = CheckedFields(bytes.substr(start, end - start));
+    if (auto* defect = std::get_if<Defect>(&fields)) return JournalDefect{line, defect->problem};
+    if (auto defect = reader.Take(std::get<std::vector<std::string_view>>(fields))) {
+      return JournalDefect{line, defect->problem};
+    }
+    start = end + 1;
+  }
+  Journal journal = std::move(reader.Result());
+  journal.whole_length = start;
+  return journal;
+}
+
+}  // namespace vellicor

@@ -1,0 +1,267 @@
+#include "rename/journal/journal_store.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "rename/files/move_path.h"
+#include "rename/files/owned_fd.h"
+
+namespace vellicor {
+
+namespace {
+
+constexpr mode_t kPrivateFolder = 0700;
+constexpr const char* kRunSuffix = ".run";
+constexpr const char* kUndoSuffix = ".undo";
+
+bool Absolute(const char* path) { return path != nullptr && path[0] == '/'; }
+
+std::string FileName(std::uint64_t number, const char* suffix) {
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%08llu", static_cast<unsigned long long>(number));
+  return digits + std::string(suffix);
+}
+
+// The number of a journal's name, when the name is exactly as we write it.
+std::optional<std::uint64_t> NumberOf(const std::string& name, const char* suffix) {
+  const std::size_t suffix_length = std::strlen(suffix);
+  if (name.size() <= suffix_length ||
+      name.compare(name.size() - suffix_length, suffix_length, suffix) != 0) {
+    return std::nullopt;
+  }
+  std::uint64_t number = 0;
+  const char* end = name.data() + name.size() - suffix_length;
+  const auto [stop, error] = std::from_chars(name.data(), end, number);
+  if (error != std::errc() || stop != end || FileName(number, suffix) != name) return std::nullopt;
+  return number;
+}
+
+// Makes the folder's missing parents and the folder itself; a new folder's
+// name is synced in its parent so that it outlives a power loss with the
+// journal inside it. Returns the errno of the first failure that matters.
+int MakeFolders(SystemCalls& calls, const std::string& path) {
+  int first_error = 0;
+  for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+    const std::string prefix = path.substr(0, slash);
+    if (!prefix.empty() && prefix.back() != '/') {
+      if (calls.Mkdirat(AT_FDCWD, prefix.c_str(), kPrivateFolder) == 0) {
+        const std::string parent = prefix.substr(0, std::max<std::size_t>(prefix.rfind('/'), 1));
+        OwnedFd parent_fd(
+            calls, calls.Openat(AT_FDCWD, parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+        if (parent_fd.valid()) calls.Fsync(parent_fd.get());
+      } else if (errno != EEXIST && first_error == 0) {
+        first_error = errno;
+      }
+    }
+    if (slash == std::string::npos) break;
+  }
+  return first_error;
+}
+
+// Reads a whole open file from its start. Returns 0 or an errno.
+int ReadWholeFile(SystemCalls& calls, int fd, std::string& bytes) {
+  bytes.clear();
+  struct stat status {};
+  if (calls.Fstat(fd, &status) == 0 && status.st_size > 0) {
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
+  }
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = calls.Read(fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (got == 0) return 0;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
+// "path:line: problem", as compilers name a place in a file.
+std::string DefectText(const JournalFolder& folder, const std::string& name,
+                       const JournalDefect& defect) {
+  return folder.path + "/" + name + ":" + std::to_string(defect.line) + ": " + defect.problem;
+}
+
+std::string Unreadable(const std::string& path, int err) {
+  return path + ": cannot be read" + Because(err);
+}
+
+}  // namespace
+
+std::string StateFolderFor(const char* xdg_state_home, const char* home) {
+  if (Absolute(xdg_state_home)) return std::string(xdg_state_home) + "/vellicor";
+  if (Absolute(home)) return std::string(home) + "/.local/state/vellicor";
+  return {};
+}
+
+std::string StateFolderFromEnvironment() {
+  const char* home = std::getenv("HOME");
+  std::string from_database;
+  if (home == nullptr) {
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    std::vector<char> buffer(16384);
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
+        found != nullptr && found->pw_dir != nullptr) {
+      from_database = found->pw_dir;
+      home = from_database.c_str();
+    }
+  }
+  return StateFolderFor(std::getenv("XDG_STATE_HOME"), home);
+}
+
+int OpenJournalFolder(const JournalFolder& folder, bool create) {
+  if (folder.path.empty()) {
+    errno = ENOENT;
+    return -1;
+  }
+  SystemCalls& calls = folder.calls;
+  const int made = create ? MakeFolders(calls, folder.path) : 0;
+  const int fd = calls.Openat(AT_FDCWD, folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (fd < 0) {
+    if (errno == ENOENT && made != 0) errno = made;
+    return -1;
+  }
+  struct stat status {};
+  if (create && calls.Fstat(fd, &status) == 0 && status.st_uid == ::geteuid() &&
+      (status.st_mode & 077) != 0) {
+    calls.Fchmod(fd, kPrivateFolder);
+  }
+  return fd;
+}
+
+std::string RunFileName(std::uint64_t number) { return FileName(number, kRunSuffix); }
+
+std::string UndoFileName(std::uint64_t number) { return FileName(number, kUndoSuffix); }
+
+int ListJournals(SystemCalls& calls, int folder_fd, JournalNames& names) {
+  std::vector<std::string> entries;
+  if (const int err = calls.ReadFolder(folder_fd, entries)) return err;
+  names = {};
+  for (const auto& entry : entries) {
+    if (const auto run = NumberOf(entry, kRunSuffix)) names.runs.push_back(*run);
+    if (const auto undo = NumberOf(entry, kUndoSuffix)) names.undos.push_back(*undo);
+    if (IsHiddenTemporaryName(entry)) names.unnamed.push_back(entry);
+  }
+  std::sort(names.runs.begin(), names.runs.end());
+  std::sort(names.undos.begin(), names.undos.end());
+  return 0;
+}
+
+int SyncFolder(SystemCalls& calls, int folder_fd) {
+  if (calls.Fsync(folder_fd) == 0 || errno == EINVAL || errno == ENOSYS) return 0;
+  return errno;
+}
+
+Timestamp Now() {
+  struct timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return {now.tv_sec, now.tv_nsec};
+}
+
+std::string Because(int err) { return std::string(" (") + std::strerror(err) + ")"; }
+
+std::string LoadRun(const JournalFolder& folder, int folder_fd, std::uint64_t number,
+                    StoredRun& stored, int* run_fd) {
+  SystemCalls& calls = folder.calls;
+  stored = StoredRun{};
+  stored.number = number;
+  const std::string run_name = RunFileName(number);
+  std::string bytes;
+  {
+    const int fd = calls.Openat(folder_fd, run_name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0);
+    if (fd < 0) {
+      return Unreadable(folder.path + "/" + run_name, errno);
+    }
+    // Closed here unless the caller keeps it.
+    OwnedFd owned(calls, run_fd != nullptr ? -1 : fd);
+    if (run_fd != nullptr) *run_fd = fd;
+    if (const int err = ReadWholeFile(calls, fd, bytes)) {
+      return Unreadable(folder.path + "/" + run_name, err);
+    }
+  }
+  auto run = ReadJournal(bytes);
+  if (auto* defect = std::get_if<JournalDefect>(&run)) return DefectText(folder, run_name, *defect);
+  stored.run = std::move(std::get<Journal>(run));
+  if (stored.run.has_header && stored.run.kind != JournalKind::kRun) {
+    return DefectText(folder, run_name, {1, "this is the journal of an undo, not of a run"});
+  }
+
+  const std::string undo_name = UndoFileName(number);
+  const int undo_fd =
+      calls.Openat(folder_fd, undo_name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0);
+  if (undo_fd < 0) {
+    if (errno == ENOENT) return {};
+    return Unreadable(folder.path + "/" + undo_name, errno);
+  }
+  {
+    OwnedFd owned(calls, undo_fd);
+    if (const int err = ReadWholeFile(calls, undo_fd, bytes)) {
+      return Unreadable(folder.path + "/" + undo_name, err);
+    }
+  }
+  auto undo = ReadJournal(bytes);
+  if (auto* defect = std::get_if<JournalDefect>(&undo)) {
+    return DefectText(folder, undo_name, *defect);
+  }
+  Journal& journal = std::get<Journal>(undo);
+  if (journal.has_header) {
+    if (journal.kind != JournalKind::kUndo) {
+      return DefectText(folder, undo_name, {1, "this is the journal of a run, not of an undo"});
+    }
+    if (journal.undoes != run_name) {
+      return DefectText(folder, undo_name, {1, "this undo belongs to another run"});
+    }
+  }
+  for (std::size_t i = 0; i < journal.marks.size(); ++i) {
+    if (journal.marks[i] >= stored.run.entries.size()) {
+      return DefectText(
+          folder, undo_name,
+          {journal.mark_lines[i], "the run has no entry " + std::to_string(journal.marks[i])});
+    }
+  }
+  stored.undo = std::move(journal);
+  return {};
+}
+
+namespace {
+
+// Removes the file unless a running program holds it.
+void RemoveUnlessHeld(SystemCalls& calls, int folder_fd, const std::string& name,
+                      const std::string& with = {}) {
+  OwnedFd file(calls, calls.Openat(folder_fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0));
+  if (!file.valid() || calls.Flock(file.get(), LOCK_EX | LOCK_NB) != 0) return;
+  if (!with.empty()) calls.Unlinkat(folder_fd, with.c_str(), 0);
+  calls.Unlinkat(folder_fd, name.c_str(), 0);
+}
+
+}  // namespace
+
+void RemoveOldJournals(SystemCalls& calls, int folder_fd, std::size_t keep) {
+  JournalNames names;
+  if (ListJournals(calls, folder_fd, names) != 0) return;
+  const std::size_t old = names.runs.size() > keep ? names.runs.size() - keep : 0;
+  // A run still going on, or being undone, holds its journal locked.
+  for (std::size_t i = 0; i < old; ++i) {
+    RemoveUnlessHeld(calls, folder_fd, RunFileName(names.runs[i]), UndoFileName(names.runs[i]));
+  }
+  for (const std::uint64_t undo : names.undos) {
+    if (!std::binary_search(names.runs.begin(), names.runs.end(), undo)) {
+      calls.Unlinkat(folder_fd, UndoFileName(undo).c_str(), 0);
+    }
+  }
+  for (const std::string& unnamed : names.unnamed) RemoveUnlessHeld(calls, folder_fd, unnamed);
+}
+
+}  // namespace vellicor

@@ -1,0 +1,77 @@
+// The folder that keeps the journals of the last runs: where it is, its
+// files ("<number>.run" for a run, "<number>.undo" for the undo of that run),
+// reading them and removing the oldest.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rename/journal/journal_format.h"
+#include "rename/files/system_calls.h"
+
+namespace vellicor {
+
+struct JournalFolder {
+  SystemCalls& calls;
+  std::string path;  // empty when no folder is known
+};
+
+// The runs whose journals are kept; older ones are removed.
+inline constexpr std::size_t kKeptRuns = 50;
+
+// "vellicor" in $XDG_STATE_HOME when that is an absolute path, otherwise in
+// ~/.local/state, home being $HOME or, without it, the user's entry in the
+// password database; empty when there is no home.
+std::string StateFolderFor(const char* xdg_state_home, const char* home);
+std::string StateFolderFromEnvironment();
+
+// Opens the folder (read-only, for the locks and the *at calls). With create
+// it is made first, with its missing parents, each mode 0700, and is made
+// 0700 when it is ours and open to others. Returns the descriptor, or -1 with
+// errno set.
+int OpenJournalFolder(const JournalFolder& folder, bool create);
+
+std::string RunFileName(std::uint64_t number);
+std::string UndoFileName(std::uint64_t number);
+
+struct JournalNames {
+  std::vector<std::uint64_t> runs;   // ascending
+  std::vector<std::uint64_t> undos;  // ascending
+  std::vector<std::string> unnamed;  // plans being written, or left by a crash
+};
+
+// The journals in the open folder; other names are not ours and are passed
+// over. Returns 0 or the errno of the failed read.
+int ListJournals(SystemCalls& calls, int folder_fd, JournalNames& names);
+
+// Syncs the folder, so that the names of new files in it outlive a power
+// loss. Returns 0, also where the file system cannot sync a folder, or an errno.
+int SyncFolder(SystemCalls& calls, int folder_fd);
+
+// A run and what became of it.
+struct StoredRun {
+  std::uint64_t number = 0;
+  Journal run;
+  std::optional<Journal> undo;
+};
+
+// Reads the journal of run `number` and of its undo, if there is one.
+// Returns the defect as one line naming the file and the line, or an empty
+// text. With run_fd, the run's journal stays open there (the caller closes it).
+std::string LoadRun(const JournalFolder& folder, int folder_fd, std::uint64_t number,
+                    StoredRun& stored, int* run_fd = nullptr);
+
+// The time now, as journals record it.
+Timestamp Now();
+
+// " (the system's words for err)", to follow what failed.
+std::string Because(int err);
+
+// Removes all but the newest `keep` runs with their undos, undos whose run
+// is gone and plans that a crash left unnamed. A journal that a running
+// program holds is left.
+void RemoveOldJournals(SystemCalls& calls, int folder_fd, std::size_t keep = kKeptRuns);
+
+}  // namespace vellicor

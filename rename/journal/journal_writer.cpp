@@ -1,0 +1,73 @@
+#include "rename/journal/journal_writer.h"
+
+#include <cerrno>
+
+namespace vellicor {
+
+JournalWriter::JournalWriter(SystemCalls& calls, int fd) : calls_(calls), fd_(fd) {}
+
+JournalWriter::~JournalWriter() {
+  StopSyncing();
+  if (!gathered_.empty()) WriteNow(gathered_);
+  calls_.Close(fd_);
+}
+
+int JournalWriter::WriteAll(std::string_view text) {
+  if (error_ != 0) return error_;
+  return error_ = vellicor::WriteAll(calls_, fd_, text.data(), text.size());
+}
+
+int JournalWriter::WriteNow(std::string_view text) {
+  if (const int err = WriteAll(text)) return err;
+  if (calls_.Fsync(fd_) != 0) return error_ = errno;
+  return 0;
+}
+
+int JournalWriter::WriteNow(const std::vector<std::string>& pieces) {
+  for (const std::string& piece : pieces) {
+    if (const int err = WriteAll(piece)) return err;
+  }
+  return WriteNow(std::string_view());
+}
+
+void JournalWriter::StartSyncing() {
+  syncer_ = std::thread([this] { SyncPeriodically(); });
+}
+
+void JournalWriter::Gather(std::string_view line) {
+  const std::lock_guard lock(mutex_);
+  gathered_ += line;
+}
+
+void JournalWriter::SyncPeriodically() {
+  std::unique_lock lock(mutex_);
+  while (!wake_.wait_for(lock, kSyncInterval, [this] { return stopping_; })) {
+    if (gathered_.empty()) continue;
+    std::string batch;
+    batch.swap(gathered_);
+    // Only this thread writes while it runs; the run goes on gathering.
+    lock.unlock();
+    WriteNow(batch);
+    lock.lock();
+  }
+}
+
+void JournalWriter::StopSyncing() {
+  if (!syncer_.joinable()) return;
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_one();
+  syncer_.join();
+}
+
+int JournalWriter::Finish(std::string_view closing_line) {
+  StopSyncing();
+  gathered_ += closing_line;
+  std::string rest;
+  rest.swap(gathered_);
+  return WriteNow(rest);
+}
+
+}  // namespace vellicor

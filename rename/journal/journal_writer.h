@@ -1,0 +1,59 @@
+// One journal file being written. Whole parts (the header, the plan) are
+// written and synced at once; marks are gathered and written and synced in
+// batches by a thread of its own, so that a move never waits for the disk and
+// no mark stays unsynced for longer than a second, even while the run waits
+// for a notice to be closed.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "rename/files/system_calls.h"
+
+namespace vellicor {
+
+class JournalWriter {
+ public:
+  static constexpr std::chrono::milliseconds kSyncInterval{500};
+
+  // Takes the descriptor of a file opened for appending, and closes it.
+  JournalWriter(SystemCalls& calls, int fd);
+  JournalWriter(const JournalWriter&) = delete;
+  JournalWriter& operator=(const JournalWriter&) = delete;
+  // Stops the thread and syncs what is gathered, without a closing line.
+  ~JournalWriter();
+
+  // Writes and syncs the text now. Returns 0 or the errno of the failure.
+  int WriteNow(std::string_view text);
+  int WriteNow(const std::vector<std::string>& pieces);
+
+  // From here on gathered marks are synced at least every kSyncInterval.
+  void StartSyncing();
+  void Gather(std::string_view line);
+
+  // Writes what is gathered and the closing line, and syncs. Returns 0 or an errno.
+  int Finish(std::string_view closing_line);
+
+ private:
+  void SyncPeriodically();
+  void StopSyncing();
+  int WriteAll(std::string_view text);
+
+  SystemCalls& calls_;
+  int fd_;
+  // After the first failed write nothing more is written, so that a line cut
+  // short by the failure stays the last one.
+  int error_ = 0;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::string gathered_;
+  bool stopping_ = false;
+  std::thread syncer_;
+};
+
+}  // namespace vellicor

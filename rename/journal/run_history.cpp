@@ -1,0 +1,94 @@
+#include "rename/journal/run_history.h"
+
+#include <sys/file.h>
+
+#include <cerrno>
+#include <set>
+
+#include "rename/journal/file_identity.h"
+#include "rename/files/move_path.h"
+#include "rename/files/owned_fd.h"
+
+namespace vellicor {
+
+namespace {
+
+RunState StateOf(const StoredRun& stored) {
+  if (stored.undo) return stored.undo->done ? RunState::kUndone : RunState::kUndoInterrupted;
+  return stored.run.done ? RunState::kEnded : RunState::kInterrupted;
+}
+
+// Marked moves, moves that the undo took back, and, for a run cut short and
+// not taken back, the files found at their new paths.
+std::vector<bool> MovedEntries(SystemCalls& calls, const StoredRun& stored) {
+  const Journal& run = stored.run;
+  std::vector<bool> moved(run.entries.size(), false);
+  for (const std::size_t mark : run.marks) moved[mark] = true;
+  if (stored.undo) {
+    for (const std::size_t mark : stored.undo->marks) moved[mark] = true;
+  } else if (run.planned && !run.done) {
+    for (std::size_t i = 0; i < run.entries.size(); ++i) {
+      const JournalEntry& entry = run.entries[i];
+      if (moved[i] || !entry.identity) continue;
+      const auto found = Examine(calls, entry.to);
+      moved[i] = found && IsRecordedFile(*entry.identity, *found);
+    }
+  }
+  return moved;
+}
+
+RunSummary Summarise(SystemCalls& calls, const StoredRun& stored, bool busy) {
+  RunSummary summary;
+  summary.number = stored.number;
+  summary.started_known = stored.run.has_header;
+  summary.started = stored.run.started;
+  summary.state = busy ? RunState::kBusy : StateOf(stored);
+  const std::vector<bool> moved = MovedEntries(calls, stored);
+  std::set<std::string> folders;
+  for (std::size_t i = 0; i < moved.size(); ++i) {
+    if (!moved[i]) continue;
+    ++summary.moved;
+    std::string folder = SplitMovePath(stored.run.entries[i].from).folder;
+    if (summary.folder.empty()) summary.folder = folder;
+    folders.insert(std::move(folder));
+  }
+  if (summary.folder.empty() && !stored.run.entries.empty()) {
+    summary.folder = SplitMovePath(stored.run.entries.front().from).folder;
+    folders.insert(summary.folder);
+  }
+  summary.other_folders = folders.empty() ? 0 : folders.size() - 1;
+  return summary;
+}
+
+}  // namespace
+
+std::vector<RunSummary> ReadHistory(const JournalFolder& folder,
+                                    std::vector<std::string>& defects) {
+  std::vector<RunSummary> history;
+  OwnedFd dir(folder.calls, OpenJournalFolder(folder, false));
+  if (!dir.valid()) {
+    if (errno != ENOENT) defects.push_back(folder.path + ": cannot be read" + Because(errno));
+    return history;
+  }
+  JournalNames names;
+  if (const int err = ListJournals(folder.calls, dir.get(), names)) {
+    defects.push_back(folder.path + ": cannot be read" + Because(err));
+    return history;
+  }
+  for (const std::uint64_t number : names.runs) {
+    StoredRun stored;
+    int run_fd = -1;
+    std::string defect = LoadRun(folder, dir.get(), number, stored, &run_fd);
+    const OwnedFd run(folder.calls, run_fd);
+    if (!defect.empty()) {
+      defects.push_back(std::move(defect));
+      continue;
+    }
+    // A run going on, and an undo, hold the run's journal.
+    const bool busy = folder.calls.Flock(run.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    history.push_back(Summarise(folder.calls, stored, busy));
+  }
+  return history;
+}
+
+}  // namespace vellicor

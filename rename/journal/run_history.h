@@ -1,0 +1,35 @@
+// What the kept journals tell of the recent runs.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rename/journal/journal_store.h"
+
+namespace vellicor {
+
+enum class RunState {
+  kBusy,         // the run, or its undo, is going on now
+  kEnded,        // the run ended and can be undone
+  kInterrupted,  // the run was cut short, and can be undone
+  kUndone,
+  kUndoInterrupted,  // an undo was cut short; the next undo completes it
+};
+
+struct RunSummary {
+  std::uint64_t number = 0;
+  bool started_known = false;  // false: cut short before its first line
+  Timestamp started;
+  std::size_t moved = 0;  // files the run moved, also those whose mark a crash lost
+  RunState state = RunState::kEnded;
+  std::string folder;             // the folder of the first file moved, or planned
+  std::size_t other_folders = 0;  // further folders the run's files were in
+};
+
+// The runs, oldest first. Each journal that cannot be read adds one line to
+// defects, naming the file and the line, and is left out.
+std::vector<RunSummary> ReadHistory(const JournalFolder& folder, std::vector<std::string>& defects);
+
+}  // namespace vellicor

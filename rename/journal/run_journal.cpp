@@ -1,0 +1,153 @@
+#include "rename/journal/run_journal.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+#include <thread>
+
+#include "rename/journal/file_identity.h"
+#include "rename/files/move_path.h"
+#include "rename/files/no_replace_rename.h"
+#include "rename/files/owned_fd.h"
+#include "rename/base/processors.h"
+
+namespace vellicor {
+
+namespace {
+
+constexpr int kMaxNameTries = 100;
+
+// Examining a file takes about 2 µs, a quarter of what moving it costs on a
+// tmpfs: a large plan is made by as many threads as there are cores, each
+// examining the files of one stretch and writing its lines.
+constexpr std::size_t kEntriesPerThread = 4096;
+constexpr std::size_t kMaxThreads = 16;
+
+void WriteEntries(SystemCalls& calls, const std::vector<PlannedMove>& plan, std::size_t begin,
+                  std::size_t end, std::string& lines) {
+  std::size_t bytes = 0;
+  for (std::size_t i = begin; i < end; ++i) bytes += 96 + plan[i].from.size() + plan[i].to.size();
+  lines.reserve(bytes);
+  FolderExaminer examiner(calls);
+  for (std::size_t i = begin; i < end; ++i) {
+    AppendEntry(lines, i, examiner.Examine(plan[i].from), plan[i].from, plan[i].to);
+  }
+}
+
+// The plan's text in pieces, to be written one after the other.
+std::vector<std::string> PlanText(SystemCalls& calls, const std::vector<PlannedMove>& plan) {
+  const auto cores = static_cast<std::size_t>(UsableProcessors());
+  const std::size_t stretches =
+      std::clamp<std::size_t>(plan.size() / kEntriesPerThread, 1, std::min(cores, kMaxThreads));
+  // The header first, the stretches' lines, then the end of the plan.
+  std::vector<std::string> pieces(stretches + 2);
+  AppendRunHeader(pieces.front(), Now());
+  const auto write_stretch = [&](std::size_t stretch) {
+    WriteEntries(calls, plan, plan.size() * stretch / stretches,
+                 plan.size() * (stretch + 1) / stretches, pieces[stretch + 1]);
+  };
+  std::vector<std::thread> threads;
+  std::size_t stretch = 1;
+  try {
+    for (; stretch < stretches; ++stretch) threads.emplace_back(write_stretch, stretch);
+  } catch (const std::system_error&) {
+    // No more threads to be had: this one does the rest.
+  }
+  write_stretch(0);
+  for (std::size_t rest = stretch; rest < stretches; ++rest) write_stretch(rest);
+  for (auto& thread : threads) thread.join();
+  AppendPlanned(pieces.back(), plan.size());
+  return pieces;
+}
+
+// The next number after every journal in the folder, also after an undo
+// whose run is gone, so that a new run never inherits an old undo.
+std::uint64_t NextNumber(const JournalNames& names) {
+  std::uint64_t last = 0;
+  if (!names.runs.empty()) last = names.runs.back();
+  if (!names.undos.empty()) last = std::max(last, names.undos.back());
+  return last + 1;
+}
+
+}  // namespace
+
+RunJournal::RunJournal(SystemCalls& calls, int fd) : writer_(calls, fd) {}
+
+std::unique_ptr<RunJournal> RunJournal::Begin(const JournalFolder& folder,
+                                              const std::vector<PlannedMove>& plan,
+                                              std::string& why_not) {
+  if (folder.path.empty()) {
+    why_not = "there is no home folder to keep its journal in";
+    return nullptr;
+  }
+  SystemCalls& calls = folder.calls;
+  OwnedFd dir(calls, OpenJournalFolder(folder, true));
+  if (!dir.valid()) {
+    why_not = "the folder " + folder.path + " cannot be used" + Because(errno);
+    return nullptr;
+  }
+  JournalNames names;
+  if (const int err = ListJournals(calls, dir.get(), names)) {
+    why_not = "the folder " + folder.path + " cannot be read" + Because(err);
+    return nullptr;
+  }
+
+  const std::vector<std::string> text = PlanText(calls, plan);
+  // Written under a hidden name, and given its own only once it is whole,
+  // synced and locked: no undo, and no other run, ever sees a plan cut short.
+  std::string temporary;
+  int fd = -1;
+  for (int tries = 0; tries < kMaxNameTries && fd < 0; ++tries) {
+    temporary = HiddenTemporaryName();
+    fd = calls.Openat(dir.get(), temporary.c_str(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    why_not = "no journal can be made in " + folder.path + Because(errno);
+    return nullptr;
+  }
+  auto journal = std::make_unique<RunJournal>(calls, fd);
+  // Held while the descriptor is open: an undo does not take a run that is
+  // still going on, nor does another run remove its journal.
+  calls.Flock(fd, LOCK_SH);
+  int err = journal->writer_.WriteNow(text);
+  std::string name = temporary;
+  for (std::uint64_t number = NextNumber(names), tries = 0; err == 0 && tries < kMaxNameTries;
+       ++number, ++tries) {
+    // Another run may have taken the number meanwhile.
+    err = RenameWithoutReplacing(calls, dir.get(), temporary.c_str(), dir.get(),
+                                 RunFileName(number).c_str());
+    if (err == 0) name = RunFileName(number);
+    if (err != EEXIST) break;
+  }
+  if (err == 0) err = SyncFolder(calls, dir.get());
+  if (err != 0) {
+    calls.Unlinkat(dir.get(), name.c_str(), 0);
+    why_not = "its journal cannot be written in " + folder.path + Because(err);
+    return nullptr;
+  }
+  RemoveOldJournals(calls, dir.get());
+  journal->writer_.StartSyncing();
+  return journal;
+}
+
+void RunJournal::Moved(std::size_t index) {
+  mark_.clear();
+  AppendMoved(mark_, index);
+  writer_.Gather(mark_);
+  ++moved_;
+}
+
+void RunJournal::Finish() {
+  std::string closing;
+  AppendDone(closing, moved_);
+  // A failure here needs no word: the moves are found by identity as after a crash.
+  writer_.Finish(closing);
+}
+
+}  // namespace vellicor

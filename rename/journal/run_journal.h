@@ -1,0 +1,43 @@
+// The journal that Rename All Files keeps of its run, so that the run can be
+// undone: the plan, synced before the first move, then a mark per move.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rename/journal/journal_store.h"
+#include "rename/journal/journal_writer.h"
+
+namespace vellicor {
+
+struct PlannedMove {
+  std::string from;
+  std::string to;
+};
+
+class RunJournal {
+ public:
+  // Examines each file to be moved, writes the plan into a new journal in
+  // the folder (made when missing) and syncs it, then removes the oldest
+  // journals. Returns nothing, with why_not saying what failed, when the
+  // journal cannot be written: the run must then go on without one.
+  static std::unique_ptr<RunJournal> Begin(const JournalFolder& folder,
+                                           const std::vector<PlannedMove>& plan,
+                                           std::string& why_not);
+
+  // Entry `index` of the plan has been moved.
+  void Moved(std::size_t index);
+  // The run has ended: the remaining marks and the closing line are synced.
+  void Finish();
+
+  RunJournal(SystemCalls& calls, int fd);
+
+ private:
+  JournalWriter writer_;
+  std::size_t moved_ = 0;
+  std::string mark_;  // reused, so that a mark costs no allocation
+};
+
+}  // namespace vellicor

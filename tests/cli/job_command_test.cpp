@@ -1,0 +1,198 @@
+#include "cli/job_command.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "rename/files/posix_file_services.h"
+#include "tests/support/file_tree.h"
+#include "tests/support/temp_folder.h"
+#include "tools/module_fixture.h"
+
+namespace vellicor::cli {
+namespace {
+
+using Names = std::vector<std::string>;
+using testing::FolderNames;
+using testing::TempFolder;
+
+struct Outcome {
+  int status;
+  std::string rows;
+  std::string messages;
+};
+
+Outcome RunCommand(JobCommand command, const Names& folders, bool null_separated = false) {
+  std::ostringstream rows;
+  std::ostringstream messages;
+  ProgressLine progress(messages, false);
+  const int status = RunJob(command, {folders, null_separated}, SystemFileServices(), nullptr,
+                            {rows, messages, progress});
+  return {status, rows.str(), messages.str()};
+}
+
+class JobCommandTest : public ::testing::Test {
+ protected:
+  void Module(const std::string& name, const std::string& title) {
+    fixtures::WriteModule(folder_ / name, title);
+  }
+  std::string Path(const std::string& name) const { return folder_ / name; }
+
+  TempFolder folder_;
+};
+
+TEST_F(JobCommandTest, ListPrintsOneRowPerFileEscapedOrZeroSeparatedAndRenamesNothing) {
+  Module("a.it", "Tune");
+  Module("b\\c.it", "Tune");
+  Module("tab\there.it", "Line\nTwo");
+  Module("d.it", "");
+  const Names before = FolderNames(folder_.Path());
+  const std::string f = folder_.Path();
+  // Whatever a name holds, each escaped line reads back as exactly one row.
+  const std::string escaped = f + "/a.it\t" + f + "/Tune.IT\n" +        //
+                              f + "/b\\\\c.it\t" + f + "/Tune2.IT\n" +  //
+                              f + "/d.it\t" + f + "/d.it\n" +           //
+                              f + "/tab\\there.it\t" + f + "/Line\\nTwo.IT\n";
+  const std::string zero_separated = f + "/a.it" + '\0' + f + "/Tune.IT" + '\0' +      //
+                                     f + "/b\\c.it" + '\0' + f + "/Tune2.IT" + '\0' +  //
+                                     f + "/d.it" + '\0' + f + "/d.it" + '\0' +         //
+                                     f + "/tab\there.it" + '\0' + f + "/Line\nTwo.IT" + '\0';
+  for (const bool null_separated : {false, true}) {
+    SCOPED_TRACE(null_separated);
+    const Outcome outcome = RunCommand(JobCommand::kList, {f}, null_separated);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.rows, null_separated ? zero_separated : escaped);
+    EXPECT_EQ(outcome.messages, "");
+  }
+  EXPECT_EQ(FolderNames(f), before);
+}
+
+TEST_F(JobCommandTest, FoldersAreAddedInTheOrderGivenMadeAbsoluteAndTidied) {
+  ASSERT_EQ(::mkdir(Path("A").c_str(), 0755), 0);
+  ASSERT_EQ(::mkdir(Path("B").c_str(), 0755), 0);
+  Module("A/x.it", "Tune");
+  Module("B/x.it", "Tune");
+  const std::filesystem::path saved = std::filesystem::current_path();
+  std::filesystem::current_path(folder_.Path());
+  const Outcome outcome = RunCommand(JobCommand::kList, {"B", "./A/", "A/../B"});
+  std::filesystem::current_path(saved);
+  // One folder's files after another's, as Add in each would give them; the same file in a
+  // second row gets the "2".
+  EXPECT_EQ(outcome.rows, Path("B/x.it") + "\t" + Path("B/Tune.IT") + "\n" +      //
+                              Path("A/x.it") + "\t" + Path("A/Tune.IT") + "\n" +  //
+                              Path("B/x.it") + "\t" + Path("B/Tune2.IT") + "\n");
+  EXPECT_EQ(outcome.status, 0);
+}
+
+TEST_F(JobCommandTest, RenameMovesEveryFileReportsEachFailureAndClosesWithTheCount) {
+  const struct {
+    bool second_name_taken;
+    int status;
+    std::string messages;
+    Names after;
+  } cases[] = {
+      {false, 0, "2 Files Renamed.\n", {"Tune.IT", "Tune2.IT", "c.it"}},
+      // A folder holds the name the second file would get; it is never replaced.
+      {true,
+       1,
+       "Error Converting " + Path("b.it") + " InTo " + Path("Tune2.IT") + "\n1 Files Renamed.\n",
+       {"Tune.IT", "Tune2.IT", "b.it", "c.it"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.second_name_taken);
+    std::filesystem::remove_all(folder_.Path());
+    ASSERT_EQ(::mkdir(folder_.Path().c_str(), 0755), 0);
+    Module("a.it", "Tune");
+    Module("b.it", "Tune");
+    Module("c.it", "");
+    if (c.second_name_taken) {
+      ASSERT_EQ(::mkdir(Path("Tune2.IT").c_str(), 0755), 0);
+    }
+
+    const Outcome outcome = RunCommand(JobCommand::kRename, {folder_.Path()});
+    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_EQ(outcome.rows, Path("a.it") + "\t" + Path("Tune.IT") + "\n" +       //
+                                Path("b.it") + "\t" + Path("Tune2.IT") + "\n" +  //
+                                Path("c.it") + "\t" + Path("c.it") + "\n");
+    EXPECT_EQ(outcome.messages, c.messages);
+    EXPECT_EQ(FolderNames(folder_.Path()), c.after);
+  }
+}
+
+TEST_F(JobCommandTest, FileThatCannotBeReadEndsWithTheErrorBoxTextAndNothingRenamed) {
+  Module("a.it", "Tune");
+  testing::WriteFile(Path("b.it"), "too short");
+  Module("c.it", "Other");
+  const Names before = FolderNames(folder_.Path());
+  for (const JobCommand command : {JobCommand::kList, JobCommand::kRename}) {
+    const Outcome outcome = RunCommand(command, {folder_.Path()});
+    EXPECT_EQ(outcome.status, 1);
+    // The rows Generate List gave before the error, as the window keeps them.
+    EXPECT_EQ(outcome.rows, Path("a.it") + "\t" + Path("Tune.IT") + "\n");
+    EXPECT_EQ(outcome.messages, "Read beyond end of file.\n");
+    EXPECT_EQ(FolderNames(folder_.Path()), before);
+  }
+}
+
+TEST_F(JobCommandTest, FolderThatCannotBeOpenedStopsTheCommandBeforeAnything) {
+  Module("a.it", "Tune");
+  testing::WriteFile(Path("plain"), "");
+  const Names before = FolderNames(folder_.Path());
+  const struct {
+    std::string folder;
+    std::string message;
+  } cases[] = {
+      {Path("gone\nfolder"),
+       "cannot open folder " + Path("gone\\nfolder") + ": No such file or directory"},
+      {Path("plain"), "cannot open folder " + Path("plain") + ": Not a directory"},
+      {"", "cannot open folder : No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    const Outcome outcome = RunCommand(JobCommand::kRename, {folder_.Path(), c.folder});
+    EXPECT_EQ(outcome.status, 2) << c.folder;
+    EXPECT_EQ(outcome.rows, "");
+    EXPECT_EQ(outcome.messages, "vellicor: " + c.message + "\n");
+    EXPECT_EQ(FolderNames(folder_.Path()), before);
+  }
+}
+
+TEST_F(JobCommandTest, RenameWithoutModuleFilesSaysSo) {
+  testing::WriteFile(Path("notes.txt"), "");
+  const Outcome outcome = RunCommand(JobCommand::kRename, {folder_.Path()});
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.rows, "");
+  EXPECT_EQ(outcome.messages, "vellicor: no module files in the folders given\n");
+}
+
+TEST_F(JobCommandTest, ProgressGoesOnlyToTheMessagesAndIsWipedBeforeEachNotice) {
+  Module("a.it", "Tune");
+  Module("b.it", "Tune");
+  Module("c.it", "Other");
+  ASSERT_EQ(::mkdir(Path("Tune2.IT").c_str(), 0755), 0);
+  std::ostringstream rows;
+  std::ostringstream messages;
+  // Every reading of the clock is a second later, so every report draws.
+  auto now = std::chrono::steady_clock::time_point{};
+  ProgressLine progress(messages, true, [&now] { return now += std::chrono::seconds(1); });
+  EXPECT_EQ(RunJob(JobCommand::kRename, {{folder_.Path()}, false}, SystemFileServices(), nullptr,
+                   {rows, messages, progress}),
+            1);
+
+  EXPECT_EQ(rows.str().find('\r'), std::string::npos);
+  const std::string text = messages.str();
+  EXPECT_NE(text.find("\rGenerate List: 1 of 3"), std::string::npos);
+  EXPECT_NE(text.find("\rRename All Files: 3 of 3"), std::string::npos);
+  // What the terminal shows of each line is what follows its last carriage return.
+  Names shown;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);)
+    shown.push_back(line.substr(line.rfind('\r') + 1));
+  EXPECT_EQ(shown, (Names{"Error Converting " + Path("b.it") + " InTo " + Path("Tune2.IT"),
+                          "2 Files Renamed."}));
+  EXPECT_EQ(text.back(), '\n');
+}
+
+}  // namespace
+}  // namespace vellicor::cli

@@ -1,0 +1,128 @@
+#include "ui/folder_panel/module_file_list.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QLocale>
+
+#include "rename/base/errors.h"
+#include "tests/folder_panel/panel_fixture.h"
+#include "tests/support/temp_folder.h"
+
+namespace vellicor::ui {
+namespace {
+
+using testing::AllRows;
+using testing::DefaultLocale;
+using testing::MakeFile;
+using testing::MakeFolder;
+using testing::MakeLink;
+using testing::TempFolder;
+using Rows = std::vector<std::string>;
+
+class FileListBoxTest : public ::testing::Test {
+ protected:
+  TempFolder folder_;
+  TFileListBox box_;
+};
+
+TEST_F(FileListBoxTest, SortsLetterCaseIgnoredByLocaleAndByEnglishUnderC) {
+  for (const std::string name : {"Beta.it", "alpha.IT", "Gamma.it", "\xc3\x84rger.it"}) {
+    MakeFile(folder_ / name);
+  }
+  const Rows expected = {"alpha.IT", "\xc3\x84rger.it", "Beta.it", "Gamma.it"};
+  for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c()}) {
+    DefaultLocale in(locale);
+    TFileListBox box;
+    box.SetDirectory(folder_.Path());
+    EXPECT_EQ(AllRows(box.Rows()), expected) << locale.name().toStdString();
+  }
+}
+
+TEST_F(FileListBoxTest, ListsOnlyVisibleRegularFilesMatchingTheMask) {
+  for (const std::string name :
+       {"a.it", "B.IT", "c.It", "tune.its", "tune.it.bak", "it", ".it", ".hidden.it", "tuneit"}) {
+    MakeFile(folder_ / name);
+  }
+  MakeFolder(folder_ / "folder.it");
+  MakeLink("a.it", folder_ / "link.it");
+  MakeLink("folder.it", folder_ / "folder-link.it");
+  MakeLink("gone.it", folder_ / "dangling.it");
+  ASSERT_EQ(::mkfifo((folder_ / "pipe.it").c_str(), 0644), 0);
+  MakeFile(folder_ / "read-only.it");
+  ASSERT_EQ(::chmod((folder_ / "read-only.it").c_str(), 0444), 0);
+
+  box_.SetDirectory(folder_.Path());
+  EXPECT_EQ(AllRows(box_.Rows()), (Rows{"a.it", "B.IT", "c.It", "link.it", "read-only.it"}));
+}
+
+TEST_F(FileListBoxTest, NameThatIsNotUtf8IsKeptByteForByte) {
+  const std::string latin1 = "caf\xe9.it";
+  const std::string broken = "\xff\xfe\x01song.it";
+  MakeFile(folder_ / latin1);
+  MakeFile(folder_ / broken);
+  box_.SetDirectory(folder_.Path());
+  const Rows rows = AllRows(box_.Rows());
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_TRUE((rows == Rows{latin1, broken}) || (rows == Rows{broken, latin1}));
+  const QString shown = box_.model()->index(rows[0] == latin1 ? 0 : 1, 0).data().toString();
+  EXPECT_EQ(shown, QString::fromStdU16String(u"caf\ufffd.it"));
+}
+
+TEST_F(FileListBoxTest, StartsWithTheProcessFolderRead) {
+  MakeFile(folder_ / "start.it");
+  testing::InFolder in(folder_.Path());
+  TFileListBox box;
+  EXPECT_EQ(box.Directory(), folder_.Path());
+  EXPECT_EQ(AllRows(box.Rows()), Rows{"start.it"});
+}
+
+TEST_F(FileListBoxTest, SameFolderIsNotReadAgain) {
+  TempFolder other;
+  box_.SetDirectory(folder_.Path());
+  MakeFile(folder_ / "later.it");
+  for (const std::string& same : {folder_.Path(), folder_.Path() + "/", folder_.Path() + "/./"}) {
+    box_.SetDirectory(same);
+    EXPECT_EQ(box_.Rows().RowCount(), 0) << same;
+  }
+  box_.SetDirectory(other.Path());
+  box_.SetDirectory(folder_.Path());
+  EXPECT_EQ(AllRows(box_.Rows()), Rows{"later.it"});
+}
+
+TEST_F(FileListBoxTest, FoldersWhoseNamesDifferInCaseAreEachRead) {
+  MakeFolder(folder_ / "Mods");
+  MakeFolder(folder_ / "mods");
+  MakeFile(folder_ / "Mods/upper.it");
+  MakeFile(folder_ / "mods/lower.it");
+  box_.SetDirectory(folder_ / "Mods");
+  box_.SetDirectory(folder_ / "mods");
+  EXPECT_EQ(box_.Directory(), folder_ / "mods");
+  EXPECT_EQ(AllRows(box_.Rows()), Rows{"lower.it"});
+}
+
+TEST_F(FileListBoxTest, FolderThatCannotBeReadShowsNoNamesAndIsTriedAgain) {
+  MakeFile(folder_ / "here.it");
+  MakeFile(folder_ / "plain-file");
+  for (const std::string& bad : {folder_ / "missing", folder_ / "plain-file"}) {
+    box_.SetDirectory(folder_.Path());
+    ASSERT_EQ(box_.Rows().RowCount(), 1);
+    try {
+      box_.SetDirectory(bad);
+      ADD_FAILURE() << "no error for " << bad;
+    } catch (const EInOutError& error) {
+      EXPECT_EQ(error.ErrorCode(), 3) << bad;
+      EXPECT_EQ(error.Message(), "Invalid filename");
+    }
+    EXPECT_EQ(box_.Rows().RowCount(), 0) << bad;
+    EXPECT_EQ(box_.Directory(), bad);
+  }
+  MakeFolder(folder_ / "missing");
+  MakeFile(folder_ / "missing/now.it");
+  box_.SetDirectory(folder_ / "missing");
+  EXPECT_EQ(AllRows(box_.Rows()), Rows{"now.it"});
+}
+
+}  // namespace
+}  // namespace vellicor::ui

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "rename/base/errors.h"
+#include "rename/job/in_memory_job.h"
+#include "rename/files/posix_file_services.h"
+#include "tests/rename/correction_phase.h"
+
+namespace vellicor {
+namespace {
+
+using Rows = std::vector<std::string>;
+using testing::EnterCorrectionPhase;
+using testing::SelectFirstNewName;
+
+const Rows kSources = {"/m/0.it", "/m/1.it", "/m/2.it", "/m/3.it", "/m/4.it", "/m/5.it"};
+const Rows kNewNames = {"/m/A.IT", "/m/B.IT", "/m/C.IT", "/m/D.IT", "/m/E.IT", "/m/F.IT"};
+
+constexpr char kAccepted[] = "";
+constexpr char kNoExtension[] = "No Extention Found";
+constexpr char kTwoDots[] = "There can only be one dot (\".\") in a file name";
+constexpr char kIllegal[] = "Ileagal Character Found";
+
+struct RuleCase {
+  std::string text;
+  std::string notice;  // kAccepted: the text is written into the selected row
+};
+
+class UpdateRuleTest : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(UpdateRuleTest, EitherWritesTheSelectedRowOrShowsOneNoticeAndChangesNothing) {
+  InMemoryJob job{SystemFileServices()};
+  EnterCorrectionPhase(job, kSources, kNewNames);
+  job.ListBox1().SelectRow(2);
+  job.ListBox2().SelectRow(2);
+  job.SetEdit1Text(GetParam().text);
+
+  Button5Click(job);
+
+  Rows expected_rows = kNewNames;
+  if (GetParam().notice == kAccepted) {
+    expected_rows[2] = GetParam().text;
+    EXPECT_TRUE(job.Notices().empty());
+  } else {
+    EXPECT_EQ(job.Notices(), Rows{GetParam().notice});
+  }
+  EXPECT_EQ(job.NewNames().Rows(), expected_rows);
+  EXPECT_EQ(job.Sources().Rows(), kSources);
+  EXPECT_EQ(job.ListBox1().SelectedRow(), 2);
+  EXPECT_EQ(job.ListBox2().SelectedRow(), 2);
+  EXPECT_EQ(job.Edit1Text(), GetParam().text);
+  EXPECT_TRUE(job.ButtonEnabled(JobButton::Button5));
+  EXPECT_TRUE(job.ButtonEnabled(JobButton::Button6));
+  EXPECT_FALSE(job.ButtonEnabled(JobButton::Button4));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, UpdateRuleTest,
+    ::testing::Values(RuleCase{"", kNoExtension}, RuleCase{"/mods/tune", kNoExtension},
+                      RuleCase{"/mods/tune.old.IT", kTwoDots},
+                      // Dots in the folder part count as well.
+                      RuleCase{"/My.Mods/tune.IT", kTwoDots}, RuleCase{"/My.Mods/tune", kAccepted},
+                      // With a flagged character the dots decide first.
+                      RuleCase{"/mods/tu*ne", kNoExtension}, RuleCase{"/mods/tu?ne.IT", kIllegal},
+                      RuleCase{"/mods/\"tune\".old.IT", kTwoDots},
+                      RuleCase{"/mods/tu\"ne.IT", kIllegal}, RuleCase{"/mods/tu*ne.IT", kIllegal},
+                      // The scan goes on past the dot to the last position.
+                      RuleCase{"/mods/tune.IT?", kIllegal}, RuleCase{"/mods/tune.IT...", kTwoDots},
+                      // Only the three characters are refused.
+                      RuleCase{"/mods/tu|ne.IT", kAccepted}, RuleCase{"/mods/tu/ne.IT", kAccepted},
+                      RuleCase{"/mods/tu:ne.IT", kAccepted},
+                      RuleCase{"/mods/tu\\ne<>.IT", kAccepted},
+                      RuleCase{"/mods/t\x01u\x7f ne.IT", kAccepted},
+                      RuleCase{"/mods/tune.", kAccepted}, RuleCase{"tune.IT", kAccepted},
+                      RuleCase{"/mods/Tun\xe9\xff.IT", kAccepted},
+                      // Equal to another row or to the row's source: not the rules' business.
+                      RuleCase{"/m/A.IT", kAccepted}, RuleCase{"/m/2.it", kAccepted}));
+
+class UpdateSelectionTest : public ::testing::Test {
+ protected:
+  InMemoryJob job{SystemFileServices()};
+  void SetUp() override { EnterCorrectionPhase(job, kSources, kNewNames); }
+};
+
+TEST_F(UpdateSelectionTest, AfterAClickOnRow3InEitherListRow3IsWrittenAndStaysSelected) {
+  for (const bool click_in_list2 : {false, true}) {
+    SCOPED_TRACE(click_in_list2 ? "click in ListBox2" : "click in ListBox1");
+    if (click_in_list2) {
+      job.ListBox2().SelectRow(3);
+      ListBox2Click(job);
+    } else {
+      job.ListBox1().SelectRow(3);
+      ListBox1Click(job);
+    }
+    const std::string corrected = "/m/Corrected" + std::to_string(click_in_list2) + ".IT";
+    job.SetEdit1Text(corrected);
+    Button5Click(job);
+    EXPECT_EQ(job.ListBox2().RowText(3), corrected);
+    EXPECT_EQ(job.ListBox2().RowCount(), 6);
+    EXPECT_EQ(job.ListBox1().SelectedRow(), 3);
+    EXPECT_EQ(job.ListBox2().SelectedRow(), 3);
+    EXPECT_EQ(job.Edit1Text(), corrected);
+  }
+  EXPECT_EQ(job.ListBox2().RowText(2), kNewNames[2]);
+  EXPECT_EQ(job.ListBox2().RowText(4), kNewNames[4]);
+}
+
+TEST_F(UpdateSelectionTest, TwiceRightAfterGenerateWithNoSourceSelectionFailsTheSecondTime) {
+  SelectFirstNewName(job);
+  job.SetEdit1Text("/m/First.IT");
+  Button5Click(job);
+  EXPECT_EQ(job.ListBox2().RowText(0), "/m/First.IT");
+  EXPECT_EQ(job.ListBox2().SelectedRow(), kNoRow);
+
+  job.SetEdit1Text("/m/Second.IT");
+  const Rows before = job.NewNames().Rows();
+  try {
+    Button5Click(job);
+    ADD_FAILURE() << "UpDate with no selected row did not fail";
+  } catch (const EStringListError& error) {
+    EXPECT_EQ(error.Message(), "List index out of bounds");
+  }
+  EXPECT_EQ(job.NewNames().Rows(), before);
+  EXPECT_EQ(job.ListBox2().SelectedRow(), kNoRow);
+  EXPECT_EQ(job.ListBox1().SelectedRow(), kNoRow);
+  EXPECT_EQ(job.Edit1Text(), "/m/Second.IT");
+
+  // A click on any row makes UpDate work again.
+  job.ListBox1().SelectRow(5);
+  ListBox1Click(job);
+  job.SetEdit1Text("/m/Third.IT");
+  Button5Click(job);
+  EXPECT_EQ(job.ListBox2().RowText(5), "/m/Third.IT");
+}
+
+TEST_F(UpdateSelectionTest, TwiceRightAfterGenerateWithRow4SelectedWritesRow0ThenRow4) {
+  job.ListBox1().SelectRow(4);  // left from the collecting phase
+  SelectFirstNewName(job);
+  job.SetEdit1Text("/m/First.IT");
+  Button5Click(job);
+  EXPECT_EQ(job.ListBox2().RowText(0), "/m/First.IT");
+  EXPECT_EQ(job.ListBox2().SelectedRow(), 4);
+
+  Button5Click(job);
+  EXPECT_EQ(job.ListBox2().RowText(4), "/m/First.IT");
+  EXPECT_EQ(job.ListBox2().RowText(1), kNewNames[1]);
+  EXPECT_EQ(job.ListBox2().SelectedRow(), 4);
+  EXPECT_TRUE(job.Notices().empty());
+}
+
+TEST_F(UpdateSelectionTest, ARefusedTextDoesNotNeedASelectedRow) {
+  job.SetEdit1Text("/m/no extension");
+  Button5Click(job);
+  EXPECT_EQ(job.Notices(), Rows{kNoExtension});
+  EXPECT_EQ(job.NewNames().Rows(), kNewNames);
+}
+
+}  // namespace
+}  // namespace vellicor

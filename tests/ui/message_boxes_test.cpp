@@ -1,0 +1,108 @@
+#include "ui/message_boxes/message_boxes.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include "ui/message_boxes/message_dialog.h"
+#include "ui/message_boxes/notice_text.h"
+
+namespace vellicor::ui {
+namespace {
+
+TEST(NoticeTextTest, LinesBreakAtCarriageReturnsAndKeepTheirLeadingSpaces) {
+  const QFont font = QApplication::font();
+  EXPECT_EQ(NoticeLines("  one\r \rthree ", font, 10000), (QStringList{"  one", " ", "three "}));
+  EXPECT_EQ(NoticeLines("", font, 10000), (QStringList{""}));
+  EXPECT_EQ(NoticeLines("a\r\rb", font, 10000), (QStringList{"a", "", "b"}));
+}
+
+TEST(NoticeTextTest, WordsWrapAtTheWidthAndALongerWordStaysWhole) {
+  const QFont font = QApplication::font();
+  const QFontMetrics metrics(font);
+  const int width = metrics.horizontalAdvance("xxxx xxxx");
+  const QStringList lines = NoticeLines("xxxx xxxx xxxx   xxxx xxxx", font, width);
+  EXPECT_EQ(lines, (QStringList{"xxxx xxxx", "xxxx", "xxxx xxxx"}));
+  for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), width);
+
+  const QString path = "/a/very/long/path/without/any/space/" + QString(40, 'x') + ".IT";
+  const QStringList long_word = NoticeLines("Error " + path + " end", font, width);
+  EXPECT_EQ(long_word, (QStringList{"Error", path, "end"}));
+}
+
+// Runs `inspect` on the box that a call opens, then closes the box with `key`.
+template <typename Call>
+void WithOpenBox(Call call, const std::function<void(MessageDialog&)>& inspect,
+                 Qt::Key key = Qt::Key_Return) {
+  bool inspected = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<MessageDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    inspect(*box);
+    inspected = true;
+    QTest::keyClick(box, key);
+  });
+  call();
+  EXPECT_TRUE(inspected);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(MessageBoxesTest, TheNoticeBoxIsCaptionedCentredModalWithOneOkAndNoIcon) {
+  for (Qt::Key closing_key : {Qt::Key_Return, Qt::Key_Escape}) {
+    WithOpenBox([] { ShowNoticeBox("first line\r  second line"); },
+                [](MessageDialog& box) {
+                  EXPECT_EQ(box.windowTitle(), "Vellicor");
+                  EXPECT_EQ(box.windowModality(), Qt::ApplicationModal);
+                  EXPECT_EQ(box.TextBlock()->text(), "first line\n  second line");
+                  EXPECT_EQ(box.findChildren<QPushButton*>().size(), 1);
+                  EXPECT_EQ(box.OkButton()->text(), "OK");
+                  EXPECT_TRUE(box.OkButton()->isDefault());
+                  // Only the text block is a label: no icon.
+                  EXPECT_EQ(box.findChildren<QLabel*>().size(), 1);
+                  const QPoint screen_centre = box.screen()->geometry().center();
+                  EXPECT_LE((box.geometry().center() - screen_centre).manhattanLength(), 2);
+                },
+                closing_key);
+  }
+}
+
+TEST(MessageBoxesTest, ALongWordWidensTheNoticeBoxPastHalfTheScreen) {
+  const int half_screen = QGuiApplication::primaryScreen()->geometry().width() / 2;
+  const std::string path = "/mods/" + std::string(400, 'x') + ".IT";
+  WithOpenBox([&] { ShowNoticeBox("Error Converting " + path + " InTo /m/a.IT"); },
+              [&](MessageDialog& box) {
+                EXPECT_GT(box.TextBlock()->width(), half_screen);
+                EXPECT_EQ(box.TextBlock()->text().split('\n').size(), 3);
+              });
+}
+
+// As in the lists: a title's characters as they are, a byte that is not UTF-8 as U+FFFD.
+TEST(MessageBoxesTest, TheNoticeBoxShowsNamesAsTheListsShowThem) {
+  WithOpenBox([] { ShowNoticeBox("Error Converting /m/caf\xE9.it InTo /m/Caf\xC3\xA9.IT"); },
+              [](MessageDialog& box) {
+                EXPECT_EQ(box.TextBlock()->text(),
+                          QString::fromStdU16String(u"Error Converting /m/caf\uFFFD.it InTo "
+                                                    u"/m/Caf\u00E9.IT"));
+              });
+}
+
+TEST(MessageBoxesTest, TheErrorBoxShowsTheStopIconAndAlwaysAppendsAFullStop) {
+  for (const std::string message : {"File not found", "Ends with a stop."}) {
+    WithOpenBox([&] { ShowErrorBox(message); },
+                [&](MessageDialog& box) {
+                  EXPECT_EQ(box.windowTitle(), "Vellicor");
+                  EXPECT_EQ(box.TextBlock()->text().toStdString(), message + ".");
+                  EXPECT_EQ(box.findChildren<QLabel*>().size(), 2);
+                  EXPECT_EQ(box.findChildren<QPushButton*>().size(), 1);
+                });
+  }
+}
+
+}  // namespace
+}  // namespace vellicor::ui

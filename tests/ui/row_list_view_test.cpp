@@ -1,0 +1,112 @@
+#include "ui/row_list_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "rename/base/errors.h"
+
+namespace vellicor::ui {
+namespace {
+
+class TListBoxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    list.resize(300, 200);
+    for (const char* row : {"/m/0.it", "/m/1.it", "/m/2.it", "/m/3.it"}) list.AppendRow(row);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+  }
+
+  // Presses and releases the left button on a row, with optional modifiers.
+  void ClickRow(int row, Qt::MouseButton button = Qt::LeftButton,
+                Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    list.PublishRows();
+    const QRect rect = list.visualRect(list.model()->index(row, 0));
+    QTest::mouseClick(list.viewport(), button, modifiers, rect.center());
+  }
+
+  TListBox list;
+  QSignalSpy clicks{&list, &TListBox::Click};
+};
+
+TEST_F(TListBoxTest, UserSelectionByMouseRunsTheClickOnceWithTheNewRowSelected) {
+  int selected_at_click = kNoRow;
+  QObject::connect(&list, &TListBox::Click, [&] { selected_at_click = list.SelectedRow(); });
+  ClickRow(2);
+  EXPECT_EQ(clicks.count(), 1);
+  EXPECT_EQ(selected_at_click, 2);
+  // Clicking the selected row links it again.
+  ClickRow(2);
+  EXPECT_EQ(clicks.count(), 2);
+  // Neither Ctrl+click nor a right click takes the selection away or moves it.
+  ClickRow(2, Qt::LeftButton, Qt::ControlModifier);
+  EXPECT_EQ(list.SelectedRow(), 2);
+  ClickRow(0, Qt::RightButton);
+  EXPECT_EQ(list.SelectedRow(), 2);
+  EXPECT_EQ(clicks.count(), 3);
+}
+
+TEST_F(TListBoxTest, ArrowKeysRunTheClickForEachChangeAndNotAtTheEnd) {
+  list.setFocus();
+  QTest::keyClick(&list, Qt::Key_Down);  // nothing selected yet: the first row
+  EXPECT_EQ(list.SelectedRow(), 0);
+  QTest::keyClick(&list, Qt::Key_Down);
+  EXPECT_EQ(list.SelectedRow(), 1);
+  EXPECT_EQ(clicks.count(), 2);
+  QTest::keyClick(&list, Qt::Key_End);
+  EXPECT_EQ(list.SelectedRow(), 3);
+  QTest::keyClick(&list, Qt::Key_Down);  // already at the last row
+  EXPECT_EQ(clicks.count(), 3);
+}
+
+TEST_F(TListBoxTest, SelectRowNeverRunsTheClick) {
+  list.SelectRow(3);
+  EXPECT_EQ(list.SelectedRow(), 3);
+  list.SelectRow(4);  // past the last row: none selected
+  EXPECT_EQ(list.SelectedRow(), kNoRow);
+  list.SelectRow(1);
+  list.SelectRow(kNoRow);
+  EXPECT_EQ(list.SelectedRow(), kNoRow);
+  list.ClearRows();
+  EXPECT_EQ(clicks.count(), 0);
+}
+
+TEST_F(TListBoxTest, ListOperationsKeepRowsAndSelectionAsTheJobNeeds) {
+  list.SelectRow(1);
+  list.AppendRow("/m/4.it");
+  EXPECT_EQ(list.SelectedRow(), 1);
+  list.ReplaceRow(1, "/m/one.IT");
+  EXPECT_EQ(list.RowText(1), "/m/one.IT");
+  EXPECT_EQ(list.RowCount(), 5);
+  for (int bad : {-2, -1, 5, 9}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(list.RowText(bad), EStringListError);
+    EXPECT_THROW(list.ReplaceRow(bad, "x"), EStringListError);
+  }
+  EXPECT_EQ(list.RowCount(), 5);
+  list.ClearRows();
+  EXPECT_EQ(list.RowCount(), 0);
+  EXPECT_EQ(list.SelectedRow(), kNoRow);
+}
+
+TEST_F(TListBoxTest, AHundredThousandRowsReachTheViewInOneInsertAndScroll) {
+  list.ClearRows();
+  QSignalSpy inserts(list.model(), &QAbstractItemModel::rowsInserted);
+  std::string row = "/mods/\xFF-not-utf8-";
+  for (int i = 0; i < 100000; ++i) list.AppendRow(row + std::to_string(i) + ".it");
+  EXPECT_EQ(list.RowCount(), 100000);
+  EXPECT_EQ(list.RowText(99999), row + "99999.it");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(inserts.count(), 1);
+  EXPECT_EQ(list.model()->rowCount(), 100000);
+  list.SelectRow(99999);
+  EXPECT_TRUE(list.viewport()->rect().intersects(list.visualRect(list.model()->index(99999, 0))));
+  // The view shows a readable form; the model keeps the bytes.
+  EXPECT_EQ(list.model()->index(5, 0).data(ByteRowModel::kBytesRole).toByteArray(),
+            QByteArray("/mods/\xFF-not-utf8-5.it"));
+}
+
+}  // namespace
+}  // namespace vellicor::ui

@@ -1,0 +1,42 @@
+// The module file list (FileBox): the module files of one folder as listing/ gives
+// them to the window and the command line alike, each shown in its stored case.
+#pragma once
+
+#include <QListView>
+#include <memory>
+#include <string>
+
+#include "rename/base/row_list.h"
+
+namespace vellicor::ui {
+
+class NameListModel;
+
+class TFileListBox : public QListView {
+  Q_OBJECT
+ public:
+  // Lists the process's current folder at once; shows no names if it cannot be read.
+  explicit TFileListBox(QWidget* parent = nullptr);
+  ~TFileListBox() override;
+
+  // The rows as the renaming logic reads them.
+  const RowList& Rows() const;
+  // The folder last asked for, listed or not.
+  std::string Directory() const;
+  // The folder already listed (same bytes): nothing, not read again. Otherwise reads the
+  // folder; on failure throws EInOutError and shows no names, and the next call with the
+  // same folder tries again.
+  void SetDirectory(const std::string& folder);
+
+ private:
+  class RowView;
+  // Reads directory_ into the list; on failure the list is left empty.
+  void List();
+
+  NameListModel* model_;
+  std::unique_ptr<RowView> rows_;
+  std::string directory_;
+  bool listed_ = false;
+};
+
+}  // namespace vellicor::ui

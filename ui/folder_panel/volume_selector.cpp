@@ -1,0 +1,51 @@
+#include "ui/folder_panel/volume_selector.h"
+
+#include <QStyle>
+
+#include "listing/folder_path.h"
+
+namespace vellicor::ui {
+
+TDriveComboBox::TDriveComboBox(QWidget* parent) : TDriveComboBox(MountedRealVolumes, parent) {}
+
+TDriveComboBox::TDriveComboBox(VolumeSource volumes, QWidget* parent)
+    : QComboBox(parent), source_(std::move(volumes)) {
+  setEditable(false);
+  // activated comes from the user alone (mouse, keys, wheel), also for the selected entry.
+  connect(this, &QComboBox::activated, this, &TDriveComboBox::Picked);
+}
+
+std::string TDriveComboBox::Drive() const {
+  return selected_ < 0 ? std::string() : volumes_[static_cast<std::size_t>(selected_)].root;
+}
+
+void TDriveComboBox::showEvent(QShowEvent* event) {
+  QComboBox::showEvent(event);
+  if (built_) return;
+  built_ = true;
+  Build();
+  if (selected_ >= 0) emit Change();
+}
+
+void TDriveComboBox::Build() {
+  volumes_ = source_();
+  const std::string start = VolumeRootOf(listing::ProcessFolder(), volumes_);
+  for (std::size_t i = 0; i < volumes_.size(); ++i) {
+    const Volume& volume = volumes_[i];
+    const QStyle::StandardPixmap picture =
+        volume.kind == VolumeKind::kNetwork   ? QStyle::SP_DriveNetIcon
+        : volume.kind == VolumeKind::kOptical ? QStyle::SP_DriveCDIcon
+                                              : QStyle::SP_DriveHDIcon;
+    addItem(style()->standardIcon(picture), volume.text);
+    if (volume.root == start) selected_ = static_cast<int>(i);
+  }
+  setCurrentIndex(selected_);
+}
+
+void TDriveComboBox::Picked(int index) {
+  if (index == selected_ || index < 0) return;
+  selected_ = index;
+  emit Change();
+}
+
+}  // namespace vellicor::ui

@@ -1,0 +1,85 @@
+#include "ui/message_boxes/message_dialog.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "ui/message_boxes/message_boxes.h"
+#include "ui/message_boxes/notice_text.h"
+
+namespace vellicor::ui {
+
+namespace {
+
+QScreen* ScreenForBox(const QWidget* parent) {
+  if (parent != nullptr && parent->screen() != nullptr) return parent->screen();
+  return QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
+MessageDialog::MessageDialog(const QString& text, const QIcon& icon, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+  setWindowTitle(QString::fromLatin1(kApplicationTitle));
+  setWindowModality(Qt::ApplicationModal);
+  setSizeGripEnabled(false);
+
+  const int wrap_width = ScreenForBox(parent)->geometry().width() / 2;
+  text_block_ = new QLabel(NoticeLines(text, font(), wrap_width).join(QLatin1Char('\n')));
+  text_block_->setTextFormat(Qt::PlainText);
+  text_block_->setWordWrap(false);
+  text_block_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  text_block_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  ok_button_ = new QPushButton(QStringLiteral("OK"));
+  ok_button_->setDefault(true);
+  ok_button_->setAutoDefault(true);
+  // OK is also the cancel button: Esc (QDialog's reject) and the close box end
+  // the box the same way.
+  connect(ok_button_, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* content = new QHBoxLayout;
+  if (!icon.isNull()) {
+    auto* icon_label = new QLabel;
+    const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    icon_label->setPixmap(icon.pixmap(size, size));
+    icon_label->setAlignment(Qt::AlignTop);
+    content->addWidget(icon_label);
+  }
+  content->addWidget(text_block_, 1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addLayout(content);
+  layout->addWidget(ok_button_, 0, Qt::AlignHCenter);
+  setAccessibleName(windowTitle());
+  setAccessibleDescription(text);
+}
+
+void MessageDialog::PlaceOnScreen() {
+  adjustSize();
+  const QRect screen = ScreenForBox(parentWidget())->geometry();
+  centred_frame_size_ = frameGeometry().size();
+  // move() places the frame's top-left corner.
+  move(screen.center() - QPoint(centred_frame_size_.width() / 2, centred_frame_size_.height() / 2));
+}
+
+bool MessageDialog::event(QEvent* event) {
+  const bool handled = QDialog::event(event);
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+      if (frameGeometry().size() != centred_frame_size_) PlaceOnScreen();
+      break;
+    default: break;
+  }
+  return handled;
+}
+
+}  // namespace vellicor::ui

@@ -1,0 +1,132 @@
+#include "ui/row_list_view.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <new>
+#include <stdexcept>
+
+#include "rename/base/errors.h"
+
+namespace vellicor::ui {
+
+TListBox::TListBox(QWidget* parent) : QListView(parent) {
+  setModel(&model_);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setUniformItemSizes(true);
+  setLayoutMode(QListView::SinglePass);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // A row wider than the list is cut at the right edge: no elision, no
+  // horizontal scrolling.
+  setTextElideMode(Qt::ElideNone);
+  setWordWrap(false);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    if (user_input_) user_changed_selection_ = true;
+  });
+}
+
+int TListBox::RowCount() const { return model_.Count(); }
+
+std::string TListBox::RowText(int row) const {
+  if (!IsRow(row)) throw EStringListError();
+  const QByteArray& bytes = model_.At(row);
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+void TListBox::AppendRow(const std::string& text) {
+  try {
+    model_.Append(text);
+  } catch (const std::bad_alloc&) {
+    throw EOutOfResources();
+  } catch (const std::length_error&) {
+    throw EOutOfResources();
+  }
+}
+
+void TListBox::ClearRows() {
+  user_changed_selection_ = false;
+  model_.Clear();
+}
+
+void TListBox::ReplaceRow(int row, const std::string& text) {
+  if (!IsRow(row)) throw EStringListError();
+  try {
+    model_.Replace(row, text);
+  } catch (const std::bad_alloc&) {
+    throw EOutOfResources();
+  }
+}
+
+int TListBox::SelectedRow() const {
+  const QModelIndexList selected = selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? kNoRow : selected.first().row();
+}
+
+void TListBox::SelectRow(int row) {
+  if (!IsRow(row)) {
+    selectionModel()->clearSelection();
+    return;
+  }
+  model_.Publish();
+  const QModelIndex index = model_.index(row);
+  selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+  scrollTo(index);
+}
+
+QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index,
+                                                               const QEvent* event) const {
+  // One row stays selected once chosen: no Ctrl+click or Ctrl+Space toggles it
+  // off, and neither a click below the last row nor a right click moves it.
+  if (!index.isValid()) return QItemSelectionModel::NoUpdate;
+  if (event != nullptr &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+       event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::MouseMove)) {
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    const Qt::MouseButtons buttons =
+        event->type() == QEvent::MouseMove ? mouse->buttons() : Qt::MouseButtons(mouse->button());
+    if (!(buttons & Qt::LeftButton)) return QItemSelectionModel::NoUpdate;
+  }
+  const auto command = QListView::selectionCommand(index, event);
+  if (command == QItemSelectionModel::NoUpdate) return command;
+  return QItemSelectionModel::ClearAndSelect;
+}
+
+void TListBox::mousePressEvent(QMouseEvent* event) {
+  model_.Publish();
+  pressed_on_row_ =
+      event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid();
+  user_input_ = true;
+  QListView::mousePressEvent(event);
+}
+
+void TListBox::mouseReleaseEvent(QMouseEvent* event) {
+  QListView::mouseReleaseEvent(event);
+  user_input_ = false;
+  const bool click = pressed_on_row_ && event->button() == Qt::LeftButton;
+  pressed_on_row_ = false;
+  user_changed_selection_ = false;
+  // Runs after the button is up, so the handler never runs under a mouse
+  // grab; a click on the selected row runs it too, to link that row again.
+  if (click && SelectedRow() != kNoRow) emit Click();
+}
+
+void TListBox::keyPressEvent(QKeyEvent* event) {
+  model_.Publish();
+  user_input_ = true;
+  user_changed_selection_ = false;
+  const QModelIndex current = currentIndex();
+  const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+  if (arrow && SelectedRow() == kNoRow && current.isValid()) {
+    // With no row selected, the first arrow key selects the row the cursor
+    // stands on instead of moving past it.
+    selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+  } else {
+    QListView::keyPressEvent(event);
+  }
+  user_input_ = false;
+  const bool changed = user_changed_selection_;
+  user_changed_selection_ = false;
+  if (changed && SelectedRow() != kNoRow) emit Click();
+}
+
+}  // namespace vellicor::ui

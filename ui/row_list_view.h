@@ -1,0 +1,51 @@
+// A plain list of byte-string rows with one selected row: the source list and
+// the new-name list. Click() tells of a change of selection by the user, by
+// the mouse or the keyboard, once the list has the new selected row; nothing
+// that the program does through the RowList operations emits it.
+#pragma once
+
+#include <QListView>
+
+#include "rename/job/job.h"
+#include "ui/byte_row_model.h"
+
+namespace vellicor::ui {
+
+class TListBox final : public QListView, public RowList {
+  Q_OBJECT
+
+ public:
+  explicit TListBox(QWidget* parent = nullptr);
+
+  int RowCount() const override;
+  std::string RowText(int row) const override;
+  void AppendRow(const std::string& text) override;
+  void ClearRows() override;
+  void ReplaceRow(int row, const std::string& text) override;
+  int SelectedRow() const override;
+  void SelectRow(int row) override;
+
+  // Brings the view up to date with the rows appended so far.
+  void PublishRows() { model_.Publish(); }
+
+ signals:
+  void Click();
+
+ protected:
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  bool IsRow(int row) const { return row >= 0 && row < RowCount(); }
+
+  ByteRowModel model_;
+  // Set while the user's own input may move the selection.
+  bool user_input_ = false;
+  bool user_changed_selection_ = false;
+  bool pressed_on_row_ = false;
+};
+
+}  // namespace vellicor::ui
