@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
 
   const vellicor::JournalFolder journals{vellicor::RealSystemCalls(),
                                          vellicor::StateFolderFromEnvironment()};
-  vellicor::ui::TForm1 form(vellicor::SystemFileServices(), vellicor::ui::ShowNoticeBox,
+  vellicor::ui::MainWindow form(vellicor::SystemFileServices(), vellicor::ui::ShowNoticeBox,
                             vellicor::ui::ShowErrorBox, &journals);
   form.show();
   QApplication::exec();

@@ -22,15 +22,15 @@ std::unique_ptr<InMemoryJob> JobShowing(const FixtureFolder& folder,
 std::unique_ptr<InMemoryJob> GeneratedJob(const FixtureFolder& folder,
                                           const JournalFolder* journals = nullptr) {
   auto job = JobShowing(folder, journals);
-  Button1Click(*job);
-  Button4Click(*job);
+  AddFolder(*job);
+  GenerateList(*job);
   ExpectGeneratedAll(*job);
   return job;
 }
 
 Comparison CompareAdd(const FixtureFolder& folder, int rounds) {
   std::unique_ptr<InMemoryJob> job;
-  const Step figure{[&] { job = JobShowing(folder); }, [&] { Button1Click(*job); },
+  const Step figure{[&] { job = JobShowing(folder); }, [&] { AddFolder(*job); },
                     [&] { job.reset(); }};
   return Compare(figure, AppendPathsFloor(folder), rounds);
 }
@@ -39,9 +39,9 @@ Comparison CompareAdd(const FixtureFolder& folder, int rounds) {
 Step GenerateListStep(const FixtureFolder& folder, std::unique_ptr<InMemoryJob>& job) {
   return {[&] {
             job = JobShowing(folder);
-            Button1Click(*job);
+            AddFolder(*job);
           },
-          [&] { Button4Click(*job); },
+          [&] { GenerateList(*job); },
           [&] {
             ExpectGeneratedAll(*job);
             job.reset();
@@ -64,7 +64,7 @@ Comparison CompareRenameAll(const FixtureFolder& folder, int rounds) {
   const JournalsBeside journals(folder);
   std::unique_ptr<InMemoryJob> job;
   const Step figure{[&] { job = GeneratedJob(folder, &journals.Folder()); },
-                    [&] { Button6Click(*job); },
+                    [&] { RenameAll(*job); },
                     [&] {
                       ExpectRenamed(job->Notices(), moves.size());
                       MoveAllBack(moves);

@@ -5,17 +5,17 @@
 namespace vellicor::bench {
 
 void ExpectGeneratedAll(Job& job) {
-  if (job.ListBox2().RowCount() != job.ListBox1().RowCount()) {
+  if (job.NewNames().RowCount() != job.Sources().RowCount()) {
     throw std::runtime_error("Generate List stopped after " +
-                             std::to_string(job.ListBox2().RowCount()) + " rows");
+                             std::to_string(job.NewNames().RowCount()) + " rows");
   }
 }
 
 std::vector<std::pair<std::string, std::string>> PlannedMoves(Job& job) {
   std::vector<std::pair<std::string, std::string>> moves;
-  for (int row = 0; row < job.ListBox2().RowCount(); ++row) {
-    std::string from = job.ListBox1().RowText(row);
-    std::string to = job.ListBox2().RowText(row);
+  for (int row = 0; row < job.NewNames().RowCount(); ++row) {
+    std::string from = job.Sources().RowText(row);
+    std::string to = job.NewNames().RowText(row);
     if (from != to) moves.emplace_back(std::move(from), std::move(to));
   }
   return moves;

@@ -10,7 +10,7 @@
 
 namespace vellicor::bench {
 
-// ListBox2 holds a new path for every row of ListBox1.
+// The new names hold a new path for every source row.
 void ExpectGeneratedAll(Job& job);
 
 // The (source, new path) pairs of the rows whose paths differ.

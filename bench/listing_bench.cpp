@@ -16,15 +16,15 @@ Comparison CompareListing(const FixtureFolder& folder, int rounds) {
   // Between rounds the list shows an empty folder on the same file system.
   const testing::TempFolder empty(folder.Path().substr(0, folder.Path().rfind('/')));
   const std::string& empty_folder = empty.Path();
-  ui::TFileListBox box;
+  ui::ModuleFileList box;
   box.resize(225, 137);
   box.show();
   const Step figure{[&] {
-                      box.SetDirectory(empty_folder);
+                      box.SetFolder(empty_folder);
                       QCoreApplication::processEvents();
                     },
                     [&] {
-                      box.SetDirectory(folder.Path());
+                      box.SetFolder(folder.Path());
                       // Until the list has been laid out and painted.
                       QCoreApplication::processEvents();
                     },

@@ -8,13 +8,13 @@
 namespace vellicor::bench {
 
 RecordedWindow::RecordedWindow(const std::string& folder, const JournalFolder* journals) {
-  form_ = std::make_unique<ui::TForm1>(
+  form_ = std::make_unique<ui::MainWindow>(
       SystemFileServices(), [this](const std::string& text) { notices_.push_back(text); },
       [this](const std::string& message) { errors_.push_back(message); }, journals);
   form_->show();
-  form_->DirBox()->SetDirectory(folder);
+  form_->FolderTreeControl()->SetFolder(folder);
   QCoreApplication::processEvents();
-  if (form_->FileBox().RowCount() == 0) throw std::runtime_error("the window lists no modules");
+  if (form_->ModuleFiles().RowCount() == 0) throw std::runtime_error("the window lists no modules");
 }
 
 RecordedWindow::~RecordedWindow() = default;

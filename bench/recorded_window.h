@@ -20,13 +20,13 @@ class RecordedWindow {
   // the handler ended in the error box: a failed run measures nothing.
   void Press(const char* button);
 
-  ui::TForm1& Form() { return *form_; }
+  ui::MainWindow& Form() { return *form_; }
   const std::vector<std::string>& Notices() const { return notices_; }
 
  private:
   std::vector<std::string> notices_;
   std::vector<std::string> errors_;
-  std::unique_ptr<ui::TForm1> form_;
+  std::unique_ptr<ui::MainWindow> form_;
 };
 
 }  // namespace vellicor::bench

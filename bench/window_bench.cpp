@@ -18,12 +18,12 @@ namespace {
 Comparison CompareAdd(const FixtureFolder& folder, int rounds) {
   RecordedWindow window(folder.Path());
   const Step figure{
-      [] {}, [&] { window.Press("Button1"); },
+      [] {}, [&] { window.Press("add"); },
       [&] {
-        if (window.Form().ListBox1().RowCount() != static_cast<int>(folder.Names().size())) {
+        if (window.Form().Sources().RowCount() != static_cast<int>(folder.Names().size())) {
           throw std::runtime_error("Add missed files");
         }
-        window.Press("Button2");
+        window.Press("clear");
       }};
   return Compare(figure, AppendPathsFloor(folder), rounds);
 }
@@ -34,9 +34,9 @@ Step GenerateListStep(const FixtureFolder& folder, std::unique_ptr<RecordedWindo
   return {[&] {
             folder.DropCache();
             window = std::make_unique<RecordedWindow>(folder.Path());
-            window->Press("Button1");
+            window->Press("add");
           },
-          [&] { window->Press("Button4"); },
+          [&] { window->Press("generateList"); },
           [&] {
             ExpectGeneratedAll(window->Form());
             window.reset();
@@ -67,14 +67,14 @@ Comparison CompareRenameAll(const FixtureFolder& folder, int rounds) {
   std::unique_ptr<RecordedWindow> window;
   const auto generate = [&] {
     window = std::make_unique<RecordedWindow>(folder.Path(), &journals.Folder());
-    window->Press("Button1");
-    window->Press("Button4");
+    window->Press("add");
+    window->Press("generateList");
     ExpectGeneratedAll(window->Form());
   };
   generate();
   const auto moves = PlannedMoves(window->Form());
   window.reset();
-  const Step figure{generate, [&] { window->Press("Button6"); },
+  const Step figure{generate, [&] { window->Press("renameAll"); },
                     [&] {
                       ExpectRenamed(window->Notices(), moves.size());
                       MoveAllBack(moves);

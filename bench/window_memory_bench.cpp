@@ -52,11 +52,11 @@ int main(int argc, char** argv) {
 
     const double empty_kib = StatusKib("VmRSS");
     ResetPeak();
-    window.Press("Button1");
-    window.Press("Button4");
+    window.Press("add");
+    window.Press("generateList");
     ExpectGeneratedAll(window.Form());
-    window.Form().ListBox1Control()->scrollToBottom();
-    window.Form().ListBox2Control()->scrollToBottom();
+    window.Form().SourcesControl()->scrollToBottom();
+    window.Form().NewNamesControl()->scrollToBottom();
     QCoreApplication::processEvents();
     const double full_kib = StatusKib("VmRSS");
     const double peak_kib = StatusKib("VmHWM");

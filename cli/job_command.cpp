@@ -23,8 +23,8 @@ namespace {
 constexpr std::string_view kFailedMove = "Error Converting ";
 
 void WriteRows(const InMemoryJob& job, bool null_separated, std::ostream& out) {
-  const std::vector<std::string>& sources = job.Sources().Rows();
-  const std::vector<std::string>& new_paths = job.NewNames().Rows();
+  const std::vector<std::string>& sources = job.SourceRows().Rows();
+  const std::vector<std::string>& new_paths = job.NewNameRows().Rows();
   std::string row;
   // After a Generate List that stopped early, only the rows that got a new path.
   for (std::size_t i = 0; i < new_paths.size(); ++i) {
@@ -45,7 +45,7 @@ std::optional<std::string> Press(void (*handler)(Job&), const char* caption, Job
   progress.Begin(caption);
   try {
     handler(job);
-  } catch (const Exception& failure) {
+  } catch (const JobError& failure) {
     error = failure.Message();
   }
   progress.End();
@@ -78,7 +78,7 @@ int RunJob(JobCommand command, const CommandArguments& arguments, FileServices& 
       say("vellicor: " + FolderMistake(folder, error.SystemError()));
       return 2;
     }
-    Button1Click(job);
+    AddFolder(job);
   }
 
   int failed_moves = 0;
@@ -89,7 +89,7 @@ int RunJob(JobCommand command, const CommandArguments& arguments, FileServices& 
   job.OnProgress([&output](int done, int total) { output.progress.Report(done, total); });
 
   const std::optional<std::string> list_error =
-      Press(Button4Click, "Generate List", job, output.progress);
+      Press(GenerateList, "Generate List", job, output.progress);
   WriteRows(job, arguments.null_separated, output.rows);
   if (!OutputWritten(output.rows, output.messages)) return 1;
   // The error box's text; what Generate List gave before the error was printed above.
@@ -100,11 +100,11 @@ int RunJob(JobCommand command, const CommandArguments& arguments, FileServices& 
   if (command == JobCommand::kList) return 0;
 
   // As in the window, Rename All Files can be pressed only once Generate List gave rows.
-  if (!job.ButtonEnabled(JobButton::Button6)) {
+  if (!Allows(job.Phase(), JobAction::kRenameAll)) {
     say("vellicor: no module files in the folders given");
     return 0;
   }
-  if (const auto error = Press(Button6Click, "Rename All Files", job, output.progress)) {
+  if (const auto error = Press(RenameAll, "Rename All Files", job, output.progress)) {
     say(*error + ".");
     return 1;
   }

@@ -10,11 +10,11 @@
 
 namespace vellicor::listing {
 
-// The window shows it as any EInOutError; the command line names the system's reason.
-class FolderReadError : public EInOutError {
+// The window shows it as any FileReadError; the command line names the system's reason.
+class FolderReadError : public FileReadError {
  public:
-  FolderReadError(const EInOutError& error, int system_error)
-      : EInOutError(error), system_error_(system_error) {}
+  FolderReadError(const FileReadError& error, int system_error)
+      : FileReadError(error), system_error_(system_error) {}
   int SystemError() const { return system_error_; }
 
  private:

@@ -31,14 +31,14 @@ struct ControlDescription {
 
 struct FormDescription {
   std::string_view caption;
-  DesignRect rect;  // outer rectangle; FormCreate replaces it
+  DesignRect rect;  // outer rectangle; PlaceAtStart replaces it
   std::string_view font_name;
   int font_height;  // character height in pixels at the design density
   int pixels_per_inch;
   int text_height;  // height of a line of text at the design density
 };
 
-inline constexpr FormDescription kForm1Description = {
+inline constexpr FormDescription kMainWindowDescription = {
     "Vellicor Ver 1.0", {283, 136, 615, 480}, "MS Sans Serif", 13, 120, 16};
 
 // Where the design font is missing (on Linux, as a rule): sans-serif faces of
@@ -48,8 +48,8 @@ inline constexpr std::array<std::string_view, 5> kFontSubstitutes = {
     "Liberation Sans", "Arimo", "Nimbus Sans", "Arial", "Helvetica"};
 
 // In tab order.
-inline constexpr std::array<ControlDescription, 13> kForm1Controls = {{
-    {"FileBox",
+inline constexpr std::array<ControlDescription, 13> kMainWindowControls = {{
+    {"moduleFiles",
      ControlKind::kFileList,
      {0, 0, 225, 137},
      "",
@@ -57,7 +57,7 @@ inline constexpr std::array<ControlDescription, 13> kForm1Controls = {{
      "Module files",
      true,
      true},
-    {"DirBox",
+    {"folderTree",
      ControlKind::kDirectoryList,
      {232, 0, 225, 137},
      "",
@@ -65,7 +65,7 @@ inline constexpr std::array<ControlDescription, 13> kForm1Controls = {{
      "Folders",
      true,
      true},
-    {"DriveBox",
+    {"volumeSelector",
      ControlKind::kDriveSelector,
      {464, 72, 137, 22},
      "",
@@ -73,7 +73,7 @@ inline constexpr std::array<ControlDescription, 13> kForm1Controls = {{
      "Drive",
      true,
      true},
-    {"ListBox1",
+    {"sources",
      ControlKind::kList,
      {0, 144, 601, 113},
      "",
@@ -81,7 +81,7 @@ inline constexpr std::array<ControlDescription, 13> kForm1Controls = {{
      "Files to be renamed",
      true,
      true},
-    {"Button1",
+    {"add",
      ControlKind::kButton,
      {464, 96, 65, 41},
      "Add",
@@ -89,7 +89,7 @@ inline constexpr std::array<ControlDescription, 13> kForm1Controls = {{
      "Add",
      true,
      true},
-    {"Button2",
+    {"clear",
      ControlKind::kButton,
      {536, 96, 65, 41},
      "Clear",
@@ -97,7 +97,7 @@ inline constexpr std::array<ControlDescription, 13> kForm1Controls = {{
      "Clear",
      true,
      true},
-    {"ListBox2",
+    {"newNames",
      ControlKind::kList,
      {0, 264, 601, 113},
      "",
@@ -105,7 +105,7 @@ inline constexpr std::array<ControlDescription, 13> kForm1Controls = {{
      "New file names",
      true,
      true},
-    {"Button4",
+    {"generateList",
      ControlKind::kButton,
      {504, 384, 97, 57},
      "Generate List",
@@ -113,7 +113,7 @@ inline constexpr std::array<ControlDescription, 13> kForm1Controls = {{
      "Generate List",
      true,
      true},
-    {"Edit1",
+    {"correction",
      ControlKind::kEdit,
      {0, 384, 393, 24},
      "New File Name",
@@ -121,7 +121,7 @@ inline constexpr std::array<ControlDescription, 13> kForm1Controls = {{
      "New file name",
      true,
      false},
-    {"Button5",
+    {"update",
      ControlKind::kButton,
      {400, 384, 105, 25},
      "<--     UpDate       ",
@@ -129,7 +129,7 @@ inline constexpr std::array<ControlDescription, 13> kForm1Controls = {{
      "UpDate",
      false,
      true},
-    {"Button6",
+    {"renameAll",
      ControlKind::kButton,
      {0, 408, 393, 33},
      "Rename All Files",
@@ -138,7 +138,7 @@ inline constexpr std::array<ControlDescription, 13> kForm1Controls = {{
      "Rename All Files",
      false,
      true},
-    {"Button7",
+    {"exit",
      ControlKind::kButton,
      {464, 8, 137, 57},
      "Exit",
@@ -146,7 +146,7 @@ inline constexpr std::array<ControlDescription, 13> kForm1Controls = {{
      "Exit",
      true,
      true},
-    {"Button3",
+    {"help",
      ControlKind::kButton,
      {400, 408, 105, 33},
      "Help",

@@ -14,7 +14,7 @@ int ScaledFontHeight(const FormDescription& form, int screen_dpi);
 // neighbours.
 DesignRect ScaledRect(const FormDescription& form, const DesignRect& rect, int text_height);
 
-// True for the controls whose height follows their font (the drive selector
+// True for the controls whose height follows their font (the volume selector
 // and the edit box): their edges scale, their height does not.
 bool KeepsOwnHeight(ControlKind kind);
 

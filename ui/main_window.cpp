@@ -14,7 +14,6 @@
 
 namespace vellicor::ui {
 
-TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -34,34 +33,30 @@ QString Text(std::string_view ascii) {
 
 }  // namespace
 
-TForm1::TForm1(FileServices& files, NoticeBox notice_box, ErrorBox error_box,
+MainWindow::MainWindow(FileServices& files, NoticeBox notice_box, ErrorBox error_box,
                const JournalFolder* journals, QWidget* parent)
     : QWidget(parent),
       files_(files),
       journals_(journals),
       notice_box_(std::move(notice_box)),
       error_box_(std::move(error_box)) {
-  Form1 = this;
-  setWindowTitle(Text(kForm1Description.caption));
+  setWindowTitle(Text(kMainWindowDescription.caption));
   setWindowIconText(QStringLiteral("Vellicor"));
-  setGeometry(ToQRect(kForm1Description.rect));
+  setGeometry(ToQRect(kMainWindowDescription.rect));
   BuildControls();
   ConnectHandlers();
-  Guarded([this] { FormCreate(); });
+  SetPhase(JobPhase::kCollecting);
+  Guarded([this] { PlaceAtStart(); });
 }
 
-TForm1::~TForm1() {
-  if (Form1 == this) Form1 = nullptr;
-}
-
-void TForm1::BuildControls() {
+void MainWindow::BuildControls() {
   const int screen_dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
   QFont window_font = QGuiApplication::font();
-  QStringList families = {Text(kForm1Description.font_name)};
+  QStringList families = {Text(kMainWindowDescription.font_name)};
   for (std::string_view substitute : kFontSubstitutes) families.append(Text(substitute));
   families.append(window_font.family());
   window_font.setFamilies(families);
-  window_font.setPixelSize(ScaledFontHeight(kForm1Description, screen_dpi));
+  window_font.setPixelSize(ScaledFontHeight(kMainWindowDescription, screen_dpi));
   setFont(window_font);
   const int text_height = QFontMetrics(window_font).height();
 
@@ -75,14 +70,14 @@ void TForm1::BuildControls() {
   scroll_area_->setWidget(canvas);
 
   QRect extent;
-  for (std::size_t i = 0; i < kForm1Controls.size(); ++i) {
-    const ControlDescription& description = kForm1Controls[i];
+  for (std::size_t i = 0; i < kMainWindowControls.size(); ++i) {
+    const ControlDescription& description = kMainWindowControls[i];
     QWidget* control = CreateControl(description, canvas);
     control->setObjectName(Text(description.name));
     control->setFont(window_font);
-    QRect rect = ToQRect(ScaledRect(kForm1Description, description.rect, text_height));
+    QRect rect = ToQRect(ScaledRect(kMainWindowDescription, description.rect, text_height));
     if (KeepsOwnHeight(description.kind)) {
-      rect.setHeight(FontFollowingHeight(kForm1Description, description.rect, text_height));
+      rect.setHeight(FontFollowingHeight(kMainWindowDescription, description.rect, text_height));
     }
     control->setGeometry(rect);
     control->setEnabled(description.enabled);
@@ -96,7 +91,7 @@ void TForm1::BuildControls() {
   for (std::size_t i = 1; i < controls_.size(); ++i) setTabOrder(controls_[i - 1], controls_[i]);
 }
 
-QWidget* TForm1::CreateControl(const ControlDescription& description, QWidget* canvas) {
+QWidget* MainWindow::CreateControl(const ControlDescription& description, QWidget* canvas) {
   const auto button = [&]() {
     auto* created = new QPushButton(Text(description.caption), canvas);
     // No default button: Enter presses none of them; Space presses the focused one.
@@ -106,28 +101,28 @@ QWidget* TForm1::CreateControl(const ControlDescription& description, QWidget* c
     return created;
   };
   const std::string_view name = description.name;
-  if (name == "FileBox") return FileBox_ = new TFileListBox(canvas);
-  if (name == "DirBox") {
-    return DirBox_ = new TDirectoryListBox(
+  if (name == "moduleFiles") return module_files_ = new ModuleFileList(canvas);
+  if (name == "folderTree") {
+    return folder_tree_ = new FolderTree(
                [this](const std::function<void()>& action) { Guarded(action); }, canvas);
   }
-  if (name == "DriveBox") return DriveBox_ = new TDriveComboBox(canvas);
-  if (name == "ListBox1") return ListBox1_ = new TListBox(canvas);
-  if (name == "ListBox2") return ListBox2_ = new TListBox(canvas);
-  if (name == "Edit1") {
-    Edit1_ = new QLineEdit(Text(description.caption), canvas);
-    return Edit1_;
+  if (name == "volumeSelector") return volume_selector_ = new VolumeSelector(canvas);
+  if (name == "sources") return sources_ = new RowListView(canvas);
+  if (name == "newNames") return new_names_ = new RowListView(canvas);
+  if (name == "correction") {
+    correction_edit_ = new QLineEdit(Text(description.caption), canvas);
+    return correction_edit_;
   }
-  if (name == "Button1") return Button1_ = button();
-  if (name == "Button2") return Button2_ = button();
-  if (name == "Button4") return Button4_ = button();
-  if (name == "Button5") return Button5_ = button();
-  if (name == "Button6") return Button6_ = button();
-  if (name == "Button7") return Button7_ = button();
-  return Button3_ = button();
+  if (name == "add") return add_button_ = button();
+  if (name == "clear") return clear_button_ = button();
+  if (name == "generateList") return generate_button_ = button();
+  if (name == "update") return update_button_ = button();
+  if (name == "renameAll") return rename_button_ = button();
+  if (name == "exit") return exit_button_ = button();
+  return help_button_ = button();
 }
 
-void TForm1::ConnectHandlers() {
+void MainWindow::ConnectHandlers() {
   const auto bind = [this](QPushButton* control, void (*handler)(Job&)) {
     connect(control, &QPushButton::clicked, this,
             [this, handler] { Guarded([this, handler] { handler(*this); }); });
@@ -142,27 +137,27 @@ void TForm1::ConnectHandlers() {
       });
     });
   };
-  bind(Button1_, &vellicor::Button1Click);
-  bind(Button2_, &vellicor::Button2Click);
-  bind_run(Button4_, &vellicor::Button4Click);
-  bind(Button5_, &vellicor::Button5Click);
-  bind_run(Button6_, &vellicor::Button6Click);
-  connect(Button7_, &QPushButton::clicked, this, [this] { Guarded([this] { Button7Click(); }); });
-  connect(Button3_, &QPushButton::clicked, this, [this] { Guarded([this] { Button3Click(); }); });
-  connect(ListBox1_, &TListBox::Click, this,
-          [this] { Guarded([this] { vellicor::ListBox1Click(*this); }); });
-  connect(ListBox2_, &TListBox::Click, this,
-          [this] { Guarded([this] { vellicor::ListBox2Click(*this); }); });
-  connect(DriveBox_, &TDriveComboBox::Change, this,
-          [this] { Guarded([this] { DriveBoxChange(); }); });
-  connect(DirBox_, &TDirectoryListBox::Change, this,
-          [this] { Guarded([this] { DirBoxChange(); }); });
+  bind(add_button_, &vellicor::AddFolder);
+  bind(clear_button_, &vellicor::ClearSources);
+  bind_run(generate_button_, &vellicor::GenerateList);
+  bind(update_button_, &vellicor::ApplyCorrection);
+  bind_run(rename_button_, &vellicor::RenameAll);
+  connect(exit_button_, &QPushButton::clicked, this, [this] { Guarded([this] { CloseWindow(); }); });
+  connect(help_button_, &QPushButton::clicked, this, [this] { Guarded([this] { ShowHelp(); }); });
+  connect(sources_, &RowListView::rowChosen, this,
+          [this] { Guarded([this] { vellicor::FollowSourceSelection(*this); }); });
+  connect(new_names_, &RowListView::rowChosen, this,
+          [this] { Guarded([this] { vellicor::FollowNewNameSelection(*this); }); });
+  connect(volume_selector_, &VolumeSelector::volumeChanged, this,
+          [this] { Guarded([this] { FollowVolume(); }); });
+  connect(folder_tree_, &FolderTree::folderChanged, this,
+          [this] { Guarded([this] { FollowFolder(); }); });
 }
 
-void TForm1::Guarded(const std::function<void()>& handler) {
+void MainWindow::Guarded(const std::function<void()>& handler) {
   try {
     handler();
-  } catch (const Exception& error) {
+  } catch (const JobError& error) {
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     PublishRows();
     error_box_(error.Message());
@@ -170,76 +165,63 @@ void TForm1::Guarded(const std::function<void()>& handler) {
   PublishRows();
 }
 
-void TForm1::PublishRows() {
-  ListBox1_->PublishRows();
-  ListBox2_->PublishRows();
+void MainWindow::PublishRows() {
+  sources_->PublishRows();
+  new_names_->PublishRows();
 }
 
-void TForm1::ShowNotice(const std::string& text) {
+void MainWindow::ShowNotice(const std::string& text) {
   const ProgressBox::NoticePause pause(progress_);
   PublishRows();
   notice_box_(text);
 }
 
-void TForm1::ReportProgress(int rows_done, int rows_total) {
+void MainWindow::ReportProgress(int rows_done, int rows_total) {
   progress_.Report(rows_done, rows_total);
 }
 
-std::string TForm1::Edit1Text() const { return listing::UnescapedBytes(Edit1_->text()); }
+std::string MainWindow::CorrectionText() const { return listing::UnescapedBytes(correction_edit_->text()); }
 
-void TForm1::SetEdit1Text(const std::string& text) { Edit1_->setText(listing::EscapedText(text)); }
+void MainWindow::SetCorrectionText(const std::string& text) { correction_edit_->setText(listing::EscapedText(text)); }
 
-QPushButton* TForm1::JobButtonControl(JobButton button) const {
-  switch (button) {
-    case JobButton::Button1:
-      return Button1_;
-    case JobButton::Button2:
-      return Button2_;
-    case JobButton::Button4:
-      return Button4_;
-    case JobButton::Button5:
-      return Button5_;
-    case JobButton::Button6:
-      return Button6_;
+void MainWindow::SetPhase(JobPhase phase) {
+  phase_ = phase;
+  add_button_->setEnabled(Allows(phase, JobAction::kAddFolder));
+  clear_button_->setEnabled(Allows(phase, JobAction::kClearSources));
+  generate_button_->setEnabled(Allows(phase, JobAction::kGenerateList));
+  update_button_->setEnabled(Allows(phase, JobAction::kApplyCorrection));
+  rename_button_->setEnabled(Allows(phase, JobAction::kRenameAll));
+}
+
+QWidget* MainWindow::Control(std::string_view name) const {
+  for (std::size_t i = 0; i < kMainWindowControls.size(); ++i) {
+    if (kMainWindowControls[i].name == name) return controls_[i];
   }
   return nullptr;
 }
 
-bool TForm1::ButtonEnabled(JobButton button) const { return JobButtonControl(button)->isEnabled(); }
-
-void TForm1::SetButtonEnabled(JobButton button, bool enabled) {
-  JobButtonControl(button)->setEnabled(enabled);
-}
-
-QWidget* TForm1::Control(std::string_view name) const {
-  for (std::size_t i = 0; i < kForm1Controls.size(); ++i) {
-    if (kForm1Controls[i].name == name) return controls_[i];
-  }
-  return nullptr;
-}
-
-QPushButton* TForm1::Button(std::string_view name) const {
+QPushButton* MainWindow::Button(std::string_view name) const {
   return qobject_cast<QPushButton*>(Control(name));
 }
 
-void TForm1::FormCreate() { Form1->FitOuterGeometry(); }
+void MainWindow::PlaceAtStart() { FitOuterGeometry(); }
 
-void TForm1::Button7Click() { Form1->close(); }
+void MainWindow::CloseWindow() { close(); }
 
-void TForm1::Button3Click() { ShowNotice(std::string(kHelpText)); }
+void MainWindow::ShowHelp() { ShowNotice(std::string(kHelpText)); }
 
-void TForm1::DriveBoxChange() { DirBox_->SetDrive(DriveBox_->Drive()); }
+void MainWindow::FollowVolume() { folder_tree_->SetVolumeRoot(volume_selector_->VolumeRoot()); }
 
-void TForm1::DirBoxChange() { FileBox_->SetDirectory(DirBox_->Directory()); }
+void MainWindow::FollowFolder() { module_files_->SetFolder(folder_tree_->Folder()); }
 
-QMargins TForm1::FrameMargins() const {
+QMargins MainWindow::FrameMargins() const {
   const QRect inner = geometry();
   const QRect outer = frameGeometry();
   return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
           outer.bottom() - inner.bottom()};
 }
 
-void TForm1::FitOuterGeometry() {
+void MainWindow::FitOuterGeometry() {
   // Top and left edge first, then the outer width and height, frame included.
   const QMargins frame = FrameMargins();
   move(kOuterLeft, kOuterTop);
@@ -248,11 +230,11 @@ void TForm1::FitOuterGeometry() {
   fitted_frame_ = frame;
 }
 
-void TForm1::RefitToFrame() {
+void MainWindow::RefitToFrame() {
   if (fitting_outer_geometry_ && FrameMargins() != fitted_frame_) FitOuterGeometry();
 }
 
-bool TForm1::event(QEvent* event) {
+bool MainWindow::event(QEvent* event) {
   const bool handled = QWidget::event(event);
   switch (event->type()) {
     case QEvent::Show:
@@ -260,7 +242,7 @@ bool TForm1::event(QEvent* event) {
         shown_before_ = true;
         fitting_outer_geometry_ = true;
         RefitToFrame();
-        QTimer::singleShot(0, this, &TForm1::RefitToFrame);
+        QTimer::singleShot(0, this, &MainWindow::RefitToFrame);
         QTimer::singleShot(kFrameSettleMs, this, [this] { fitting_outer_geometry_ = false; });
       }
       break;

@@ -1,6 +1,6 @@
 // The main window. It implements the job over its controls and forwards each
 // control's event to the handler of the same name in the renaming logic,
-// through one guard: an Exception that a handler raises ends that handler and
+// through one guard: an JobError that a handler raises ends that handler and
 // is shown in the error box; none ever crosses into Qt.
 #pragma once
 
@@ -21,7 +21,7 @@
 
 namespace vellicor::ui {
 
-class TForm1 final : public QWidget, public Job {
+class MainWindow final : public QWidget, public Job {
   Q_OBJECT
 
  public:
@@ -31,42 +31,42 @@ class TForm1 final : public QWidget, public Job {
   using ErrorBox = std::function<void(const std::string& message)>;
 
   // journals: where Rename All Files journals its run; nullptr: nowhere.
-  TForm1(FileServices& files, NoticeBox notice_box, ErrorBox error_box,
+  MainWindow(FileServices& files, NoticeBox notice_box, ErrorBox error_box,
          const JournalFolder* journals = nullptr, QWidget* parent = nullptr);
-  ~TForm1() override;
+
 
   // Job, over the controls.
-  RowList& ListBox1() override { return *ListBox1_; }
-  RowList& ListBox2() override { return *ListBox2_; }
-  const RowList& FileBox() const override { return FileBox_->Rows(); }
-  std::string CurrentFolderText() const override { return DirBox_->Directory(); }
-  std::string Edit1Text() const override;
-  void SetEdit1Text(const std::string& text) override;
-  bool ButtonEnabled(JobButton button) const override;
-  void SetButtonEnabled(JobButton button, bool enabled) override;
+  RowList& Sources() override { return *sources_; }
+  RowList& NewNames() override { return *new_names_; }
+  const RowList& ModuleFiles() const override { return module_files_->Rows(); }
+  std::string CurrentFolderText() const override { return folder_tree_->Folder(); }
+  std::string CorrectionText() const override;
+  void SetCorrectionText(const std::string& text) override;
+  JobPhase Phase() const override { return phase_; }
+  void SetPhase(JobPhase phase) override;
   void ShowNotice(const std::string& text) override;
   void ReportProgress(int rows_done, int rows_total) override;
   FileServices& Files() override { return files_; }
   const JournalFolder* RunJournals() const override { return journals_; }
 
   // The window's own handlers.
-  void FormCreate();
-  void Button7Click();
-  void Button3Click();
-  void DriveBoxChange();
-  void DirBoxChange();
+  void PlaceAtStart();
+  void CloseWindow();
+  void ShowHelp();
+  void FollowVolume();
+  void FollowFolder();
 
-  // Runs `handler` and shows an Exception it raises in the error box.
+  // Runs `handler` and shows an JobError it raises in the error box.
   void Guarded(const std::function<void()>& handler);
 
-  // The controls, by their designer names (tests drive them directly).
-  TFileListBox* FileBoxControl() const { return FileBox_; }
-  TDirectoryListBox* DirBox() const { return DirBox_; }
-  TDriveComboBox* DriveBox() const { return DriveBox_; }
-  TListBox* ListBox1Control() const { return ListBox1_; }
-  TListBox* ListBox2Control() const { return ListBox2_; }
+  // The controls, by their object names (tests drive them directly).
+  ModuleFileList* ModuleFileListControl() const { return module_files_; }
+  FolderTree* FolderTreeControl() const { return folder_tree_; }
+  VolumeSelector* VolumeSelectorControl() const { return volume_selector_; }
+  RowListView* SourcesControl() const { return sources_; }
+  RowListView* NewNamesControl() const { return new_names_; }
   QPushButton* Button(std::string_view name) const;
-  QLineEdit* Edit1() const { return Edit1_; }
+  QLineEdit* CorrectionEdit() const { return correction_edit_; }
   QWidget* Control(std::string_view name) const;
   QScrollArea* ScrollArea() const { return scroll_area_; }
 
@@ -79,7 +79,6 @@ class TForm1 final : public QWidget, public Job {
   void ConnectHandlers();
   void FitOuterGeometry();
   void RefitToFrame();
-  QPushButton* JobButtonControl(JobButton button) const;
   void PublishRows();
   QMargins FrameMargins() const;
 
@@ -87,35 +86,32 @@ class TForm1 final : public QWidget, public Job {
   const JournalFolder* journals_;
   NoticeBox notice_box_;
   ErrorBox error_box_;
+  JobPhase phase_ = JobPhase::kCollecting;
   HintController hints_;
   // Shows how far a long Generate List or Rename All Files run is.
   ProgressBox progress_{this, [this] { PublishRows(); }};
 
   QScrollArea* scroll_area_ = nullptr;
-  TFileListBox* FileBox_ = nullptr;
-  TDirectoryListBox* DirBox_ = nullptr;
-  TDriveComboBox* DriveBox_ = nullptr;
-  TListBox* ListBox1_ = nullptr;
-  QPushButton* Button1_ = nullptr;
-  QPushButton* Button2_ = nullptr;
-  TListBox* ListBox2_ = nullptr;
-  QPushButton* Button4_ = nullptr;
-  QLineEdit* Edit1_ = nullptr;
-  QPushButton* Button5_ = nullptr;
-  QPushButton* Button6_ = nullptr;
-  QPushButton* Button7_ = nullptr;
-  QPushButton* Button3_ = nullptr;
-  std::array<QWidget*, kForm1Controls.size()> controls_{};  // in tab order
+  ModuleFileList* module_files_ = nullptr;
+  FolderTree* folder_tree_ = nullptr;
+  VolumeSelector* volume_selector_ = nullptr;
+  RowListView* sources_ = nullptr;
+  QPushButton* add_button_ = nullptr;
+  QPushButton* clear_button_ = nullptr;
+  RowListView* new_names_ = nullptr;
+  QPushButton* generate_button_ = nullptr;
+  QLineEdit* correction_edit_ = nullptr;
+  QPushButton* update_button_ = nullptr;
+  QPushButton* rename_button_ = nullptr;
+  QPushButton* exit_button_ = nullptr;
+  QPushButton* help_button_ = nullptr;
+  std::array<QWidget*, kMainWindowControls.size()> controls_{};  // in tab order
 
-  // The outer size that FormCreate gives includes the window manager's frame,
+  // The outer size that PlaceAtStart gives includes the window manager's frame,
   // which is known only once the window is shown; it is applied again then.
   bool shown_before_ = false;
   bool fitting_outer_geometry_ = false;
   QMargins fitted_frame_;
 };
-
-// The one main window, set before its construction begins so that FormCreate
-// can already reach it.
-extern TForm1* Form1;
 
 }  // namespace vellicor::ui

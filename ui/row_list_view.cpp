@@ -9,7 +9,7 @@
 
 namespace vellicor::ui {
 
-TListBox::TListBox(QWidget* parent) : QListView(parent) {
+RowListView::RowListView(QWidget* parent) : QListView(parent) {
   setModel(&model_);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformItemSizes(true);
@@ -25,44 +25,44 @@ TListBox::TListBox(QWidget* parent) : QListView(parent) {
   });
 }
 
-int TListBox::RowCount() const { return model_.Count(); }
+int RowListView::RowCount() const { return model_.Count(); }
 
-std::string TListBox::RowText(int row) const {
-  if (!IsRow(row)) throw EStringListError();
+std::string RowListView::RowText(int row) const {
+  if (!IsRow(row)) throw RowIndexError();
   const QByteArray& bytes = model_.At(row);
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-void TListBox::AppendRow(const std::string& text) {
+void RowListView::AppendRow(const std::string& text) {
   try {
     model_.Append(text);
   } catch (const std::bad_alloc&) {
-    throw EOutOfResources();
+    throw RowInsertError();
   } catch (const std::length_error&) {
-    throw EOutOfResources();
+    throw RowInsertError();
   }
 }
 
-void TListBox::ClearRows() {
+void RowListView::ClearRows() {
   user_changed_selection_ = false;
   model_.Clear();
 }
 
-void TListBox::ReplaceRow(int row, const std::string& text) {
-  if (!IsRow(row)) throw EStringListError();
+void RowListView::ReplaceRow(int row, const std::string& text) {
+  if (!IsRow(row)) throw RowIndexError();
   try {
     model_.Replace(row, text);
   } catch (const std::bad_alloc&) {
-    throw EOutOfResources();
+    throw RowInsertError();
   }
 }
 
-int TListBox::SelectedRow() const {
+int RowListView::SelectedRow() const {
   const QModelIndexList selected = selectionModel()->selectedIndexes();
   return selected.isEmpty() ? kNoRow : selected.first().row();
 }
 
-void TListBox::SelectRow(int row) {
+void RowListView::SelectRow(int row) {
   if (!IsRow(row)) {
     selectionModel()->clearSelection();
     return;
@@ -73,7 +73,7 @@ void TListBox::SelectRow(int row) {
   scrollTo(index);
 }
 
-QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index,
+QItemSelectionModel::SelectionFlags RowListView::selectionCommand(const QModelIndex& index,
                                                                const QEvent* event) const {
   // One row stays selected once chosen: no Ctrl+click or Ctrl+Space toggles it
   // off, and neither a click below the last row nor a right click moves it.
@@ -91,7 +91,7 @@ QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex
   return QItemSelectionModel::ClearAndSelect;
 }
 
-void TListBox::mousePressEvent(QMouseEvent* event) {
+void RowListView::mousePressEvent(QMouseEvent* event) {
   model_.Publish();
   pressed_on_row_ =
       event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid();
@@ -99,7 +99,7 @@ void TListBox::mousePressEvent(QMouseEvent* event) {
   QListView::mousePressEvent(event);
 }
 
-void TListBox::mouseReleaseEvent(QMouseEvent* event) {
+void RowListView::mouseReleaseEvent(QMouseEvent* event) {
   QListView::mouseReleaseEvent(event);
   user_input_ = false;
   const bool click = pressed_on_row_ && event->button() == Qt::LeftButton;
@@ -107,10 +107,10 @@ void TListBox::mouseReleaseEvent(QMouseEvent* event) {
   user_changed_selection_ = false;
   // Runs after the button is up, so the handler never runs under a mouse
   // grab; a click on the selected row runs it too, to link that row again.
-  if (click && SelectedRow() != kNoRow) emit Click();
+  if (click && SelectedRow() != kNoRow) emit rowChosen();
 }
 
-void TListBox::keyPressEvent(QKeyEvent* event) {
+void RowListView::keyPressEvent(QKeyEvent* event) {
   model_.Publish();
   user_input_ = true;
   user_changed_selection_ = false;
@@ -126,7 +126,7 @@ void TListBox::keyPressEvent(QKeyEvent* event) {
   user_input_ = false;
   const bool changed = user_changed_selection_;
   user_changed_selection_ = false;
-  if (changed && SelectedRow() != kNoRow) emit Click();
+  if (changed && SelectedRow() != kNoRow) emit rowChosen();
 }
 
 }  // namespace vellicor::ui

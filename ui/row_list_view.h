@@ -11,11 +11,11 @@
 
 namespace vellicor::ui {
 
-class TListBox final : public QListView, public RowList {
+class RowListView final : public QListView, public RowList {
   Q_OBJECT
 
  public:
-  explicit TListBox(QWidget* parent = nullptr);
+  explicit RowListView(QWidget* parent = nullptr);
 
   int RowCount() const override;
   std::string RowText(int row) const override;
@@ -29,7 +29,7 @@ class TListBox final : public QListView, public RowList {
   void PublishRows() { model_.Publish(); }
 
  signals:
-  void Click();
+  void rowChosen();
 
  protected:
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,

@@ -72,11 +72,11 @@ int main(int argc, char** argv) {
   std::printf("sort by compare() per pair: %.1f ms (same order: %s)\n", Milliseconds(timer),
               by_pairs == by_keys ? "yes" : "no");
 
-  vellicor::ui::TFileListBox box;
+  vellicor::ui::ModuleFileList box;
   box.resize(300, 400);
   box.show();
   timer.restart();
-  box.SetDirectory(folder.Path());
+  box.SetFolder(folder.Path());
   box.scrollToBottom();
   box.grab();
   std::printf("list, show and scroll to the end: %.1f ms\n", Milliseconds(timer));

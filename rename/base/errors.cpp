@@ -2,7 +2,7 @@
 
 namespace vellicor {
 
-std::string EInOutError::MessageForCode(int code) {
+std::string FileReadError::MessageForCode(int code) {
   switch (code) {
     case 2: return "File not found";
     case 3: return "Invalid filename";
@@ -15,9 +15,9 @@ std::string EInOutError::MessageForCode(int code) {
   }
 }
 
-EInOutError::EInOutError(int code, const std::string& message) : Exception(message), code_(code) {}
+FileReadError::FileReadError(int code, const std::string& message) : JobError(message), code_(code) {}
 
-EInOutError::EInOutError(int code) : EInOutError(code, MessageForCode(code)) {}
+FileReadError::FileReadError(int code) : FileReadError(code, MessageForCode(code)) {}
 
 namespace {
 int CodeFor(IoFault fault) {
@@ -33,8 +33,8 @@ int CodeFor(IoFault fault) {
 }
 }  // namespace
 
-EInOutError::EInOutError(IoFault fault)
-    : EInOutError(CodeFor(fault), fault.condition == IoCondition::kOther
+FileReadError::FileReadError(IoFault fault)
+    : FileReadError(CodeFor(fault), fault.condition == IoCondition::kOther
                                       ? "I/O error " + std::to_string(fault.system_error)
                                       : MessageForCode(CodeFor(fault))) {}
 

@@ -7,9 +7,9 @@
 
 namespace vellicor {
 
-class Exception : public std::runtime_error {
+class JobError : public std::runtime_error {
  public:
-  explicit Exception(const std::string& message) : std::runtime_error(message) {}
+  explicit JobError(const std::string& message) : std::runtime_error(message) {}
   std::string Message() const { return what(); }
 };
 
@@ -34,29 +34,29 @@ struct IoFault {
   int system_error;  // errno (or the platform's code) of the failed call
 };
 
-class EInOutError : public Exception {
+class FileReadError : public JobError {
  public:
   // By code, through the fixed table; unknown codes read "I/O error N".
-  explicit EInOutError(int code);
+  explicit FileReadError(int code);
   // By condition; kOther carries the system's number as its code.
-  explicit EInOutError(IoFault fault);
+  explicit FileReadError(IoFault fault);
   int ErrorCode() const { return code_; }
 
   static std::string MessageForCode(int code);
 
  private:
-  EInOutError(int code, const std::string& message);
+  FileReadError(int code, const std::string& message);
   int code_;
 };
 
-class EStringListError : public Exception {
+class RowIndexError : public JobError {
  public:
-  EStringListError() : Exception("List index out of bounds") {}
+  RowIndexError() : JobError("List index out of bounds") {}
 };
 
-class EOutOfResources : public Exception {
+class RowInsertError : public JobError {
  public:
-  EOutOfResources() : Exception("Unable to insert a line") {}
+  RowInsertError() : JobError("Unable to insert a line") {}
 };
 
 }  // namespace vellicor

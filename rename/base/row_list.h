@@ -16,8 +16,8 @@ inline constexpr char kFolderSeparator = '/';
 inline constexpr int kNoRow = -1;
 
 // The list operations. RowText and ReplaceRow at an index that is not a row
-// throw EStringListError and change nothing; AppendRow and ReplaceRow throw
-// EOutOfResources when the list cannot store the text.
+// throw RowIndexError and change nothing; AppendRow and ReplaceRow throw
+// RowInsertError when the list cannot store the text.
 class RowList {
  public:
   virtual ~RowList() = default;

@@ -1,12 +1,12 @@
-// UpDate: checks the corrected path in Edit1 and writes it into the selected
+// UpDate: checks the corrected path in the correction text and writes it into the selected
 // row of the new-name list, or tells the user why not.
 #include "rename/base/errors.h"
 #include "rename/job/job.h"
 
 namespace vellicor {
 
-void Button5Click(Job& job) {
-  const std::string text = job.Edit1Text();
+void ApplyCorrection(Job& job) {
+  const std::string text = job.CorrectionText();
   bool illegal_character = false;
   int dot_count = 0;
   // Every position is looked at, the folder part too: the rules count dots in
@@ -17,10 +17,10 @@ void Button5Click(Job& job) {
   }
 
   if (!illegal_character && dot_count == 1) {
-    RowList& new_names = job.ListBox2();
+    RowList& new_names = job.NewNames();
     // With no selected row ReplaceRow throws before anything has changed.
     new_names.ReplaceRow(new_names.SelectedRow(), text);
-    new_names.SelectRow(job.ListBox1().SelectedRow());
+    new_names.SelectRow(job.Sources().SelectedRow());
   } else if (dot_count == 0) {
     job.ShowNotice("No Extention Found");
   } else if (dot_count > 1) {

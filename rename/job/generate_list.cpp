@@ -45,19 +45,11 @@ std::string_view FolderPart(std::string_view source) {
   return last == std::string_view::npos ? std::string_view() : source.substr(0, last + 1);
 }
 
-void EnterCorrectionPhase(Job& job) {
-  job.SetButtonEnabled(JobButton::Button1, false);
-  job.SetButtonEnabled(JobButton::Button2, false);
-  job.SetButtonEnabled(JobButton::Button4, false);
-  job.SetButtonEnabled(JobButton::Button5, true);
-  job.SetButtonEnabled(JobButton::Button6, true);
-}
-
 }  // namespace
 
 void GenerateList(Job& job, ReadAheadLimits limits) {
-  RowList& sources = job.ListBox1();
-  RowList& new_names = job.ListBox2();
+  RowList& sources = job.Sources();
+  RowList& new_names = job.NewNames();
   const int count = sources.RowCount();
   if (count == 0) return;
 
@@ -81,13 +73,13 @@ void GenerateList(Job& job, ReadAheadLimits limits) {
     }
     new_names.AppendRow(new_path);
     earlier_rows.AddRow(new_path);
-    EnterCorrectionPhase(job);
+    job.SetPhase(JobPhase::kCorrecting);
     job.ReportProgress(row + 1, count);
   }
   new_names.SelectRow(0);
-  job.SetEdit1Text(new_names.RowText(new_names.SelectedRow()));
+  job.SetCorrectionText(new_names.RowText(new_names.SelectedRow()));
 }
 
-void Button4Click(Job& job) { GenerateList(job, MachineReadAheadLimits()); }
+void GenerateList(Job& job) { GenerateList(job, MachineReadAheadLimits()); }
 
 }  // namespace vellicor

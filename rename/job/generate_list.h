@@ -1,4 +1,4 @@
-// Generate List with a chosen read-ahead; Button4Click uses the machine's.
+// Generate List with a chosen read-ahead; GenerateList uses the machine's.
 #pragma once
 
 #include "rename/job/job.h"

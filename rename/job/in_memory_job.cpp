@@ -9,7 +9,7 @@ bool MemoryRowList::IsRow(int row) const { return row >= 0 && row < RowCount(); 
 int MemoryRowList::RowCount() const { return static_cast<int>(rows_.size()); }
 
 std::string MemoryRowList::RowText(int row) const {
-  if (!IsRow(row)) throw EStringListError();
+  if (!IsRow(row)) throw RowIndexError();
   return rows_[static_cast<std::size_t>(row)];
 }
 
@@ -21,7 +21,7 @@ void MemoryRowList::ClearRows() {
 }
 
 void MemoryRowList::ReplaceRow(int row, const std::string& text) {
-  if (!IsRow(row)) throw EStringListError();
+  if (!IsRow(row)) throw RowIndexError();
   rows_[static_cast<std::size_t>(row)] = text;
 }
 
@@ -29,14 +29,6 @@ void MemoryRowList::SelectRow(int row) { selected_ = IsRow(row) ? row : kNoRow; 
 
 InMemoryJob::InMemoryJob(FileServices& files, const JournalFolder* journals)
     : files_(files), journals_(journals) {}
-
-bool InMemoryJob::ButtonEnabled(JobButton button) const {
-  return enabled_[static_cast<std::size_t>(button)];
-}
-
-void InMemoryJob::SetButtonEnabled(JobButton button, bool enabled) {
-  enabled_[static_cast<std::size_t>(button)] = enabled;
-}
 
 void InMemoryJob::ShowNotice(const std::string& text) {
   notices_.push_back(text);
@@ -49,7 +41,7 @@ void InMemoryJob::ReportProgress(int rows_done, int rows_total) {
 
 void InMemoryJob::ShowFolder(std::string folder, std::vector<std::string> file_names) {
   folder_ = std::move(folder);
-  file_box_ = MemoryRowList(std::move(file_names));
+  module_files_ = MemoryRowList(std::move(file_names));
 }
 
 }  // namespace vellicor

@@ -2,7 +2,6 @@
 // the texts shown. Every behaviour of the renaming logic runs through it.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,14 +36,14 @@ class InMemoryJob final : public Job {
   // journals: where Rename All Files journals its run; nullptr: nowhere.
   explicit InMemoryJob(FileServices& files, const JournalFolder* journals = nullptr);
 
-  RowList& ListBox1() override { return list_box1_; }
-  RowList& ListBox2() override { return list_box2_; }
-  const RowList& FileBox() const override { return file_box_; }
+  RowList& Sources() override { return sources_; }
+  RowList& NewNames() override { return new_names_; }
+  const RowList& ModuleFiles() const override { return module_files_; }
   std::string CurrentFolderText() const override { return folder_; }
-  std::string Edit1Text() const override { return edit1_; }
-  void SetEdit1Text(const std::string& text) override { edit1_ = text; }
-  bool ButtonEnabled(JobButton button) const override;
-  void SetButtonEnabled(JobButton button, bool enabled) override;
+  std::string CorrectionText() const override { return correction_text_; }
+  void SetCorrectionText(const std::string& text) override { correction_text_ = text; }
+  JobPhase Phase() const override { return phase_; }
+  void SetPhase(JobPhase phase) override { phase_ = phase; }
   void ShowNotice(const std::string& text) override;
   void ReportProgress(int rows_done, int rows_total) override;
   FileServices& Files() override { return files_; }
@@ -60,20 +59,19 @@ class InMemoryJob final : public Job {
     on_progress_ = std::move(report);
   }
 
-  const MemoryRowList& Sources() const { return list_box1_; }
-  const MemoryRowList& NewNames() const { return list_box2_; }
+  const MemoryRowList& SourceRows() const { return sources_; }
+  const MemoryRowList& NewNameRows() const { return new_names_; }
   const std::vector<std::string>& Notices() const { return notices_; }
 
  private:
   FileServices& files_;
   const JournalFolder* journals_;
-  MemoryRowList list_box1_;
-  MemoryRowList list_box2_;
-  MemoryRowList file_box_;
+  MemoryRowList sources_;
+  MemoryRowList new_names_;
+  MemoryRowList module_files_;
   std::string folder_;
-  std::string edit1_ = "New File Name";
-  // Button1, Button2, Button4, Button5, Button6: the collecting phase.
-  std::array<bool, 5> enabled_ = {true, true, true, false, false};
+  std::string correction_text_ = "New File Name";
+  JobPhase phase_ = JobPhase::kCollecting;
   std::vector<std::string> notices_;
   std::function<void(const std::string&)> on_notice_;
   std::function<void(int, int)> on_progress_;

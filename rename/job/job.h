@@ -1,6 +1,6 @@
 // The renaming job as the handlers see it: two parallel lists of paths, the
-// module file list of the folder panel, the correction text, the phase flags
-// and the notice box. The window implements Job over its controls; InMemoryJob
+// module file list of the folder panel, the correction text, the phase and the
+// notice box. The window implements Job over its controls; InMemoryJob
 // implements it without any window toolkit.
 #pragma once
 
@@ -13,22 +13,38 @@ namespace vellicor {
 class FileServices;
 struct JournalFolder;
 
-// The five buttons whose enabled flags make up the phase.
-enum class JobButton { Button1, Button2, Button4, Button5, Button6 };
+// A job's phases, in this order: the sources are collected, Generate List opens the
+// correction of the new names, Rename All Files closes the job.
+enum class JobPhase { kCollecting, kCorrecting, kDone };
+
+// The operations a user starts, each of which only some phases allow.
+enum class JobAction { kAddFolder, kClearSources, kGenerateList, kApplyCorrection, kRenameAll };
+
+// Whether `action` can be started in `phase`: every control's enabled state follows from it.
+constexpr bool Allows(JobPhase phase, JobAction action) {
+  switch (action) {
+    case JobAction::kAddFolder:
+    case JobAction::kClearSources:
+    case JobAction::kGenerateList: return phase == JobPhase::kCollecting;
+    case JobAction::kApplyCorrection:
+    case JobAction::kRenameAll: return phase == JobPhase::kCorrecting;
+  }
+  return false;
+}
 
 class Job {
  public:
   virtual ~Job() = default;
-  virtual RowList& ListBox1() = 0;
-  virtual RowList& ListBox2() = 0;
+  virtual RowList& Sources() = 0;
+  virtual RowList& NewNames() = 0;
   // Only RowCount and RowText are used: the names shown by the module file list.
-  virtual const RowList& FileBox() const = 0;
-  // The folder the directory list shows; ends in the separator only at the root.
+  virtual const RowList& ModuleFiles() const = 0;
+  // The folder the folder tree shows; ends in the separator only at the root.
   virtual std::string CurrentFolderText() const = 0;
-  virtual std::string Edit1Text() const = 0;
-  virtual void SetEdit1Text(const std::string& text) = 0;
-  virtual bool ButtonEnabled(JobButton button) const = 0;
-  virtual void SetButtonEnabled(JobButton button, bool enabled) = 0;
+  virtual std::string CorrectionText() const = 0;
+  virtual void SetCorrectionText(const std::string& text) = 0;
+  virtual JobPhase Phase() const = 0;
+  virtual void SetPhase(JobPhase phase) = 0;
   // Modal: returns once the user has closed the box.
   virtual void ShowNotice(const std::string& text) = 0;
   // Generate List and Rename All Files call this after each row, so a long
@@ -40,14 +56,14 @@ class Job {
   virtual const JournalFolder* RunJournals() const = 0;
 };
 
-// The handlers' logic. Each runs to its end or throws an Exception subclass,
+// The handlers' logic. Each runs to its end or throws an JobError subclass,
 // which the caller shows in the error box; they never show an error themselves.
-void Button1Click(Job& job);   // Add
-void Button2Click(Job& job);   // Clear
-void Button4Click(Job& job);   // Generate List
-void Button5Click(Job& job);   // UpDate
-void Button6Click(Job& job);   // Rename All Files
-void ListBox1Click(Job& job);  // the user changed the selection of ListBox1
-void ListBox2Click(Job& job);  // the user changed the selection of ListBox2
+void AddFolder(Job& job);   // Add
+void ClearSources(Job& job);   // Clear
+void GenerateList(Job& job);   // Generate List
+void ApplyCorrection(Job& job);   // UpDate
+void RenameAll(Job& job);   // Rename All Files
+void FollowSourceSelection(Job& job);  // the user chose a row of the sources
+void FollowNewNameSelection(Job& job);  // the user chose a row of the new names
 
 }  // namespace vellicor

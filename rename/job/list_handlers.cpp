@@ -3,31 +3,31 @@
 
 namespace vellicor {
 
-void Button1Click(Job& job) {
-  const RowList& names = job.FileBox();
+void AddFolder(Job& job) {
+  const RowList& names = job.ModuleFiles();
   const int count = names.RowCount();
   if (count == 0) return;
   // The separator goes in also after a root folder text, which already ends
   // in one: later steps and the file system accept the doubled separator.
   const std::string prefix = job.CurrentFolderText() + kFolderSeparator;
-  RowList& sources = job.ListBox1();
+  RowList& sources = job.Sources();
   for (int row = 0; row < count; ++row) sources.AppendRow(prefix + names.RowText(row));
 }
 
-void Button2Click(Job& job) { job.ListBox1().ClearRows(); }
+void ClearSources(Job& job) { job.Sources().ClearRows(); }
 
-void ListBox1Click(Job& job) {
-  RowList& new_names = job.ListBox2();
+void FollowSourceSelection(Job& job) {
+  RowList& new_names = job.NewNames();
   if (new_names.RowCount() == 0) return;
-  new_names.SelectRow(job.ListBox1().SelectedRow());
-  job.SetEdit1Text(new_names.RowText(new_names.SelectedRow()));
+  new_names.SelectRow(job.Sources().SelectedRow());
+  job.SetCorrectionText(new_names.RowText(new_names.SelectedRow()));
 }
 
-void ListBox2Click(Job& job) {
-  RowList& new_names = job.ListBox2();
+void FollowNewNameSelection(Job& job) {
+  RowList& new_names = job.NewNames();
   if (new_names.RowCount() == 0) return;
-  job.ListBox1().SelectRow(new_names.SelectedRow());
-  job.SetEdit1Text(new_names.RowText(new_names.SelectedRow()));
+  job.Sources().SelectRow(new_names.SelectedRow());
+  job.SetCorrectionText(new_names.RowText(new_names.SelectedRow()));
 }
 
 }  // namespace vellicor

@@ -26,8 +26,8 @@ struct Plan {
 // whole plan; the run then ends at an unreadable row just as reading row by
 // row would.
 Plan ReadPlan(Job& job, int row_count) {
-  RowList& sources = job.ListBox1();
-  RowList& new_names = job.ListBox2();
+  RowList& sources = job.Sources();
+  RowList& new_names = job.NewNames();
   Plan plan;
   plan.moves.reserve(static_cast<std::size_t>(row_count));
   plan.row_moves.reserve(static_cast<std::size_t>(row_count));
@@ -56,13 +56,12 @@ std::unique_ptr<RunJournal> BeginJournal(Job& job, const std::vector<PlannedMove
 
 }  // namespace
 
-void Button6Click(Job& job) {
+void RenameAll(Job& job) {
   // The done phase starts before the first move, so no second run can start.
-  job.SetButtonEnabled(JobButton::Button5, false);
-  job.SetButtonEnabled(JobButton::Button6, false);
+  job.SetPhase(JobPhase::kDone);
 
   // Source rows past the end of the new-name list have no new path: left alone.
-  const int row_count = job.ListBox2().RowCount();
+  const int row_count = job.NewNames().RowCount();
   const Plan plan = ReadPlan(job, row_count);
   const auto journal = BeginJournal(job, plan.moves);
   std::int32_t moved = 0;

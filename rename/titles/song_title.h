@@ -13,7 +13,7 @@ namespace vellicor {
 // the file. Cuts the zero bytes off the field's end and gives nullopt, the
 // empty-title verdict, when it holds nothing after its first byte; otherwise
 // the title of 2 to 26 bytes decoded in that tracker's character set, as UTF-8.
-// Throws EInOutError; the file is closed on every path. Keeps no state, so
+// Throws FileReadError; the file is closed on every path. Keeps no state, so
 // several threads may read at once.
 std::optional<std::string> ReadSongTitle(FileServices& files, const std::string& path);
 

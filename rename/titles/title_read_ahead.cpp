@@ -135,7 +135,7 @@ TitleReadAhead::Pool::~Pool() {
 void TitleReadAhead::Pool::Read(Slot& slot) {
   try {
     slot.title = ReadSongTitle(files_, slot.path);
-  } catch (const EInOutError& error) {
+  } catch (const FileReadError& error) {
     slot.error = std::current_exception();
     slot.out_of_descriptors = error.ErrorCode() == kTooManyOpenFilesCode;
   } catch (...) {

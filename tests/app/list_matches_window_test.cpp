@@ -29,13 +29,13 @@ Rows WindowRows(const std::string& folder, const QLocale& locale) {
   Rows rows;
   {
     const auto record = [&boxes](const std::string& text) { boxes.push_back(text); };
-    ui::TForm1 form(SystemFileServices(), record, record);
+    ui::MainWindow form(SystemFileServices(), record, record);
     form.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QTest::mouseClick(form.Button("Button1"), Qt::LeftButton);
-    QTest::mouseClick(form.Button("Button4"), Qt::LeftButton);
-    for (int row = 0; row < form.ListBox2().RowCount(); ++row) {
-      rows.emplace_back(form.ListBox1().RowText(row), form.ListBox2().RowText(row));
+    QTest::mouseClick(form.Button("add"), Qt::LeftButton);
+    QTest::mouseClick(form.Button("generateList"), Qt::LeftButton);
+    for (int row = 0; row < form.NewNames().RowCount(); ++row) {
+      rows.emplace_back(form.Sources().RowText(row), form.NewNames().RowText(row));
     }
   }
   std::filesystem::current_path(saved_folder);

@@ -46,17 +46,17 @@ TEST(StartFolderTest, TheThreeFolderControlsOpenOnTheFolderGiven) {
 
     std::vector<std::string> boxes;
     const auto record = [&boxes](const std::string& text) { boxes.push_back(text); };
-    ui::TForm1 form(SystemFileServices(), record, record);
+    ui::MainWindow form(SystemFileServices(), record, record);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(form.CurrentFolderText(), c.folder);
-    EXPECT_EQ(form.FileBoxControl()->Directory(), c.folder);
+    EXPECT_EQ(form.ModuleFileListControl()->Folder(), c.folder);
     std::vector<std::string> files;
-    for (int row = 0; row < form.FileBox().RowCount(); ++row) {
-      files.push_back(form.FileBox().RowText(row));
+    for (int row = 0; row < form.ModuleFiles().RowCount(); ++row) {
+      files.push_back(form.ModuleFiles().RowText(row));
     }
     EXPECT_EQ(files, c.files);
-    EXPECT_EQ(form.DriveBox()->Drive(), ui::VolumeRootOf(c.folder, ui::MountedRealVolumes()));
+    EXPECT_EQ(form.VolumeSelectorControl()->VolumeRoot(), ui::VolumeRootOf(c.folder, ui::MountedRealVolumes()));
     EXPECT_EQ(boxes, std::vector<std::string>{});
   }
   std::filesystem::current_path(saved);

@@ -31,7 +31,7 @@ struct RecordingRunner {
     return [this](const std::function<void()>& action) {
       try {
         action();
-      } catch (const EInOutError& error) {
+      } catch (const FileReadError& error) {
         codes.push_back(error.ErrorCode());
         messages.push_back(error.Message());
       }
@@ -51,9 +51,9 @@ Texts Concat(Texts first, const Texts& second) {
   return first;
 }
 
-class DirectoryListBoxTest : public ::testing::Test {
+class FolderTreeTest : public ::testing::Test {
  protected:
-  DirectoryListBoxTest() {
+  FolderTreeTest() {
     for (const std::string name : {"Beta", "alpha", "Gamma", ".hidden", "caf\xe9"})
       MakeFolder(tree_ / name);
     MakeFile(tree_ / "file.it");
@@ -61,7 +61,7 @@ class DirectoryListBoxTest : public ::testing::Test {
     MakeLink("nowhere", tree_ / "dangling");
     box_.resize(400, 600);
     box_.show();
-    box_.SetDirectory(tree_.Path());
+    box_.SetFolder(tree_.Path());
   }
 
   QModelIndex EntryNamed(const std::string& text) const {
@@ -76,10 +76,10 @@ class DirectoryListBoxTest : public ::testing::Test {
 
   TempFolder tree_;
   RecordingRunner runner_;
-  TDirectoryListBox box_{runner_.Runner()};
+  FolderTree box_{runner_.Runner()};
 };
 
-TEST_F(DirectoryListBoxTest, ShowsThePathDownThenVisibleSubfoldersSortedAndIndented) {
+TEST_F(FolderTreeTest, ShowsThePathDownThenVisibleSubfoldersSortedAndIndented) {
   const Texts path = PathEntries(tree_.Path());
   EXPECT_EQ(ShownTexts(box_),
             Concat(path, {"alpha", "Beta", "caf\ufffd", "Gamma", "link-to-alpha"}));
@@ -91,28 +91,28 @@ TEST_F(DirectoryListBoxTest, ShowsThePathDownThenVisibleSubfoldersSortedAndInden
   EXPECT_EQ(box_.currentIndex().row(), static_cast<int>(path.size()) - 1);
 }
 
-TEST_F(DirectoryListBoxTest, CurrentFolderTextIsSlashAtTheRootAndHasNoTrailingSlashElsewhere) {
-  box_.SetDirectory(tree_.Path() + "//alpha/");
-  EXPECT_EQ(box_.Directory(), tree_ / "alpha");
-  box_.SetDirectory("/");
-  EXPECT_EQ(box_.Directory(), "/");
+TEST_F(FolderTreeTest, CurrentFolderTextIsSlashAtTheRootAndHasNoTrailingSlashElsewhere) {
+  box_.SetFolder(tree_.Path() + "//alpha/");
+  EXPECT_EQ(box_.Folder(), tree_ / "alpha");
+  box_.SetFolder("/");
+  EXPECT_EQ(box_.Folder(), "/");
   const Texts shown = ShownTexts(box_);
   ASSERT_GT(shown.size(), 1u);
   EXPECT_EQ(shown[0], "/");
   for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_NE(shown[i][0], '.') << shown[i];
 }
 
-TEST_F(DirectoryListBoxTest, StartsInTheProcessFolderWithoutAChange) {
+TEST_F(FolderTreeTest, StartsInTheProcessFolderWithoutAChange) {
   testing::InFolder in(tree_ / "alpha");
-  TDirectoryListBox box(runner_.Runner());
-  QSignalSpy changes(&box, &TDirectoryListBox::Change);
+  FolderTree box(runner_.Runner());
+  QSignalSpy changes(&box, &FolderTree::folderChanged);
   box.show();
-  EXPECT_EQ(box.Directory(), tree_ / "alpha");
+  EXPECT_EQ(box.Folder(), tree_ / "alpha");
   EXPECT_EQ(ShownTexts(box), PathEntries(tree_ / "alpha"));
   EXPECT_EQ(changes.count(), 0);
 }
 
-TEST_F(DirectoryListBoxTest, DoubleClickOrEnterOpensAnEntrySingleClickOnlyHighlights) {
+TEST_F(FolderTreeTest, DoubleClickOrEnterOpensAnEntrySingleClickOnlyHighlights) {
   const std::string parent = tree_.Path().substr(0, tree_.Path().rfind('/'));
   const std::string parent_text = listing::FolderParts(parent).back();
   const std::string tree_text = listing::FolderParts(tree_.Path()).back();
@@ -136,8 +136,8 @@ TEST_F(DirectoryListBoxTest, DoubleClickOrEnterOpensAnEntrySingleClickOnlyHighli
       {"Enter on the current folder", tree_text, Gesture::kClickThenEnter, tree_.Path()},
   };
   for (const Case& c : cases) {
-    box_.SetDirectory(tree_.Path());
-    QSignalSpy changes(&box_, &TDirectoryListBox::Change);
+    box_.SetFolder(tree_.Path());
+    QSignalSpy changes(&box_, &FolderTree::folderChanged);
     const QPoint at = CentreOf(c.entry);
     if (c.gesture == Gesture::kDoubleClick) {
       QTest::mouseDClick(box_.viewport(), Qt::LeftButton, {}, at);
@@ -146,51 +146,51 @@ TEST_F(DirectoryListBoxTest, DoubleClickOrEnterOpensAnEntrySingleClickOnlyHighli
       EXPECT_EQ(box_.currentIndex(), EntryNamed(c.entry)) << c.what;
       if (c.gesture == Gesture::kClickThenEnter) QTest::keyClick(&box_, Qt::Key_Return);
     }
-    EXPECT_EQ(box_.Directory(), c.lands_in) << c.what;
+    EXPECT_EQ(box_.Folder(), c.lands_in) << c.what;
     EXPECT_EQ(changes.count(), c.lands_in == tree_.Path() ? 0 : 1) << c.what;
   }
   EXPECT_TRUE(runner_.codes.empty());
 }
 
-TEST_F(DirectoryListBoxTest, FolderThatCannotBeEnteredReportsThroughTheRunnerAndChangesNothing) {
+TEST_F(FolderTreeTest, FolderThatCannotBeEnteredReportsThroughTheRunnerAndChangesNothing) {
   const Texts before = ShownTexts(box_);
   ASSERT_EQ(::rmdir((tree_ / "Gamma").c_str()), 0);
-  QSignalSpy changes(&box_, &TDirectoryListBox::Change);
+  QSignalSpy changes(&box_, &FolderTree::folderChanged);
 
   QTest::mouseDClick(box_.viewport(), Qt::LeftButton, {}, CentreOf("Gamma"));
 
   EXPECT_EQ(runner_.codes, std::vector<int>{3});
   EXPECT_EQ(runner_.messages, Texts{"Invalid filename"});
-  EXPECT_EQ(box_.Directory(), tree_.Path());
+  EXPECT_EQ(box_.Folder(), tree_.Path());
   EXPECT_EQ(ShownTexts(box_), before);
   EXPECT_EQ(changes.count(), 0);
 }
 
-TEST_F(DirectoryListBoxTest, SetDirectoryToSomethingThatIsNoFolderThrowsAndChangesNothing) {
+TEST_F(FolderTreeTest, SetFolderToSomethingThatIsNoFolderThrowsAndChangesNothing) {
   const Texts before = ShownTexts(box_);
-  QSignalSpy changes(&box_, &TDirectoryListBox::Change);
+  QSignalSpy changes(&box_, &FolderTree::folderChanged);
   for (const std::string& bad : {tree_ / "file.it", tree_ / "dangling", tree_ / "none/deeper"}) {
     try {
-      box_.SetDirectory(bad);
+      box_.SetFolder(bad);
       ADD_FAILURE() << "no error for " << bad;
-    } catch (const EInOutError& error) {
+    } catch (const FileReadError& error) {
       EXPECT_EQ(error.ErrorCode(), 3) << bad;
     }
   }
-  EXPECT_EQ(box_.Directory(), tree_.Path());
+  EXPECT_EQ(box_.Folder(), tree_.Path());
   EXPECT_EQ(ShownTexts(box_), before);
   EXPECT_EQ(changes.count(), 0);
 }
 
-TEST_F(DirectoryListBoxTest, SetDriveMovesOnlyWhenTheFolderLiesOnAnotherDrive) {
-  QSignalSpy changes(&box_, &TDirectoryListBox::Change);
-  box_.SetDrive(VolumeRootOf(tree_.Path(), MountedRealVolumes()));
-  EXPECT_EQ(box_.Directory(), tree_.Path());
+TEST_F(FolderTreeTest, SetVolumeMovesOnlyWhenTheFolderLiesOnAnotherVolume) {
+  QSignalSpy changes(&box_, &FolderTree::folderChanged);
+  box_.SetVolumeRoot(VolumeRootOf(tree_.Path(), MountedRealVolumes()));
+  EXPECT_EQ(box_.Folder(), tree_.Path());
   EXPECT_EQ(changes.count(), 0);
 
   // Any other root, even one that is not a mount point: the list moves to it.
-  box_.SetDrive(tree_ / "alpha");
-  EXPECT_EQ(box_.Directory(), tree_ / "alpha");
+  box_.SetVolumeRoot(tree_ / "alpha");
+  EXPECT_EQ(box_.Folder(), tree_ / "alpha");
   EXPECT_EQ(changes.count(), 1);
 }
 

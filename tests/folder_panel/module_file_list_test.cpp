@@ -21,26 +21,26 @@ using testing::MakeLink;
 using testing::TempFolder;
 using Rows = std::vector<std::string>;
 
-class FileListBoxTest : public ::testing::Test {
+class ModuleFileListTest : public ::testing::Test {
  protected:
   TempFolder folder_;
-  TFileListBox box_;
+  ModuleFileList box_;
 };
 
-TEST_F(FileListBoxTest, SortsLetterCaseIgnoredByLocaleAndByEnglishUnderC) {
+TEST_F(ModuleFileListTest, SortsLetterCaseIgnoredByLocaleAndByEnglishUnderC) {
   for (const std::string name : {"Beta.it", "alpha.IT", "Gamma.it", "\xc3\x84rger.it"}) {
     MakeFile(folder_ / name);
   }
   const Rows expected = {"alpha.IT", "\xc3\x84rger.it", "Beta.it", "Gamma.it"};
   for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c()}) {
     DefaultLocale in(locale);
-    TFileListBox box;
-    box.SetDirectory(folder_.Path());
+    ModuleFileList box;
+    box.SetFolder(folder_.Path());
     EXPECT_EQ(AllRows(box.Rows()), expected) << locale.name().toStdString();
   }
 }
 
-TEST_F(FileListBoxTest, ListsOnlyVisibleRegularFilesMatchingTheMask) {
+TEST_F(ModuleFileListTest, ListsOnlyVisibleRegularFilesMatchingTheMask) {
   for (const std::string name :
        {"a.it", "B.IT", "c.It", "tune.its", "tune.it.bak", "it", ".it", ".hidden.it", "tuneit"}) {
     MakeFile(folder_ / name);
@@ -53,16 +53,16 @@ TEST_F(FileListBoxTest, ListsOnlyVisibleRegularFilesMatchingTheMask) {
   MakeFile(folder_ / "read-only.it");
   ASSERT_EQ(::chmod((folder_ / "read-only.it").c_str(), 0444), 0);
 
-  box_.SetDirectory(folder_.Path());
+  box_.SetFolder(folder_.Path());
   EXPECT_EQ(AllRows(box_.Rows()), (Rows{"a.it", "B.IT", "c.It", "link.it", "read-only.it"}));
 }
 
-TEST_F(FileListBoxTest, NameThatIsNotUtf8IsKeptByteForByte) {
+TEST_F(ModuleFileListTest, NameThatIsNotUtf8IsKeptByteForByte) {
   const std::string latin1 = "caf\xe9.it";
   const std::string broken = "\xff\xfe\x01song.it";
   MakeFile(folder_ / latin1);
   MakeFile(folder_ / broken);
-  box_.SetDirectory(folder_.Path());
+  box_.SetFolder(folder_.Path());
   const Rows rows = AllRows(box_.Rows());
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_TRUE((rows == Rows{latin1, broken}) || (rows == Rows{broken, latin1}));
@@ -70,57 +70,57 @@ TEST_F(FileListBoxTest, NameThatIsNotUtf8IsKeptByteForByte) {
   EXPECT_EQ(shown, QString::fromStdU16String(u"caf\ufffd.it"));
 }
 
-TEST_F(FileListBoxTest, StartsWithTheProcessFolderRead) {
+TEST_F(ModuleFileListTest, StartsWithTheProcessFolderRead) {
   MakeFile(folder_ / "start.it");
   testing::InFolder in(folder_.Path());
-  TFileListBox box;
-  EXPECT_EQ(box.Directory(), folder_.Path());
+  ModuleFileList box;
+  EXPECT_EQ(box.Folder(), folder_.Path());
   EXPECT_EQ(AllRows(box.Rows()), Rows{"start.it"});
 }
 
-TEST_F(FileListBoxTest, SameFolderIsNotReadAgain) {
+TEST_F(ModuleFileListTest, SameFolderIsNotReadAgain) {
   TempFolder other;
-  box_.SetDirectory(folder_.Path());
+  box_.SetFolder(folder_.Path());
   MakeFile(folder_ / "later.it");
   for (const std::string& same : {folder_.Path(), folder_.Path() + "/", folder_.Path() + "/./"}) {
-    box_.SetDirectory(same);
+    box_.SetFolder(same);
     EXPECT_EQ(box_.Rows().RowCount(), 0) << same;
   }
-  box_.SetDirectory(other.Path());
-  box_.SetDirectory(folder_.Path());
+  box_.SetFolder(other.Path());
+  box_.SetFolder(folder_.Path());
   EXPECT_EQ(AllRows(box_.Rows()), Rows{"later.it"});
 }
 
-TEST_F(FileListBoxTest, FoldersWhoseNamesDifferInCaseAreEachRead) {
+TEST_F(ModuleFileListTest, FoldersWhoseNamesDifferInCaseAreEachRead) {
   MakeFolder(folder_ / "Mods");
   MakeFolder(folder_ / "mods");
   MakeFile(folder_ / "Mods/upper.it");
   MakeFile(folder_ / "mods/lower.it");
-  box_.SetDirectory(folder_ / "Mods");
-  box_.SetDirectory(folder_ / "mods");
-  EXPECT_EQ(box_.Directory(), folder_ / "mods");
+  box_.SetFolder(folder_ / "Mods");
+  box_.SetFolder(folder_ / "mods");
+  EXPECT_EQ(box_.Folder(), folder_ / "mods");
   EXPECT_EQ(AllRows(box_.Rows()), Rows{"lower.it"});
 }
 
-TEST_F(FileListBoxTest, FolderThatCannotBeReadShowsNoNamesAndIsTriedAgain) {
+TEST_F(ModuleFileListTest, FolderThatCannotBeReadShowsNoNamesAndIsTriedAgain) {
   MakeFile(folder_ / "here.it");
   MakeFile(folder_ / "plain-file");
   for (const std::string& bad : {folder_ / "missing", folder_ / "plain-file"}) {
-    box_.SetDirectory(folder_.Path());
+    box_.SetFolder(folder_.Path());
     ASSERT_EQ(box_.Rows().RowCount(), 1);
     try {
-      box_.SetDirectory(bad);
+      box_.SetFolder(bad);
       ADD_FAILURE() << "no error for " << bad;
-    } catch (const EInOutError& error) {
+    } catch (const FileReadError& error) {
       EXPECT_EQ(error.ErrorCode(), 3) << bad;
       EXPECT_EQ(error.Message(), "Invalid filename");
     }
     EXPECT_EQ(box_.Rows().RowCount(), 0) << bad;
-    EXPECT_EQ(box_.Directory(), bad);
+    EXPECT_EQ(box_.Folder(), bad);
   }
   MakeFolder(folder_ / "missing");
   MakeFile(folder_ / "missing/now.it");
-  box_.SetDirectory(folder_ / "missing");
+  box_.SetFolder(folder_ / "missing");
   EXPECT_EQ(AllRows(box_.Rows()), Rows{"now.it"});
 }
 

@@ -1,5 +1,5 @@
-// The three widgets joined as the window joins them: a drive change sets the directory
-// list's drive, a folder change sets the file list's folder.
+// The three widgets joined as the window joins them: a volume change sets the folder
+// tree's volume, a folder change sets the module file list's folder.
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
@@ -29,35 +29,35 @@ TEST(PanelWiringTest, StartsInTheProcessFolderAndTheFileListFollowsTheDirectoryL
   testing::InFolder in(tree.Path());
 
   QWidget window;
-  auto* drive_box = new TDriveComboBox;
-  auto* dir_box = new TDirectoryListBox([](const std::function<void()>& action) { action(); });
-  auto* file_box = new TFileListBox;
+  auto* volume_selector = new VolumeSelector;
+  auto* folder_tree = new FolderTree([](const std::function<void()>& action) { action(); });
+  auto* file_box = new ModuleFileList;
   auto* layout = new QVBoxLayout(&window);
-  layout->addWidget(drive_box);
-  layout->addWidget(dir_box);
+  layout->addWidget(volume_selector);
+  layout->addWidget(folder_tree);
   layout->addWidget(file_box);
-  QObject::connect(drive_box, &TDriveComboBox::Change,
-                   [&] { dir_box->SetDrive(drive_box->Drive()); });
-  QObject::connect(dir_box, &TDirectoryListBox::Change,
-                   [&] { file_box->SetDirectory(dir_box->Directory()); });
-  QSignalSpy drive_changes(drive_box, &TDriveComboBox::Change);
-  QSignalSpy folder_changes(dir_box, &TDirectoryListBox::Change);
+  QObject::connect(volume_selector, &VolumeSelector::volumeChanged,
+                   [&] { folder_tree->SetVolumeRoot(volume_selector->VolumeRoot()); });
+  QObject::connect(folder_tree, &FolderTree::folderChanged,
+                   [&] { file_box->SetFolder(folder_tree->Folder()); });
+  QSignalSpy volume_changes(volume_selector, &VolumeSelector::volumeChanged);
+  QSignalSpy folder_changes(folder_tree, &FolderTree::folderChanged);
 
   ASSERT_EQ(AllRows(file_box->Rows()), (Rows{"A.it", "b.it"}));
   window.resize(400, 700);
   window.show();
-  EXPECT_EQ(drive_changes.count(), 1);
+  EXPECT_EQ(volume_changes.count(), 1);
   EXPECT_EQ(folder_changes.count(), 0);
-  EXPECT_EQ(dir_box->Directory(), tree.Path());
+  EXPECT_EQ(folder_tree->Folder(), tree.Path());
   EXPECT_EQ(AllRows(file_box->Rows()), (Rows{"A.it", "b.it"}));
 
-  const Rows shown = ShownTexts(*dir_box);
+  const Rows shown = ShownTexts(*folder_tree);
   ASSERT_EQ(shown.back(), "sub");
-  const QModelIndex sub = dir_box->model()->index(static_cast<int>(shown.size()) - 1, 0);
-  QTest::mouseDClick(dir_box->viewport(), Qt::LeftButton, {}, dir_box->visualRect(sub).center());
+  const QModelIndex sub = folder_tree->model()->index(static_cast<int>(shown.size()) - 1, 0);
+  QTest::mouseDClick(folder_tree->viewport(), Qt::LeftButton, {}, folder_tree->visualRect(sub).center());
   EXPECT_EQ(folder_changes.count(), 1);
-  EXPECT_EQ(dir_box->Directory(), tree / "sub");
-  EXPECT_EQ(file_box->Directory(), tree / "sub");
+  EXPECT_EQ(folder_tree->Folder(), tree / "sub");
+  EXPECT_EQ(file_box->Folder(), tree / "sub");
   EXPECT_EQ(AllRows(file_box->Rows()), Rows{"inner.IT"});
 }
 

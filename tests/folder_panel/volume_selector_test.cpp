@@ -68,16 +68,16 @@ TEST(VolumeRootOfTest, IsTheLongestRootTheFolderLiesUnder) {
   EXPECT_EQ(VolumeRootOf("/", volumes), "/");
 }
 
-TEST(DriveComboBoxTest, SystemDrivesAreBuiltWhenFirstShownWithTheStartDriveSelected) {
-  TDriveComboBox box;
-  QSignalSpy changes(&box, &TDriveComboBox::Change);
+TEST(VolumeSelectorTest, VolumesAreBuiltWhenFirstShownWithTheStartVolumeSelected) {
+  VolumeSelector box;
+  QSignalSpy changes(&box, &VolumeSelector::volumeChanged);
   EXPECT_EQ(box.count(), 0);
   EXPECT_FALSE(box.isEditable());
 
   box.show();
   ASSERT_GT(box.count(), 0);
   EXPECT_EQ(changes.count(), 1);
-  EXPECT_TRUE(listing::LiesUnder(listing::ProcessFolder(), box.Drive())) << box.Drive();
+  EXPECT_TRUE(listing::LiesUnder(listing::ProcessFolder(), box.VolumeRoot())) << box.VolumeRoot();
   bool has_root = false;
   for (int i = 0; i < box.count(); ++i) {
     const std::string text = box.itemText(i).toStdString();
@@ -93,27 +93,27 @@ TEST(DriveComboBoxTest, SystemDrivesAreBuiltWhenFirstShownWithTheStartDriveSelec
   EXPECT_EQ(changes.count(), 1);
 }
 
-TEST(DriveComboBoxTest, PickingAnotherDriveFiresPickingTheSelectedOneDoesNot) {
-  TDriveComboBox box([] {
+TEST(VolumeSelectorTest, PickingAnotherVolumeFiresPickingTheSelectedOneDoesNot) {
+  VolumeSelector box([] {
     return std::vector<Volume>{{"/", "/ [disk]", VolumeKind::kDisk},
                                {"/not-the-start", "/not-the-start [other]", VolumeKind::kDisk}};
   });
-  QSignalSpy changes(&box, &TDriveComboBox::Change);
+  QSignalSpy changes(&box, &VolumeSelector::volumeChanged);
   box.show();
-  ASSERT_EQ(box.Drive(), "/");
+  ASSERT_EQ(box.VolumeRoot(), "/");
   ASSERT_EQ(changes.count(), 1);
 
   QTest::keyClick(&box, Qt::Key_Down);
-  EXPECT_EQ(box.Drive(), "/not-the-start");
+  EXPECT_EQ(box.VolumeRoot(), "/not-the-start");
   EXPECT_EQ(changes.count(), 2);
 
   box.showPopup();
   QTest::keyClick(box.view(), Qt::Key_Return);
-  EXPECT_EQ(box.Drive(), "/not-the-start");
+  EXPECT_EQ(box.VolumeRoot(), "/not-the-start");
   EXPECT_EQ(changes.count(), 2);
 
   QTest::keyClick(&box, Qt::Key_Up);
-  EXPECT_EQ(box.Drive(), "/");
+  EXPECT_EQ(box.VolumeRoot(), "/");
   EXPECT_EQ(changes.count(), 3);
 }
 

@@ -82,7 +82,7 @@ class BoxAppearances final : public QObject {
 class WindowProgressTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    form = std::make_unique<TForm1>(
+    form = std::make_unique<MainWindow>(
         files,
         [this](const std::string& text) {
           notices.push_back(text);
@@ -92,7 +92,7 @@ class WindowProgressTest : public ::testing::Test {
     form->show();
     appearances = std::make_unique<BoxAppearances>();
     for (int row = 0; row < kRows; ++row) {
-      form->ListBox1().AppendRow("/mods/t" + std::to_string(10000 + row) + ".it");
+      form->Sources().AppendRow("/mods/t" + std::to_string(10000 + row) + ".it");
     }
   }
 
@@ -102,7 +102,7 @@ class WindowProgressTest : public ::testing::Test {
 
   static constexpr int kRows = 120;
   SlowFiles files;
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<MainWindow> form;
   std::unique_ptr<BoxAppearances> appearances;
   std::vector<std::string> notices;
   std::vector<std::string> errors;
@@ -110,12 +110,12 @@ class WindowProgressTest : public ::testing::Test {
 };
 
 TEST_F(WindowProgressTest, QuickRunsNeverShowTheBox) {
-  form->Button("Button4")->click();
-  form->Button("Button6")->click();
+  form->Button("generateList")->click();
+  form->Button("renameAll")->click();
   EXPECT_TRUE(appearances->times.empty());
   EXPECT_EQ(CountShowing(files.box_showing), 0);
   EXPECT_FALSE(ProgressBoxShowing());
-  EXPECT_EQ(form->ListBox2().RowCount(), kRows);
+  EXPECT_EQ(form->NewNames().RowCount(), kRows);
   EXPECT_EQ(notices, std::vector<std::string>{"120 Files Renamed."});
   EXPECT_TRUE(errors.empty());
 }
@@ -127,16 +127,16 @@ TEST_F(WindowProgressTest, LongRunsShowTheBoxUntilTheyEndAndNeverOverANotice) {
   files.refused_target = "/mods/t10110.IT";
 
   const auto start = std::chrono::steady_clock::now();
-  form->Button("Button4")->click();
+  form->Button("generateList")->click();
   ASSERT_EQ(appearances->times.size(), 1u) << "the box did not show for a long run";
   EXPECT_GE(appearances->times[0] - start, ProgressBox::kDelay)
       << "the box showed before half a second";
   EXPECT_FALSE(ProgressBoxShowing()) << "the box stayed after the run";
-  EXPECT_EQ(form->ListBox2().RowCount(), kRows);
-  EXPECT_EQ(form->ListBox2().RowText(0), "/mods/t10000.IT");
+  EXPECT_EQ(form->NewNames().RowCount(), kRows);
+  EXPECT_EQ(form->NewNames().RowText(0), "/mods/t10000.IT");
 
   files.box_showing.clear();
-  form->Button("Button6")->click();
+  form->Button("renameAll")->click();
   ASSERT_EQ(files.box_showing.size(), std::size_t{kRows});
   EXPECT_TRUE(files.box_showing.back()) << "the box did not come back after the notice";
   EXPECT_FALSE(ProgressBoxShowing());

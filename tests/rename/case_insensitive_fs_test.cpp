@@ -80,7 +80,7 @@ class CaseInsensitiveFileSystemTest : public ::testing::TestWithParam<Driver> {
   }
 
   // Runs Rename All Files over rows of one folder; gives the notices.
-  Rows RenameAll(const std::string& folder, const Rows& files, const Rows& sources,
+  Rows RenameInFolder(const std::string& folder, const Rows& files, const Rows& sources,
                  const Rows& new_names) {
     for (const auto& name : files) WriteFile(folder + "/" + name, "content of " + name);
     Rows source_paths, new_paths;
@@ -89,7 +89,7 @@ class CaseInsensitiveFileSystemTest : public ::testing::TestWithParam<Driver> {
     InMemoryJob job{SystemFileServices()};
     testing::EnterCorrectionPhase(job, source_paths, new_paths);
     const auto before = ContentMultiset({folder});
-    Button6Click(job);
+    RenameAll(job);
     EXPECT_EQ(ContentMultiset({folder}), before) << "a byte was lost";
     return job.Notices();
   }
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Drivers, CaseInsensitiveFileSystemTest,
 TEST_P(CaseInsensitiveFileSystemTest, AChangeOfLetterCaseOnlyIsMade) {
   const std::string folder = Folder("mods");
   // LOUD.IT to loud.it: lowntfs-3g lists the target's spelling already.
-  EXPECT_EQ(RenameAll(folder, {"tune.it", "Song.it", "LOUD.IT"}, {"tune.it", "Song.it", "LOUD.IT"},
+  EXPECT_EQ(RenameInFolder(folder, {"tune.it", "Song.it", "LOUD.IT"}, {"tune.it", "Song.it", "LOUD.IT"},
                       {"tune.IT", "SONG.IT", "loud.it"}),
             Rows{"3 Files Renamed."});
   SeeStoredNames();
@@ -111,16 +111,16 @@ TEST_P(CaseInsensitiveFileSystemTest, AChangeOfLetterCaseOnlyIsMade) {
 
 TEST_P(CaseInsensitiveFileSystemTest, RowOrderDecidesWhatCollides) {
   const std::string first = Folder("first");
-  EXPECT_EQ(RenameAll(first, {"one.it", "two.it"}, {"one.it", "two.it"}, {"Two.IT", "Three.IT"}),
+  EXPECT_EQ(RenameInFolder(first, {"one.it", "two.it"}, {"one.it", "two.it"}, {"Two.IT", "Three.IT"}),
             (Rows{"Error Converting " + first + "/one.it InTo " + first + "/Two.IT",
                   "1 Files Renamed."}));
 
   const std::string reversed = Folder("reversed");
-  EXPECT_EQ(RenameAll(reversed, {"one.it", "two.it"}, {"two.it", "one.it"}, {"Three.IT", "Two.IT"}),
+  EXPECT_EQ(RenameInFolder(reversed, {"one.it", "two.it"}, {"two.it", "one.it"}, {"Three.IT", "Two.IT"}),
             Rows{"2 Files Renamed."});
 
   const std::string swapped = Folder("swapped");
-  EXPECT_EQ(RenameAll(swapped, {"one.it", "two.it"}, {"one.it", "two.it"}, {"Two.IT", "One.IT"}),
+  EXPECT_EQ(RenameInFolder(swapped, {"one.it", "two.it"}, {"one.it", "two.it"}, {"Two.IT", "One.IT"}),
             (Rows{"Error Converting " + swapped + "/one.it InTo " + swapped + "/Two.IT",
                   "Error Converting " + swapped + "/two.it InTo " + swapped + "/One.IT",
                   "0 Files Renamed."}));
@@ -134,7 +134,7 @@ TEST_P(CaseInsensitiveFileSystemTest, RowOrderDecidesWhatCollides) {
 
 TEST_P(CaseInsensitiveFileSystemTest, OfTwoTargetsDifferingInLetterCaseOnlyTheFirstIsMade) {
   const std::string folder = Folder("mods");
-  EXPECT_EQ(RenameAll(folder, {"a.it", "b.it"}, {"a.it", "b.it"}, {"Song.IT", "SONG.IT"}),
+  EXPECT_EQ(RenameInFolder(folder, {"a.it", "b.it"}, {"a.it", "b.it"}, {"Song.IT", "SONG.IT"}),
             (Rows{"Error Converting " + folder + "/b.it InTo " + folder + "/SONG.IT",
                   "1 Files Renamed."}));
   SeeStoredNames();

@@ -30,11 +30,11 @@ class UpdateRuleTest : public ::testing::TestWithParam<RuleCase> {};
 TEST_P(UpdateRuleTest, EitherWritesTheSelectedRowOrShowsOneNoticeAndChangesNothing) {
   InMemoryJob job{SystemFileServices()};
   EnterCorrectionPhase(job, kSources, kNewNames);
-  job.ListBox1().SelectRow(2);
-  job.ListBox2().SelectRow(2);
-  job.SetEdit1Text(GetParam().text);
+  job.Sources().SelectRow(2);
+  job.NewNames().SelectRow(2);
+  job.SetCorrectionText(GetParam().text);
 
-  Button5Click(job);
+  ApplyCorrection(job);
 
   Rows expected_rows = kNewNames;
   if (GetParam().notice == kAccepted) {
@@ -43,14 +43,12 @@ TEST_P(UpdateRuleTest, EitherWritesTheSelectedRowOrShowsOneNoticeAndChangesNothi
   } else {
     EXPECT_EQ(job.Notices(), Rows{GetParam().notice});
   }
-  EXPECT_EQ(job.NewNames().Rows(), expected_rows);
-  EXPECT_EQ(job.Sources().Rows(), kSources);
-  EXPECT_EQ(job.ListBox1().SelectedRow(), 2);
-  EXPECT_EQ(job.ListBox2().SelectedRow(), 2);
-  EXPECT_EQ(job.Edit1Text(), GetParam().text);
-  EXPECT_TRUE(job.ButtonEnabled(JobButton::Button5));
-  EXPECT_TRUE(job.ButtonEnabled(JobButton::Button6));
-  EXPECT_FALSE(job.ButtonEnabled(JobButton::Button4));
+  EXPECT_EQ(job.NewNameRows().Rows(), expected_rows);
+  EXPECT_EQ(job.SourceRows().Rows(), kSources);
+  EXPECT_EQ(job.Sources().SelectedRow(), 2);
+  EXPECT_EQ(job.NewNames().SelectedRow(), 2);
+  EXPECT_EQ(job.CorrectionText(), GetParam().text);
+  EXPECT_EQ(job.Phase(), JobPhase::kCorrecting);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,75 +81,75 @@ class UpdateSelectionTest : public ::testing::Test {
 
 TEST_F(UpdateSelectionTest, AfterAClickOnRow3InEitherListRow3IsWrittenAndStaysSelected) {
   for (const bool click_in_list2 : {false, true}) {
-    SCOPED_TRACE(click_in_list2 ? "click in ListBox2" : "click in ListBox1");
+    SCOPED_TRACE(click_in_list2 ? "click in the new names" : "click in the sources");
     if (click_in_list2) {
-      job.ListBox2().SelectRow(3);
-      ListBox2Click(job);
+      job.NewNames().SelectRow(3);
+      FollowNewNameSelection(job);
     } else {
-      job.ListBox1().SelectRow(3);
-      ListBox1Click(job);
+      job.Sources().SelectRow(3);
+      FollowSourceSelection(job);
     }
     const std::string corrected = "/m/Corrected" + std::to_string(click_in_list2) + ".IT";
-    job.SetEdit1Text(corrected);
-    Button5Click(job);
-    EXPECT_EQ(job.ListBox2().RowText(3), corrected);
-    EXPECT_EQ(job.ListBox2().RowCount(), 6);
-    EXPECT_EQ(job.ListBox1().SelectedRow(), 3);
-    EXPECT_EQ(job.ListBox2().SelectedRow(), 3);
-    EXPECT_EQ(job.Edit1Text(), corrected);
+    job.SetCorrectionText(corrected);
+    ApplyCorrection(job);
+    EXPECT_EQ(job.NewNames().RowText(3), corrected);
+    EXPECT_EQ(job.NewNames().RowCount(), 6);
+    EXPECT_EQ(job.Sources().SelectedRow(), 3);
+    EXPECT_EQ(job.NewNames().SelectedRow(), 3);
+    EXPECT_EQ(job.CorrectionText(), corrected);
   }
-  EXPECT_EQ(job.ListBox2().RowText(2), kNewNames[2]);
-  EXPECT_EQ(job.ListBox2().RowText(4), kNewNames[4]);
+  EXPECT_EQ(job.NewNames().RowText(2), kNewNames[2]);
+  EXPECT_EQ(job.NewNames().RowText(4), kNewNames[4]);
 }
 
 TEST_F(UpdateSelectionTest, TwiceRightAfterGenerateWithNoSourceSelectionFailsTheSecondTime) {
   SelectFirstNewName(job);
-  job.SetEdit1Text("/m/First.IT");
-  Button5Click(job);
-  EXPECT_EQ(job.ListBox2().RowText(0), "/m/First.IT");
-  EXPECT_EQ(job.ListBox2().SelectedRow(), kNoRow);
+  job.SetCorrectionText("/m/First.IT");
+  ApplyCorrection(job);
+  EXPECT_EQ(job.NewNames().RowText(0), "/m/First.IT");
+  EXPECT_EQ(job.NewNames().SelectedRow(), kNoRow);
 
-  job.SetEdit1Text("/m/Second.IT");
-  const Rows before = job.NewNames().Rows();
+  job.SetCorrectionText("/m/Second.IT");
+  const Rows before = job.NewNameRows().Rows();
   try {
-    Button5Click(job);
+    ApplyCorrection(job);
     ADD_FAILURE() << "UpDate with no selected row did not fail";
-  } catch (const EStringListError& error) {
+  } catch (const RowIndexError& error) {
     EXPECT_EQ(error.Message(), "List index out of bounds");
   }
-  EXPECT_EQ(job.NewNames().Rows(), before);
-  EXPECT_EQ(job.ListBox2().SelectedRow(), kNoRow);
-  EXPECT_EQ(job.ListBox1().SelectedRow(), kNoRow);
-  EXPECT_EQ(job.Edit1Text(), "/m/Second.IT");
+  EXPECT_EQ(job.NewNameRows().Rows(), before);
+  EXPECT_EQ(job.NewNames().SelectedRow(), kNoRow);
+  EXPECT_EQ(job.Sources().SelectedRow(), kNoRow);
+  EXPECT_EQ(job.CorrectionText(), "/m/Second.IT");
 
   // A click on any row makes UpDate work again.
-  job.ListBox1().SelectRow(5);
-  ListBox1Click(job);
-  job.SetEdit1Text("/m/Third.IT");
-  Button5Click(job);
-  EXPECT_EQ(job.ListBox2().RowText(5), "/m/Third.IT");
+  job.Sources().SelectRow(5);
+  FollowSourceSelection(job);
+  job.SetCorrectionText("/m/Third.IT");
+  ApplyCorrection(job);
+  EXPECT_EQ(job.NewNames().RowText(5), "/m/Third.IT");
 }
 
 TEST_F(UpdateSelectionTest, TwiceRightAfterGenerateWithRow4SelectedWritesRow0ThenRow4) {
-  job.ListBox1().SelectRow(4);  // left from the collecting phase
+  job.Sources().SelectRow(4);  // left from the collecting phase
   SelectFirstNewName(job);
-  job.SetEdit1Text("/m/First.IT");
-  Button5Click(job);
-  EXPECT_EQ(job.ListBox2().RowText(0), "/m/First.IT");
-  EXPECT_EQ(job.ListBox2().SelectedRow(), 4);
+  job.SetCorrectionText("/m/First.IT");
+  ApplyCorrection(job);
+  EXPECT_EQ(job.NewNames().RowText(0), "/m/First.IT");
+  EXPECT_EQ(job.NewNames().SelectedRow(), 4);
 
-  Button5Click(job);
-  EXPECT_EQ(job.ListBox2().RowText(4), "/m/First.IT");
-  EXPECT_EQ(job.ListBox2().RowText(1), kNewNames[1]);
-  EXPECT_EQ(job.ListBox2().SelectedRow(), 4);
+  ApplyCorrection(job);
+  EXPECT_EQ(job.NewNames().RowText(4), "/m/First.IT");
+  EXPECT_EQ(job.NewNames().RowText(1), kNewNames[1]);
+  EXPECT_EQ(job.NewNames().SelectedRow(), 4);
   EXPECT_TRUE(job.Notices().empty());
 }
 
 TEST_F(UpdateSelectionTest, ARefusedTextDoesNotNeedASelectedRow) {
-  job.SetEdit1Text("/m/no extension");
-  Button5Click(job);
+  job.SetCorrectionText("/m/no extension");
+  ApplyCorrection(job);
   EXPECT_EQ(job.Notices(), Rows{kNoExtension});
-  EXPECT_EQ(job.NewNames().Rows(), kNewNames);
+  EXPECT_EQ(job.NewNameRows().Rows(), kNewNames);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST(InOutErrorTest, CodesTakeTheirMessageFromTheTable) {
       {32, "I/O error 32"},
   };
   for (const auto& [code, message] : table) {
-    const EInOutError error(code);
+    const FileReadError error(code);
     EXPECT_EQ(error.ErrorCode(), code);
     EXPECT_EQ(error.Message(), message);
   }
@@ -42,7 +42,7 @@ TEST(InOutErrorTest, FaultsTakeTheirMessageFromTheCondition) {
       {{IoCondition::kShortRead, 0}, 100, "Read beyond end of file"},
   };
   for (const auto& c : table) {
-    const EInOutError error(c.fault);
+    const FileReadError error(c.fault);
     EXPECT_EQ(error.ErrorCode(), c.code) << c.message;
     EXPECT_EQ(error.Message(), c.message);
   }

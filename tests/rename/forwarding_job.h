@@ -10,16 +10,14 @@ class ForwardingJob : public Job {
  public:
   explicit ForwardingJob(InMemoryJob& job) : job_(job) {}
 
-  RowList& ListBox1() override { return job_.ListBox1(); }
-  RowList& ListBox2() override { return job_.ListBox2(); }
-  const RowList& FileBox() const override { return job_.FileBox(); }
+  RowList& Sources() override { return job_.Sources(); }
+  RowList& NewNames() override { return job_.NewNames(); }
+  const RowList& ModuleFiles() const override { return job_.ModuleFiles(); }
   std::string CurrentFolderText() const override { return job_.CurrentFolderText(); }
-  std::string Edit1Text() const override { return job_.Edit1Text(); }
-  void SetEdit1Text(const std::string& text) override { job_.SetEdit1Text(text); }
-  bool ButtonEnabled(JobButton button) const override { return job_.ButtonEnabled(button); }
-  void SetButtonEnabled(JobButton button, bool enabled) override {
-    job_.SetButtonEnabled(button, enabled);
-  }
+  std::string CorrectionText() const override { return job_.CorrectionText(); }
+  void SetCorrectionText(const std::string& text) override { job_.SetCorrectionText(text); }
+  JobPhase Phase() const override { return job_.Phase(); }
+  void SetPhase(JobPhase phase) override { job_.SetPhase(phase); }
   void ShowNotice(const std::string& text) override { job_.ShowNotice(text); }
   void ReportProgress(int rows_done, int rows_total) override {
     job_.ReportProgress(rows_done, rows_total);

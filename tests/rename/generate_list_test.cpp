@@ -20,18 +20,6 @@ using testing::TempFolder;
 using namespace std::string_literals;
 using Rows = std::vector<std::string>;
 
-constexpr JobButton kPhaseButtons[] = {JobButton::Button1, JobButton::Button2, JobButton::Button4,
-                                       JobButton::Button5, JobButton::Button6};
-
-std::vector<bool> Flags(const Job& job) {
-  std::vector<bool> flags;
-  for (JobButton button : kPhaseButtons) flags.push_back(job.ButtonEnabled(button));
-  return flags;
-}
-
-const std::vector<bool> kCollecting = {true, true, true, false, false};
-const std::vector<bool> kCorrection = {false, false, false, true, true};
-
 constexpr fixtures::TrackerVersion kOpenMpt{0x5131, 0x0888};
 constexpr fixtures::TrackerVersion kSchismTracker{0x1020, 0x0214};
 
@@ -67,12 +55,12 @@ TEST_P(GenerateListNamingTest, ProposesTheNewPaths) {
     const std::string path = folder / source.path;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     fixtures::WriteModule(path, source.title_field, source.tracker);
-    job.ListBox1().AppendRow(path);
+    job.Sources().AppendRow(path);
   }
-  Button4Click(job);
+  GenerateList(job);
   Rows expected;
   for (const std::string& new_path : c.new_paths) expected.push_back(folder / new_path);
-  EXPECT_EQ(job.NewNames().Rows(), expected);
+  EXPECT_EQ(job.NewNameRows().Rows(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,9 +129,9 @@ TEST(GenerateListFolderTest, KeepsTheSourcesWayOfWritingTheFolder) {
     FakeFileServices files;
     files.files[source] = fixtures::ModuleBytes("Intro");
     InMemoryJob job(files);
-    job.ListBox1().AppendRow(source);
-    Button4Click(job);
-    EXPECT_EQ(job.NewNames().Rows(), Rows{new_path});
+    job.Sources().AppendRow(source);
+    GenerateList(job);
+    EXPECT_EQ(job.NewNameRows().Rows(), Rows{new_path});
   }
 }
 
@@ -158,10 +146,10 @@ TEST(GenerateListOnDiskTest, TitlesBecomeUtf8NamesAndOtherNamesKeepTheirBytes) {
   fixtures::WriteModule(folder / "d.it", "\x84 Bell\x07");
   InMemoryJob job(SystemFileServices());
   for (const char* name : {"a.it", "b.it", "caf\xE9.it", "d.it"}) {
-    job.ListBox1().AppendRow(folder / name);
+    job.Sources().AppendRow(folder / name);
   }
-  Button4Click(job);
-  Button6Click(job);
+  GenerateList(job);
+  RenameAll(job);
   EXPECT_EQ(testing::FolderNames(folder.Path()),
             (Rows{"Café del Mar.IT", "Für Elise (Remix).IT", "caf\xE9.it", "d.it"}));
   EXPECT_EQ(job.Notices(),
@@ -179,96 +167,96 @@ class GenerateListStateTest : public ::testing::Test {
     for (int row = 0; row < 5; ++row) {
       const std::string path = folder / ("m" + std::to_string(row) + ".it");
       fixtures::WriteModule(path, "Tune" + std::to_string(row));
-      job.ListBox1().AppendRow(path);
+      job.Sources().AppendRow(path);
     }
-    job.ListBox1().SelectRow(3);
+    job.Sources().SelectRow(3);
   }
   std::string Source(int row) const { return folder / ("m" + std::to_string(row) + ".it"); }
   std::string NewPath(int row) const { return folder / ("Tune" + std::to_string(row) + ".IT"); }
 };
 
 TEST_F(GenerateListStateTest, EmptySourceListChangesNothing) {
-  Button4Click(job);
-  EXPECT_EQ(job.ListBox2().RowCount(), 0);
-  EXPECT_EQ(job.ListBox2().SelectedRow(), kNoRow);
-  EXPECT_EQ(job.Edit1Text(), "New File Name");
-  EXPECT_EQ(Flags(job), kCollecting);
+  GenerateList(job);
+  EXPECT_EQ(job.NewNames().RowCount(), 0);
+  EXPECT_EQ(job.NewNames().SelectedRow(), kNoRow);
+  EXPECT_EQ(job.CorrectionText(), "New File Name");
+  EXPECT_EQ(job.Phase(), JobPhase::kCollecting);
 }
 
 TEST_F(GenerateListStateTest, FullRunSelectsRowZeroOfTheNewNamesOnly) {
   AddFiveModules();
-  const Rows sources = job.Sources().Rows();
-  Button4Click(job);
-  EXPECT_EQ(job.NewNames().Rows(),
+  const Rows sources = job.SourceRows().Rows();
+  GenerateList(job);
+  EXPECT_EQ(job.NewNameRows().Rows(),
             (Rows{NewPath(0), NewPath(1), NewPath(2), NewPath(3), NewPath(4)}));
-  EXPECT_EQ(job.ListBox2().SelectedRow(), 0);
-  EXPECT_EQ(job.Edit1Text(), NewPath(0));
-  EXPECT_EQ(job.ListBox1().SelectedRow(), 3);
-  EXPECT_EQ(job.Sources().Rows(), sources);
-  EXPECT_EQ(Flags(job), kCorrection);
+  EXPECT_EQ(job.NewNames().SelectedRow(), 0);
+  EXPECT_EQ(job.CorrectionText(), NewPath(0));
+  EXPECT_EQ(job.Sources().SelectedRow(), 3);
+  EXPECT_EQ(job.SourceRows().Rows(), sources);
+  EXPECT_EQ(job.Phase(), JobPhase::kCorrecting);
 }
 
 TEST_F(GenerateListStateTest, FailureAtRowZeroLeavesTheCollectingPhaseAndCanBeRetried) {
   AddFiveModules();
   std::filesystem::remove(Source(0));
   try {
-    Button4Click(job);
+    GenerateList(job);
     ADD_FAILURE() << "no error";
-  } catch (const EInOutError& error) {
+  } catch (const FileReadError& error) {
     EXPECT_EQ(error.Message(), "File not found");
   }
-  EXPECT_EQ(job.ListBox2().RowCount(), 0);
-  EXPECT_EQ(job.ListBox2().SelectedRow(), kNoRow);
-  EXPECT_EQ(job.Edit1Text(), "New File Name");
-  EXPECT_EQ(job.ListBox1().SelectedRow(), 3);
-  EXPECT_EQ(Flags(job), kCollecting);
+  EXPECT_EQ(job.NewNames().RowCount(), 0);
+  EXPECT_EQ(job.NewNames().SelectedRow(), kNoRow);
+  EXPECT_EQ(job.CorrectionText(), "New File Name");
+  EXPECT_EQ(job.Sources().SelectedRow(), 3);
+  EXPECT_EQ(job.Phase(), JobPhase::kCollecting);
 
   fixtures::WriteModule(Source(0), "Tune0");
-  Button4Click(job);
-  EXPECT_EQ(job.ListBox2().RowCount(), 5);
-  EXPECT_EQ(job.Edit1Text(), NewPath(0));
+  GenerateList(job);
+  EXPECT_EQ(job.NewNames().RowCount(), 5);
+  EXPECT_EQ(job.CorrectionText(), NewPath(0));
 }
 
 TEST_F(GenerateListStateTest, FailureAtRowTwoKeepsTheRowsBeforeItInTheCorrectionPhase) {
   AddFiveModules();
-  const Rows sources = job.Sources().Rows();
+  const Rows sources = job.SourceRows().Rows();
   std::ofstream(Source(2), std::ios::trunc) << "IMPM short";
   try {
-    Button4Click(job);
+    GenerateList(job);
     ADD_FAILURE() << "no error";
-  } catch (const EInOutError& error) {
+  } catch (const FileReadError& error) {
     EXPECT_EQ(error.Message(), "Read beyond end of file");
   }
-  EXPECT_EQ(job.NewNames().Rows(), (Rows{NewPath(0), NewPath(1)}));
-  EXPECT_EQ(job.ListBox2().SelectedRow(), kNoRow);
-  EXPECT_EQ(job.Edit1Text(), "New File Name");
-  EXPECT_EQ(job.ListBox1().SelectedRow(), 3);
-  EXPECT_EQ(job.Sources().Rows(), sources);
-  EXPECT_EQ(Flags(job), kCorrection);
+  EXPECT_EQ(job.NewNameRows().Rows(), (Rows{NewPath(0), NewPath(1)}));
+  EXPECT_EQ(job.NewNames().SelectedRow(), kNoRow);
+  EXPECT_EQ(job.CorrectionText(), "New File Name");
+  EXPECT_EQ(job.Sources().SelectedRow(), 3);
+  EXPECT_EQ(job.SourceRows().Rows(), sources);
+  EXPECT_EQ(job.Phase(), JobPhase::kCorrecting);
 }
 
 // A job that logs, in order, what Generate List does to the new-name list, the
-// flags, Edit1 and the progress, and whose new-name list can refuse an append.
+// phase, the correction text and the progress, and whose new-name list can refuse an append.
 class RecordingJob final : public Job {
  public:
   explicit RecordingJob(FileServices& files) : inner_(files), new_names_(*this) {}
 
   Rows log;
-  int refused_append = -1;  // the append that fails with EOutOfResources, counting from 0
+  int refused_append = -1;  // the append that fails with RowInsertError, counting from 0
 
-  RowList& ListBox1() override { return inner_.ListBox1(); }
-  RowList& ListBox2() override { return new_names_; }
-  const RowList& FileBox() const override { return inner_.FileBox(); }
+  RowList& Sources() override { return inner_.Sources(); }
+  RowList& NewNames() override { return new_names_; }
+  const RowList& ModuleFiles() const override { return inner_.ModuleFiles(); }
   std::string CurrentFolderText() const override { return inner_.CurrentFolderText(); }
-  std::string Edit1Text() const override { return inner_.Edit1Text(); }
-  void SetEdit1Text(const std::string& text) override {
+  std::string CorrectionText() const override { return inner_.CorrectionText(); }
+  void SetCorrectionText(const std::string& text) override {
     log.push_back("edit " + text);
-    inner_.SetEdit1Text(text);
+    inner_.SetCorrectionText(text);
   }
-  bool ButtonEnabled(JobButton button) const override { return inner_.ButtonEnabled(button); }
-  void SetButtonEnabled(JobButton button, bool enabled) override {
-    log.push_back("button" + std::to_string(static_cast<int>(button)) + (enabled ? " on" : " off"));
-    inner_.SetButtonEnabled(button, enabled);
+  JobPhase Phase() const override { return inner_.Phase(); }
+  void SetPhase(JobPhase phase) override {
+    log.push_back("phase " + std::to_string(static_cast<int>(phase)));
+    inner_.SetPhase(phase);
   }
   void ShowNotice(const std::string& text) override { log.push_back("notice " + text); }
   void ReportProgress(int done, int total) override {
@@ -278,24 +266,24 @@ class RecordingJob final : public Job {
   const JournalFolder* RunJournals() const override { return inner_.RunJournals(); }
 
  private:
-  class NewNames final : public RowList {
+  class RefusingNewNames final : public RowList {
    public:
-    explicit NewNames(RecordingJob& job) : job_(job) {}
-    int RowCount() const override { return job_.inner_.ListBox2().RowCount(); }
-    std::string RowText(int row) const override { return job_.inner_.ListBox2().RowText(row); }
+    explicit RefusingNewNames(RecordingJob& job) : job_(job) {}
+    int RowCount() const override { return job_.inner_.NewNames().RowCount(); }
+    std::string RowText(int row) const override { return job_.inner_.NewNames().RowText(row); }
     void AppendRow(const std::string& text) override {
-      if (appends_++ == job_.refused_append) throw EOutOfResources();
+      if (appends_++ == job_.refused_append) throw RowInsertError();
       job_.log.push_back("append " + text);
-      job_.inner_.ListBox2().AppendRow(text);
+      job_.inner_.NewNames().AppendRow(text);
     }
-    void ClearRows() override { job_.inner_.ListBox2().ClearRows(); }
+    void ClearRows() override { job_.inner_.NewNames().ClearRows(); }
     void ReplaceRow(int row, const std::string& text) override {
-      job_.inner_.ListBox2().ReplaceRow(row, text);
+      job_.inner_.NewNames().ReplaceRow(row, text);
     }
-    int SelectedRow() const override { return job_.inner_.ListBox2().SelectedRow(); }
+    int SelectedRow() const override { return job_.inner_.NewNames().SelectedRow(); }
     void SelectRow(int row) override {
       job_.log.push_back("select " + std::to_string(row));
-      job_.inner_.ListBox2().SelectRow(row);
+      job_.inner_.NewNames().SelectRow(row);
     }
 
    private:
@@ -304,18 +292,12 @@ class RecordingJob final : public Job {
   };
 
   InMemoryJob inner_;
-  NewNames new_names_;
+  RefusingNewNames new_names_;
 };
 
-// JobButton order: Button1 0, Button2 1, Button4 2, Button5 3, Button6 4.
-const Rows kFlagsAfterARow = {"button0 off", "button1 off", "button2 off", "button3 on",
-                              "button4 on"};
-
+// JobPhase::kCorrecting is 1.
 Rows RowSteps(const std::string& new_path, const std::string& progress) {
-  Rows steps = {"append " + new_path};
-  steps.insert(steps.end(), kFlagsAfterARow.begin(), kFlagsAfterARow.end());
-  steps.push_back("progress " + progress);
-  return steps;
+  return {"append " + new_path, "phase 1", "progress " + progress};
 }
 
 class GenerateListOrderTest : public ::testing::Test {
@@ -326,13 +308,13 @@ class GenerateListOrderTest : public ::testing::Test {
   void SetUp() override {
     files.files["/m/a.it"] = fixtures::ModuleBytes("One");
     files.files["/m/b.it"] = fixtures::ModuleBytes("Two");
-    job.ListBox1().AppendRow("/m/a.it");
-    job.ListBox1().AppendRow("/m/b.it");
+    job.Sources().AppendRow("/m/a.it");
+    job.Sources().AppendRow("/m/b.it");
   }
 };
 
-TEST_F(GenerateListOrderTest, SetsTheFlagsAfterEveryAppendAndSelectsAtTheEnd) {
-  Button4Click(job);
+TEST_F(GenerateListOrderTest, EntersTheCorrectionPhaseAfterEveryAppendAndSelectsAtTheEnd) {
+  GenerateList(job);
   Rows expected = RowSteps("/m/One.IT", "1/2");
   const Rows second = RowSteps("/m/Two.IT", "2/2");
   expected.insert(expected.end(), second.begin(), second.end());
@@ -341,12 +323,12 @@ TEST_F(GenerateListOrderTest, SetsTheFlagsAfterEveryAppendAndSelectsAtTheEnd) {
   EXPECT_EQ(job.log, expected);
 }
 
-TEST_F(GenerateListOrderTest, RefusedAppendEndsTheRunWithoutSettingThatRowsFlags) {
+TEST_F(GenerateListOrderTest, RefusedAppendEndsTheRunWithoutThatRowsPhaseChange) {
   job.refused_append = 1;
-  EXPECT_THROW(Button4Click(job), EOutOfResources);
+  EXPECT_THROW(GenerateList(job), RowInsertError);
   EXPECT_EQ(job.log, RowSteps("/m/One.IT", "1/2"));
-  EXPECT_EQ(job.ListBox2().RowCount(), 1);
-  EXPECT_EQ(Flags(job), kCorrection);
+  EXPECT_EQ(job.NewNames().RowCount(), 1);
+  EXPECT_EQ(job.Phase(), JobPhase::kCorrecting);
 }
 
 }  // namespace

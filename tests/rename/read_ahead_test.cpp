@@ -36,29 +36,24 @@ std::string Numbered(std::string_view prefix, int row, std::string_view suffix) 
   return text;
 }
 
-constexpr JobButton kPhaseButtons[] = {JobButton::Button1, JobButton::Button2, JobButton::Button4,
-                                       JobButton::Button5, JobButton::Button6};
-
 // A job that notes every call made from another thread than the one that
 // built it, and how far ahead of the appended rows the source list was read.
 class WatchedJob final : public Job {
  public:
   explicit WatchedJob(FileServices& files)
-      : inner_(files), sources_(*this, inner_.ListBox1()), new_names_(*this, inner_.ListBox2()) {}
+      : inner_(files), sources_(*this, inner_.Sources()), new_names_(*this, inner_.NewNames()) {}
 
   int off_thread_calls = 0;
   int furthest_ahead = 0;  // source row read minus new-name rows appended
 
-  RowList& ListBox1() override { return Checked(sources_); }
-  RowList& ListBox2() override { return Checked(new_names_); }
-  const RowList& FileBox() const override { return inner_.FileBox(); }
+  RowList& Sources() override { return Checked(sources_); }
+  RowList& NewNames() override { return Checked(new_names_); }
+  const RowList& ModuleFiles() const override { return inner_.ModuleFiles(); }
   std::string CurrentFolderText() const override { return inner_.CurrentFolderText(); }
-  std::string Edit1Text() const override { return inner_.Edit1Text(); }
-  void SetEdit1Text(const std::string& text) override { Checked(inner_).SetEdit1Text(text); }
-  bool ButtonEnabled(JobButton button) const override { return inner_.ButtonEnabled(button); }
-  void SetButtonEnabled(JobButton button, bool enabled) override {
-    Checked(inner_).SetButtonEnabled(button, enabled);
-  }
+  std::string CorrectionText() const override { return inner_.CorrectionText(); }
+  void SetCorrectionText(const std::string& text) override { Checked(inner_).SetCorrectionText(text); }
+  JobPhase Phase() const override { return inner_.Phase(); }
+  void SetPhase(JobPhase phase) override { Checked(inner_).SetPhase(phase); }
   void ShowNotice(const std::string& text) override { Checked(inner_).ShowNotice(text); }
   void ReportProgress(int done, int total) override { Checked(inner_).ReportProgress(done, total); }
   FileServices& Files() override { return Checked(inner_).Files(); }
@@ -72,9 +67,9 @@ class WatchedJob final : public Job {
     WatchedList(WatchedJob& job, RowList& inner) : job_(job), inner_(inner) {}
     int RowCount() const override { return job_.Checked(inner_).RowCount(); }
     std::string RowText(int row) const override {
-      if (&inner_ == &job_.inner_.ListBox1()) {
+      if (&inner_ == &job_.inner_.Sources()) {
         job_.furthest_ahead =
-            std::max(job_.furthest_ahead, row - job_.inner_.ListBox2().RowCount());
+            std::max(job_.furthest_ahead, row - job_.inner_.NewNames().RowCount());
       }
       return job_.Checked(inner_).RowText(row);
     }
@@ -109,8 +104,8 @@ struct EndState {
   Rows new_names;
   int sources_selected;
   int new_names_selected;
-  std::string edit1;
-  std::vector<bool> flags;
+  std::string correction_text;
+  JobPhase phase;
   std::string error;  // "" when the run went through
   int error_code;
 
@@ -120,9 +115,8 @@ struct EndState {
 std::ostream& operator<<(std::ostream& out, const EndState& state) {
   out << state.new_names.size() << " new names";
   if (!state.new_names.empty()) out << " (last " << state.new_names.back() << ")";
-  out << ", selected " << state.sources_selected << "/" << state.new_names_selected << ", Edit1 \""
-      << state.edit1 << "\", flags";
-  for (bool flag : state.flags) out << ' ' << flag;
+  out << ", selected " << state.sources_selected << "/" << state.new_names_selected << ", correction \""
+      << state.correction_text << "\", phase " << static_cast<int>(state.phase);
   if (!state.error.empty()) out << ", error \"" << state.error << "\" " << state.error_code;
   return out;
 }
@@ -138,21 +132,21 @@ struct RunResult {
 
 RunResult GenerateWith(FakeFileServices& files, const Rows& sources, ReadAheadLimits limits) {
   WatchedJob job(files);
-  for (const std::string& source : sources) job.ListBox1().AppendRow(source);
-  job.ListBox1().SelectRow(static_cast<int>(sources.size()) / 2);
+  for (const std::string& source : sources) job.Sources().AppendRow(source);
+  job.Sources().SelectRow(static_cast<int>(sources.size()) / 2);
   EndState state{};
   try {
     GenerateList(job, limits);
-  } catch (const EInOutError& error) {
+  } catch (const FileReadError& error) {
     state.error = error.Message();
     state.error_code = error.ErrorCode();
   }
-  state.sources = job.Inner().Sources().Rows();
-  state.new_names = job.Inner().NewNames().Rows();
-  state.sources_selected = job.Inner().Sources().SelectedRow();
-  state.new_names_selected = job.Inner().NewNames().SelectedRow();
-  state.edit1 = job.Edit1Text();
-  for (JobButton button : kPhaseButtons) state.flags.push_back(job.ButtonEnabled(button));
+  state.sources = job.Inner().SourceRows().Rows();
+  state.new_names = job.Inner().NewNameRows().Rows();
+  state.sources_selected = job.Inner().SourceRows().SelectedRow();
+  state.new_names_selected = job.Inner().NewNameRows().SelectedRow();
+  state.correction_text = job.CorrectionText();
+  state.phase = job.Phase();
   return {state,
           files.open_handles.size(),
           files.most_open_at_once,
@@ -327,29 +321,29 @@ TEST(ReadAheadTest, RealDescriptorLimitFailsOnlyTheRowThatCannotBeReadAlone) {
       // checks the type behind a call: a first run, ended by a missing file,
       // lets it check them all while descriptors are free.
       InMemoryJob first_run(SystemFileServices());
-      first_run.ListBox1().AppendRow(sources.front());
-      first_run.ListBox1().AppendRow(folder / "missing.it");
+      first_run.Sources().AppendRow(sources.front());
+      first_run.Sources().AppendRow(folder / "missing.it");
       try {
-        Button4Click(first_run);
-      } catch (const EInOutError& e) {
+        GenerateList(first_run);
+      } catch (const FileReadError& e) {
         if (e.Message().empty()) return 3;
       }
       InMemoryJob job(SystemFileServices());
-      for (const std::string& source : sources) job.ListBox1().AppendRow(source);
+      for (const std::string& source : sources) job.Sources().AppendRow(source);
       rlimit limit{};
       ::getrlimit(RLIMIT_NOFILE, &limit);
       limit.rlim_cur = static_cast<rlim_t>(LowestFreeDescriptor() + free_descriptors);
       if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) return 2;
       std::string error;
       try {
-        Button4Click(job);
-      } catch (const EInOutError& e) {
+        GenerateList(job);
+      } catch (const FileReadError& e) {
         error = e.Message();
       }
       if (free_descriptors == 0) {
-        return error == "Too many open files" && job.NewNames().Rows().empty() ? 0 : 1;
+        return error == "Too many open files" && job.NewNameRows().Rows().empty() ? 0 : 1;
       }
-      return error.empty() && job.NewNames().Rows() == expected ? 0 : 1;
+      return error.empty() && job.NewNameRows().Rows() == expected ? 0 : 1;
     });
     EXPECT_TRUE(outcome.exited && outcome.exit_code == 0) << outcome.Describe();
   }

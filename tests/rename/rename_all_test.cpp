@@ -42,22 +42,19 @@ class RenameAllTest : public ::testing::Test {
     for (const auto& name : sources) source_paths.push_back(At(name));
     for (const auto& name : new_names) new_paths.push_back(At(name));
     EnterCorrectionPhase(on, source_paths, new_paths);
-    on.ListBox1().SelectRow(1);
-    on.ListBox2().SelectRow(1);
-    on.SetEdit1Text("typed");
+    on.Sources().SelectRow(1);
+    on.NewNames().SelectRow(1);
+    on.SetCorrectionText("typed");
     const auto before = ContentMultiset({folder.Path()});
-    Button6Click(on);
+    RenameAll(on);
     EXPECT_EQ(ContentMultiset({folder.Path()}), before) << "a byte was lost";
-    // Nothing in the window changes but the two flags.
-    EXPECT_EQ(on.Sources().Rows(), source_paths);
-    EXPECT_EQ(on.NewNames().Rows(), new_paths);
-    EXPECT_EQ(on.ListBox1().SelectedRow(), 1);
-    EXPECT_EQ(on.ListBox2().SelectedRow(), 1);
-    EXPECT_EQ(on.Edit1Text(), "typed");
-    for (auto button : {JobButton::Button1, JobButton::Button2, JobButton::Button4,
-                        JobButton::Button5, JobButton::Button6}) {
-      EXPECT_FALSE(on.ButtonEnabled(button));
-    }
+    // Nothing in the window changes but the phase.
+    EXPECT_EQ(on.SourceRows().Rows(), source_paths);
+    EXPECT_EQ(on.NewNameRows().Rows(), new_paths);
+    EXPECT_EQ(on.Sources().SelectedRow(), 1);
+    EXPECT_EQ(on.NewNames().SelectedRow(), 1);
+    EXPECT_EQ(on.CorrectionText(), "typed");
+    EXPECT_EQ(on.Phase(), JobPhase::kDone);
   }
   void Run(const Rows& sources, const Rows& new_names) { Run(job, sources, new_names); }
 };
@@ -150,7 +147,7 @@ TEST_F(RenameAllTest, SourceRowsWithoutANewNameAreLeftAlone) {
   MakeFiles({"a.it", "b.it", "c.it"});
   Rows sources = {At("a.it"), At("b.it"), At("c.it")};
   EnterCorrectionPhase(job, sources, {At("A.IT"), At("B.IT")});
-  Button6Click(job);
+  RenameAll(job);
   EXPECT_EQ(job.Notices(), Rows{"2 Files Renamed."});
   EXPECT_EQ(FolderNames(folder.Path()), (Rows{"A.IT", "B.IT", "c.it"}));
 }
@@ -176,7 +173,7 @@ TEST_F(RenameAllTest, ProgressIsReportedAfterEveryRowAndBeforeTheCount) {
   EnterCorrectionPhase(job, {At("a.it"), At("b.it"), At("c.it"), At("d.it")},
                        {At("a.it"), At("missing/B.IT"), At("C.IT")});
   ProgressRecordingJob recording(job);
-  Button6Click(recording);
+  RenameAll(recording);
   const std::vector<std::pair<int, int>> expected = {{1, 3}, {-1, -1}, {2, 3}, {3, 3}, {-1, -1}};
   EXPECT_EQ(recording.reports, expected);
   EXPECT_EQ(job.Notices().back(), "1 Files Renamed.");
@@ -186,10 +183,10 @@ TEST_F(RenameAllTest, AMissingSourceRowEndsTheRunWithTheListIndexError) {
   // Never produced by the other handlers; the run must still not read past a list.
   MakeFiles({"a.it"});
   EnterCorrectionPhase(job, {At("a.it")}, {At("A.IT"), At("B.IT")});
-  EXPECT_THROW(Button6Click(job), EStringListError);
+  EXPECT_THROW(RenameAll(job), RowIndexError);
   EXPECT_EQ(FolderNames(folder.Path()), Rows{"A.IT"});
   EXPECT_TRUE(job.Notices().empty());
-  EXPECT_FALSE(job.ButtonEnabled(JobButton::Button6));
+  EXPECT_EQ(job.Phase(), JobPhase::kDone);
 }
 
 }  // namespace

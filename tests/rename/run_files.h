@@ -48,7 +48,7 @@ class RunFiles {
     for (const auto& name : new_names) new_paths.push_back(At(name));
     InMemoryJob job(files, &journals_);
     EnterCorrectionPhase(job, source_paths, new_paths);
-    Button6Click(job);
+    RenameAll(job);
     return job.Notices();
   }
 

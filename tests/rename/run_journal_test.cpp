@@ -57,7 +57,7 @@ class RunJournalTest : public ::testing::Test {
     for (const auto& name : new_names) new_paths.push_back(At(name));
     InMemoryJob job(SystemFileServices(), into);
     EnterCorrectionPhase(job, source_paths, new_paths);
-    Button6Click(job);
+    RenameAll(job);
     return job.Notices();
   }
 
@@ -107,7 +107,7 @@ TEST_F(RunJournalTest, ARowThatCannotBeReadEndsTheRunWithItsJournalClosed) {
   MakeFiles({"a.it"});
   InMemoryJob job(SystemFileServices(), &journals);
   EnterCorrectionPhase(job, {At("a.it")}, {At("A.IT"), At("B.IT")});
-  EXPECT_THROW(Button6Click(job), EStringListError);
+  EXPECT_THROW(RenameAll(job), RowIndexError);
   const Journal journal = ReadJournalFile(JournalPath());
   EXPECT_EQ(journal.entries.size(), 1u);
   EXPECT_EQ(journal.marks, std::vector<std::size_t>{0});
@@ -198,7 +198,7 @@ TEST_F(RunJournalTest, MarksReachTheDiskWhileTheRunWaitsForANotice) {
       marked_while_open = journal.marks == std::vector<std::size_t>{0};
     }
   });
-  Button6Click(waiting);
+  RenameAll(waiting);
   EXPECT_TRUE(marked_while_open);
   EXPECT_EQ(job.Notices().back(), "1 Files Renamed.");
 }

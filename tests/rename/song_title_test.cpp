@@ -46,13 +46,13 @@ int OpenDescriptorCount() {
   return count;
 }
 
-// The code of the EInOutError that reading the path raises, or 0 when it gives
+// The code of the FileReadError that reading the path raises, or 0 when it gives
 // a title or the empty verdict.
 int ErrorCodeOf(const std::string& path) {
   try {
     ReadSongTitle(SystemFileServices(), path);
     return 0;
-  } catch (const EInOutError& error) {
+  } catch (const FileReadError& error) {
     return error.ErrorCode();
   }
 }
@@ -102,7 +102,7 @@ void ExpectInOutError(const std::string& path, int code, const std::string& mess
   try {
     ReadSongTitle(SystemFileServices(), path);
     ADD_FAILURE() << "no error";
-  } catch (const EInOutError& error) {
+  } catch (const FileReadError& error) {
     EXPECT_EQ(error.ErrorCode(), code);
     EXPECT_EQ(error.Message(), message);
   }
@@ -151,8 +151,8 @@ int CodeWithTableMessage(const std::string& path) {
   try {
     ReadSongTitle(SystemFileServices(), path);
     return 0;
-  } catch (const EInOutError& error) {
-    return error.Message() == EInOutError::MessageForCode(error.ErrorCode()) ? error.ErrorCode()
+  } catch (const FileReadError& error) {
+    return error.Message() == FileReadError::MessageForCode(error.ErrorCode()) ? error.ErrorCode()
                                                                              : 253;
   }
 }
@@ -195,7 +195,7 @@ int ReadAsUnprivilegedUser(const std::string& path, const std::string& expected_
   }
   try {
     return ReadSongTitle(SystemFileServices(), path) == expected_title ? 0 : 1;
-  } catch (const EInOutError& error) {
+  } catch (const FileReadError& error) {
     return error.ErrorCode();
   }
 }
@@ -245,7 +245,7 @@ TEST_P(SongTitleFaultTest, RaisesTheFailingStepsErrorAndClosesTheFile) {
   try {
     ReadSongTitle(files, "/m/song.it");
     ADD_FAILURE() << "no error";
-  } catch (const EInOutError& error) {
+  } catch (const FileReadError& error) {
     EXPECT_EQ(error.ErrorCode(), c.code);
     EXPECT_EQ(error.Message(), c.message);
   }

@@ -130,8 +130,8 @@ shown_sizes=$(xprop -len 100000000 -id "$main" _NET_WM_ICON | sed -n 's/^.*Icon 
 [ "$shown_sizes" = "$icon_sizes" ] || fail "icon sizes '$shown_sizes', expected '$icon_sizes'"
 import -window root -crop 615x480+0+0 "$shots/main-window.png"
 
-# Help: FileBox, DirBox, DriveBox, ListBox1, Add, Clear, ListBox2, Generate
-# List, Edit1, Exit, Help (UpDate and Rename All Files are disabled).
+# Help: module files, folders, volume, sources, Add, Clear, new names, Generate
+# List, correction, Exit, Help (UpDate and Rename All Files are disabled).
 press_after_tabs 10
 shoot_box_and_close help-box
 
@@ -140,7 +140,7 @@ xdotool mousemove 3 3 click 1 key Tab End Return
 sleep 0.5
 press_after_tabs 4   # Add
 press_after_tabs 7   # Generate List
-press_after_tabs 7   # Rename All Files: past ListBox2, Edit1 and UpDate
+press_after_tabs 7   # Rename All Files: past the new names, the correction and UpDate
 shoot_box_and_close closing-notice
 for name in "Space Debris.IT" "Space Debris2.IT" "Beyond.IT" "untitled.it"; do
   [ -f "$work/start/mods/$name" ] || fail "missing $name after the job: $(ls "$work/start/mods")"

@@ -9,7 +9,7 @@ namespace vellicor::ui {
 namespace {
 
 const ControlDescription& Described(std::string_view name) {
-  for (const auto& control : kForm1Controls) {
+  for (const auto& control : kMainWindowControls) {
     if (control.name == name) return control;
   }
   throw std::out_of_range(std::string(name));
@@ -22,7 +22,7 @@ TEST(FormLayoutTest, FontHeightFollowsTheScreenDensity) {
   };
   for (const Case& c : {Case{120, 13}, Case{96, 10}, Case{144, 16}, Case{72, 8}, Case{192, 21}}) {
     SCOPED_TRACE(c.dpi);
-    EXPECT_EQ(ScaledFontHeight(kForm1Description, c.dpi), c.height);
+    EXPECT_EQ(ScaledFontHeight(kMainWindowDescription, c.dpi), c.height);
   }
 }
 
@@ -33,46 +33,46 @@ TEST(FormLayoutTest, EdgesScaleByTheTextHeightOverSixteenEachRoundedOnItsOwn) {
     DesignRect expected;
   };
   const Case cases[] = {
-      {"FileBox", 16, {0, 0, 225, 137}},   {"FileBox", 12, {0, 0, 169, 103}},
-      {"ListBox1", 12, {0, 108, 451, 85}}, {"Button5", 12, {300, 288, 79, 19}},
-      {"Button2", 12, {402, 72, 49, 31}},  {"Button4", 20, {630, 480, 121, 71}},
+      {"moduleFiles", 16, {0, 0, 225, 137}},   {"moduleFiles", 12, {0, 0, 169, 103}},
+      {"sources", 12, {0, 108, 451, 85}}, {"update", 12, {300, 288, 79, 19}},
+      {"clear", 12, {402, 72, 49, 31}},  {"generateList", 20, {630, 480, 121, 71}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.control) + " at " + std::to_string(c.text_height));
-    EXPECT_EQ(ScaledRect(kForm1Description, Described(c.control).rect, c.text_height), c.expected);
+    EXPECT_EQ(ScaledRect(kMainWindowDescription, Described(c.control).rect, c.text_height), c.expected);
   }
   // Halves round up: 0.5, 1.5 and 2.5 become 1, 2 and 3.
-  EXPECT_EQ(ScaledRect(kForm1Description, {1, 3, 2, 2}, 8), (DesignRect{1, 2, 1, 1}));
+  EXPECT_EQ(ScaledRect(kMainWindowDescription, {1, 3, 2, 2}, 8), (DesignRect{1, 2, 1, 1}));
 }
 
 TEST(FormLayoutTest, OnlyTheDriveSelectorAndTheEditBoxFollowTheirFont) {
-  for (const auto& control : kForm1Controls) {
+  for (const auto& control : kMainWindowControls) {
     SCOPED_TRACE(control.name);
-    EXPECT_EQ(KeepsOwnHeight(control.kind), control.name == "DriveBox" || control.name == "Edit1");
+    EXPECT_EQ(KeepsOwnHeight(control.kind), control.name == "volumeSelector" || control.name == "correction");
   }
-  EXPECT_EQ(FontFollowingHeight(kForm1Description, Described("Edit1").rect, 16), 24);
-  EXPECT_EQ(FontFollowingHeight(kForm1Description, Described("Edit1").rect, 12), 20);
-  EXPECT_EQ(FontFollowingHeight(kForm1Description, Described("DriveBox").rect, 12), 18);
+  EXPECT_EQ(FontFollowingHeight(kMainWindowDescription, Described("correction").rect, 16), 24);
+  EXPECT_EQ(FontFollowingHeight(kMainWindowDescription, Described("correction").rect, 12), 20);
+  EXPECT_EQ(FontFollowingHeight(kMainWindowDescription, Described("volumeSelector").rect, 12), 18);
 }
 
 TEST(FormLayoutTest, CaptionsAndHintsAreTheFixedTexts) {
-  EXPECT_EQ(Described("Button5").caption, "<--     UpDate       ");
-  EXPECT_EQ(Described("Button5").caption.size(), 21u);
-  EXPECT_EQ(Described("Edit1").caption, "New File Name");
-  EXPECT_EQ(Described("FileBox").hint, "All The \"IT\" Files Found In Your Directory");
-  EXPECT_EQ(Described("Button6").hint,
+  EXPECT_EQ(Described("update").caption, "<--     UpDate       ");
+  EXPECT_EQ(Described("update").caption.size(), 21u);
+  EXPECT_EQ(Described("correction").caption, "New File Name");
+  EXPECT_EQ(Described("moduleFiles").hint, "All The \"IT\" Files Found In Your Directory");
+  EXPECT_EQ(Described("renameAll").hint,
             "Finishes The Precces By Renaming All The Files In The Upper Table To The Names In "
             "The Lower One");
   std::set<std::string_view> names;
-  for (const auto& control : kForm1Controls) {
+  for (const auto& control : kMainWindowControls) {
     SCOPED_TRACE(control.name);
     names.insert(control.name);
     EXPECT_FALSE(control.hint.empty());
     EXPECT_FALSE(control.accessible_name.empty());
-    EXPECT_EQ(control.shows_hint, control.name != "Edit1");
-    EXPECT_EQ(control.enabled, control.name != "Button5" && control.name != "Button6");
+    EXPECT_EQ(control.shows_hint, control.name != "correction");
+    EXPECT_EQ(control.enabled, control.name != "update" && control.name != "renameAll");
   }
-  EXPECT_EQ(names.size(), kForm1Controls.size());
+  EXPECT_EQ(names.size(), kMainWindowControls.size());
 }
 
 }  // namespace

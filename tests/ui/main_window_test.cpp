@@ -46,7 +46,7 @@ class InFolder {
   std::filesystem::path saved_;
 };
 
-class TForm1Test : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
  protected:
   // a.it and b.it share a title, c.it has its own, d.it has none.
   void SetUp() override {
@@ -55,7 +55,7 @@ class TForm1Test : public ::testing::Test {
     fixtures::WriteModule(folder / "c.it", "Beyond");
     fixtures::WriteModule(folder / "d.it", "");
     in_folder = std::make_unique<InFolder>(folder.Path());
-    form = std::make_unique<TForm1>(
+    form = std::make_unique<MainWindow>(
         SystemFileServices(), [this](const std::string& text) { notices.push_back(text); },
         [this](const std::string& message) {
           errors.push_back(message);
@@ -76,7 +76,7 @@ class TForm1Test : public ::testing::Test {
     QTest::mouseClick(control, Qt::LeftButton);
   }
 
-  void ClickRow(TListBox* list, int row) {
+  void ClickRow(RowListView* list, int row) {
     list->PublishRows();
     list->scrollTo(list->model()->index(row, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -87,24 +87,23 @@ class TForm1Test : public ::testing::Test {
 
   testing::TempFolder folder;
   std::unique_ptr<InFolder> in_folder;
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<MainWindow> form;
   Rows notices;
   Rows errors;
   std::vector<QWidget*> grabbers_at_error;
 };
 
-TEST_F(TForm1Test, StartsInTheCollectingPhaseAtTheTopLeftCorner) {
-  EXPECT_EQ(Form1, form.get());
+TEST_F(MainWindowTest, StartsInTheCollectingPhaseAtTheTopLeftCorner) {
   EXPECT_EQ(form->windowTitle(), "Vellicor Ver 1.0");
   EXPECT_EQ(form->frameGeometry(), QRect(0, 0, 615, 480));
-  EXPECT_EQ(form->ListBox1().RowCount(), 0);
-  EXPECT_EQ(form->ListBox2().RowCount(), 0);
-  EXPECT_EQ(form->Edit1Text(), "New File Name");
-  for (const auto& control : kForm1Controls) {
+  EXPECT_EQ(form->Sources().RowCount(), 0);
+  EXPECT_EQ(form->NewNames().RowCount(), 0);
+  EXPECT_EQ(form->CorrectionText(), "New File Name");
+  for (const auto& control : kMainWindowControls) {
     SCOPED_TRACE(control.name);
     QWidget* widget = form->Control(control.name);
     ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->isEnabled(), control.name != "Button5" && control.name != "Button6");
+    EXPECT_EQ(widget->isEnabled(), control.name != "update" && control.name != "renameAll");
     EXPECT_EQ(widget->accessibleDescription().toStdString(), control.hint);
     EXPECT_FALSE(widget->accessibleName().isEmpty());
     EXPECT_TRUE(widget->toolTip().isEmpty());
@@ -115,19 +114,19 @@ TEST_F(TForm1Test, StartsInTheCollectingPhaseAtTheTopLeftCorner) {
     }
   }
   // The module file list shows the start-up folder at once; no box was needed.
-  EXPECT_EQ(RowsOf(form->FileBox()), (Rows{"a.it", "b.it", "c.it", "d.it"}));
+  EXPECT_EQ(RowsOf(form->ModuleFiles()), (Rows{"a.it", "b.it", "c.it", "d.it"}));
   EXPECT_EQ(form->CurrentFolderText(), folder.Path());
   EXPECT_TRUE(notices.empty());
   EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(TForm1Test, TabVisitsTheControlsInTheOrderOfTheDescription) {
+TEST_F(MainWindowTest, TabVisitsTheControlsInTheOrderOfTheDescription) {
   std::vector<std::string> expected;
-  for (const auto& control : kForm1Controls) {
+  for (const auto& control : kMainWindowControls) {
     if (control.enabled) expected.emplace_back(control.name);
   }
   std::vector<std::string> visited;
-  QWidget* first = form->Control(kForm1Controls.front().name);
+  QWidget* first = form->Control(kMainWindowControls.front().name);
   QWidget* at = first;
   do {
     if (at->isEnabled() && at->focusPolicy() != Qt::NoFocus && !at->objectName().isEmpty() &&
@@ -139,66 +138,66 @@ TEST_F(TForm1Test, TabVisitsTheControlsInTheOrderOfTheDescription) {
   EXPECT_EQ(visited, expected);
 }
 
-TEST_F(TForm1Test, ControlsStandWhereTheScaledDescriptionPutsThem) {
+TEST_F(MainWindowTest, ControlsStandWhereTheScaledDescriptionPutsThem) {
   const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
-  EXPECT_EQ(form->font().pixelSize(), ScaledFontHeight(kForm1Description, dpi));
+  EXPECT_EQ(form->font().pixelSize(), ScaledFontHeight(kMainWindowDescription, dpi));
   const int text_height = QFontMetrics(form->font()).height();
-  for (const auto& control : kForm1Controls) {
+  for (const auto& control : kMainWindowControls) {
     SCOPED_TRACE(control.name);
-    DesignRect expected = ScaledRect(kForm1Description, control.rect, text_height);
+    DesignRect expected = ScaledRect(kMainWindowDescription, control.rect, text_height);
     if (KeepsOwnHeight(control.kind)) {
-      expected.height = FontFollowingHeight(kForm1Description, control.rect, text_height);
+      expected.height = FontFollowingHeight(kMainWindowDescription, control.rect, text_height);
     }
     const QRect actual = form->Control(control.name)->geometry();
     EXPECT_EQ((DesignRect{actual.x(), actual.y(), actual.width(), actual.height()}), expected);
   }
 }
 
-TEST_F(TForm1Test, ASmallWindowScrollsToEveryControlAndAMaximisedOneKeepsThemInPlace) {
-  const QRect button4 = form->Control("Button4")->geometry();
+TEST_F(MainWindowTest, ASmallWindowScrollsToEveryControlAndAMaximisedOneKeepsThemInPlace) {
+  const QRect button4 = form->Control("generateList")->geometry();
   form->resize(200, 150);
   QCoreApplication::processEvents();
   EXPECT_TRUE(form->ScrollArea()->horizontalScrollBar()->isVisible());
   EXPECT_TRUE(form->ScrollArea()->verticalScrollBar()->isVisible());
-  form->ScrollArea()->ensureWidgetVisible(form->Control("Button4"));
+  form->ScrollArea()->ensureWidgetVisible(form->Control("generateList"));
   form->resize(1200, 900);
   QCoreApplication::processEvents();
   EXPECT_FALSE(form->ScrollArea()->verticalScrollBar()->isVisible());
-  EXPECT_EQ(form->Control("Button4")->geometry(), button4);
+  EXPECT_EQ(form->Control("generateList")->geometry(), button4);
 }
 
-TEST_F(TForm1Test, AWholeJobFromAddToTheClosingCount) {
-  Press("Button1");
+TEST_F(MainWindowTest, AWholeJobFromAddToTheClosingCount) {
+  Press("add");
   const Rows sources = {Path("a.it"), Path("b.it"), Path("c.it"), Path("d.it")};
-  EXPECT_EQ(RowsOf(form->ListBox1()), sources);
+  EXPECT_EQ(RowsOf(form->Sources()), sources);
 
-  Press("Button4");
-  EXPECT_EQ(RowsOf(form->ListBox2()), (Rows{Path("Space Debris.IT"), Path("Space Debris2.IT"),
+  Press("generateList");
+  EXPECT_EQ(RowsOf(form->NewNames()), (Rows{Path("Space Debris.IT"), Path("Space Debris2.IT"),
                                             Path("Beyond.IT"), Path("d.it")}));
-  for (auto name : {"Button1", "Button2", "Button4"}) EXPECT_FALSE(form->Button(name)->isEnabled());
-  EXPECT_TRUE(form->Button("Button5")->isEnabled());
-  EXPECT_EQ(form->ListBox2Control()->SelectedRow(), 0);
-  EXPECT_EQ(form->Edit1Text(), Path("Space Debris.IT"));
+  for (auto name : {"add", "clear", "generateList"}) EXPECT_FALSE(form->Button(name)->isEnabled());
+  EXPECT_TRUE(form->Button("update")->isEnabled());
+  EXPECT_EQ(form->NewNamesControl()->SelectedRow(), 0);
+  EXPECT_EQ(form->CorrectionText(), Path("Space Debris.IT"));
 
   // The lists are linked by mouse and by keyboard.
-  ClickRow(form->ListBox1Control(), 2);
-  EXPECT_EQ(form->ListBox2Control()->SelectedRow(), 2);
-  EXPECT_EQ(form->Edit1Text(), Path("Beyond.IT"));
-  form->ListBox2Control()->setFocus();
-  QTest::keyClick(form->ListBox2Control(), Qt::Key_Up);
-  EXPECT_EQ(form->ListBox1Control()->SelectedRow(), 1);
-  EXPECT_EQ(form->Edit1Text(), Path("Space Debris2.IT"));
+  ClickRow(form->SourcesControl(), 2);
+  EXPECT_EQ(form->NewNamesControl()->SelectedRow(), 2);
+  EXPECT_EQ(form->CorrectionText(), Path("Beyond.IT"));
+  form->NewNamesControl()->setFocus();
+  QTest::keyClick(form->NewNamesControl(), Qt::Key_Up);
+  EXPECT_EQ(form->SourcesControl()->SelectedRow(), 1);
+  EXPECT_EQ(form->CorrectionText(), Path("Space Debris2.IT"));
 
-  // A correction typed into Edit1 and confirmed with UpDate.
-  form->Edit1()->selectAll();
-  QTest::keyClicks(form->Edit1(), QString::fromStdString(Path("Debris Two.IT")));
-  Press("Button5");
-  EXPECT_EQ(form->ListBox2().RowText(1), Path("Debris Two.IT"));
+  // A correction typed into the correction box and confirmed with UpDate.
+  form->CorrectionEdit()->selectAll();
+  QTest::keyClicks(form->CorrectionEdit(), QString::fromStdString(Path("Debris Two.IT")));
+  Press("update");
+  EXPECT_EQ(form->NewNames().RowText(1), Path("Debris Two.IT"));
   EXPECT_TRUE(notices.empty());
 
-  Press("Button6");
-  EXPECT_FALSE(form->Button("Button5")->isEnabled());
-  EXPECT_FALSE(form->Button("Button6")->isEnabled());
+  Press("renameAll");
+  EXPECT_FALSE(form->Button("update")->isEnabled());
+  EXPECT_FALSE(form->Button("renameAll")->isEnabled());
   EXPECT_EQ(notices, (Rows{"3 Files Renamed."}));
   EXPECT_TRUE(errors.empty());
   for (auto name : {"Space Debris.IT", "Debris Two.IT", "Beyond.IT", "d.it"}) {
@@ -207,36 +206,36 @@ TEST_F(TForm1Test, AWholeJobFromAddToTheClosingCount) {
   for (auto name : {"a.it", "b.it", "c.it"}) EXPECT_FALSE(std::filesystem::exists(Path(name)));
 }
 
-TEST_F(TForm1Test, AFileThatCannotBeReadEndsGenerateListInTheErrorBoxAndTheWindowGoesOn) {
-  Press("Button1");
+TEST_F(MainWindowTest, AFileThatCannotBeReadEndsGenerateListInTheErrorBoxAndTheWindowGoesOn) {
+  Press("add");
   std::filesystem::remove(Path("c.it"));
-  Press("Button4");
+  Press("generateList");
   EXPECT_EQ(errors, (Rows{"File not found"}));
-  EXPECT_EQ(form->ListBox2().RowCount(), 2);
-  EXPECT_TRUE(form->Button("Button6")->isEnabled());
+  EXPECT_EQ(form->NewNames().RowCount(), 2);
+  EXPECT_TRUE(form->Button("renameAll")->isEnabled());
 
-  // A source row without a counterpart: the list index error, Edit1 kept.
-  const std::string shown = form->Edit1Text();
-  ClickRow(form->ListBox1Control(), 3);
+  // A source row without a counterpart: the row index error, the correction kept.
+  const std::string shown = form->CorrectionText();
+  ClickRow(form->SourcesControl(), 3);
   EXPECT_EQ(errors, (Rows{"File not found", "List index out of bounds"}));
-  EXPECT_EQ(form->Edit1Text(), shown);
-  EXPECT_EQ(form->ListBox1Control()->SelectedRow(), 3);
-  ClickRow(form->ListBox1Control(), 1);
-  EXPECT_EQ(form->Edit1Text(), Path("Space Debris2.IT"));
+  EXPECT_EQ(form->CorrectionText(), shown);
+  EXPECT_EQ(form->SourcesControl()->SelectedRow(), 3);
+  ClickRow(form->SourcesControl(), 1);
+  EXPECT_EQ(form->CorrectionText(), Path("Space Debris2.IT"));
 }
 
-TEST_F(TForm1Test, AFailureOnTheFirstFileLeavesTheCollectingPhase) {
-  Press("Button1");
+TEST_F(MainWindowTest, AFailureOnTheFirstFileLeavesTheCollectingPhase) {
+  Press("add");
   std::filesystem::remove(Path("a.it"));
-  Press("Button4");
+  Press("generateList");
   EXPECT_EQ(errors, (Rows{"File not found"}));
-  EXPECT_EQ(form->ListBox2().RowCount(), 0);
-  EXPECT_TRUE(form->Button("Button4")->isEnabled());
-  EXPECT_FALSE(form->Button("Button6")->isEnabled());
+  EXPECT_EQ(form->NewNames().RowCount(), 0);
+  EXPECT_TRUE(form->Button("generateList")->isEnabled());
+  EXPECT_FALSE(form->Button("renameAll")->isEnabled());
 }
 
-// Opens the directory list's entry that reads `name`, by a double click.
-void OpenFolderEntry(TDirectoryListBox* list, const QString& name) {
+// Opens the folder tree's entry that reads `name`, by a double click.
+void OpenFolderEntry(FolderTree* list, const QString& name) {
   const QModelIndexList found =
       list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly);
   ASSERT_EQ(found.size(), 1);
@@ -245,41 +244,41 @@ void OpenFolderEntry(TDirectoryListBox* list, const QString& name) {
                      list->visualRect(found.front()).center());
 }
 
-TEST_F(TForm1Test, OpeningAFolderMovesTheFileListAndAddTakesItsModules) {
+TEST_F(MainWindowTest, OpeningAFolderMovesTheFileListAndAddTakesItsModules) {
   std::filesystem::create_directory(Path("sub"));
   fixtures::WriteModule(Path("sub/x.it"), "Sub");
-  form->DirBox()->SetDirectory(Path("sub"));  // away and back: the list is read anew
-  form->DirBox()->SetDirectory(folder.Path());
-  OpenFolderEntry(form->DirBox(), "sub");
+  form->FolderTreeControl()->SetFolder(Path("sub"));  // away and back: the list is read anew
+  form->FolderTreeControl()->SetFolder(folder.Path());
+  OpenFolderEntry(form->FolderTreeControl(), "sub");
   EXPECT_EQ(form->CurrentFolderText(), Path("sub"));
-  EXPECT_EQ(RowsOf(form->FileBox()), (Rows{"x.it"}));
-  Press("Button1");
-  EXPECT_EQ(RowsOf(form->ListBox1()), (Rows{Path("sub/x.it")}));
+  EXPECT_EQ(RowsOf(form->ModuleFiles()), (Rows{"x.it"}));
+  Press("add");
+  EXPECT_EQ(RowsOf(form->Sources()), (Rows{Path("sub/x.it")}));
   EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(TForm1Test, AFolderThatCannotBeEnteredGivesTheErrorBoxAndLeavesBothLists) {
+TEST_F(MainWindowTest, AFolderThatCannotBeEnteredGivesTheErrorBoxAndLeavesBothLists) {
   std::filesystem::create_directory(Path("gone"));
-  form->DirBox()->SetDirectory(folder.Path());
-  form->DirBox()->SetDirectory(Path("gone"));
-  form->DirBox()->SetDirectory(folder.Path());
+  form->FolderTreeControl()->SetFolder(folder.Path());
+  form->FolderTreeControl()->SetFolder(Path("gone"));
+  form->FolderTreeControl()->SetFolder(folder.Path());
   std::filesystem::remove(Path("gone"));
-  OpenFolderEntry(form->DirBox(), "gone");
+  OpenFolderEntry(form->FolderTreeControl(), "gone");
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(form->CurrentFolderText(), folder.Path());
-  EXPECT_EQ(RowsOf(form->FileBox()), (Rows{"a.it", "b.it", "c.it", "d.it"}));
+  EXPECT_EQ(RowsOf(form->ModuleFiles()), (Rows{"a.it", "b.it", "c.it", "d.it"}));
 }
 
-TEST_F(TForm1Test, TheGuardCancelsAMouseGrabBeforeTheErrorBox) {
-  form->ListBox1Control()->grabMouse();
-  form->Guarded([] { throw EStringListError(); });
+TEST_F(MainWindowTest, TheGuardCancelsAMouseGrabBeforeTheErrorBox) {
+  form->SourcesControl()->grabMouse();
+  form->Guarded([] { throw RowIndexError(); });
   ASSERT_EQ(errors, (Rows{"List index out of bounds"}));
   EXPECT_EQ(grabbers_at_error, (std::vector<QWidget*>{nullptr}));
 }
 
-TEST_F(TForm1Test, HelpShowsTheHelpTextAndChangesNothing) {
-  Press("Button1");
-  Press("Button3");
+TEST_F(MainWindowTest, HelpShowsTheHelpTextAndChangesNothing) {
+  Press("add");
+  Press("help");
   ASSERT_EQ(notices.size(), 1u);
   const std::string& help = notices.front();
   EXPECT_EQ(help, kHelpText);
@@ -293,31 +292,31 @@ TEST_F(TForm1Test, HelpShowsTheHelpTextAndChangesNothing) {
   for (char byte : help) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3u;
   EXPECT_EQ(help.size(), 1261u);
   EXPECT_EQ(hash, 0x5ff0f0129f0ac6e9u);
-  EXPECT_EQ(form->ListBox1().RowCount(), 4);
-  EXPECT_TRUE(form->Button("Button1")->isEnabled());
+  EXPECT_EQ(form->Sources().RowCount(), 4);
+  EXPECT_TRUE(form->Button("add")->isEnabled());
 }
 
-TEST_F(TForm1Test, ExitClosesAtOnceInAnyPhase) {
-  Press("Button1");
-  Press("Button4");
-  Press("Button7");
+TEST_F(MainWindowTest, ExitClosesAtOnceInAnyPhase) {
+  Press("add");
+  Press("generateList");
+  Press("exit");
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(notices.empty());
   EXPECT_TRUE(std::filesystem::exists(Path("a.it")));
 }
 
-TEST_F(TForm1Test, SpacePressesTheFocusedButtonAndEnterPressesNone) {
-  form->Button("Button1")->setFocus();
-  QTest::keyClick(form->Button("Button1"), Qt::Key_Return);
-  EXPECT_EQ(form->ListBox1().RowCount(), 0);
-  form->Edit1()->setFocus();
-  QTest::keyClick(form->Edit1(), Qt::Key_Return);
-  EXPECT_EQ(form->ListBox1().RowCount(), 0);
-  QTest::keyClick(form->Button("Button1"), Qt::Key_Space);
-  EXPECT_EQ(form->ListBox1().RowCount(), 4);
+TEST_F(MainWindowTest, SpacePressesTheFocusedButtonAndEnterPressesNone) {
+  form->Button("add")->setFocus();
+  QTest::keyClick(form->Button("add"), Qt::Key_Return);
+  EXPECT_EQ(form->Sources().RowCount(), 0);
+  form->CorrectionEdit()->setFocus();
+  QTest::keyClick(form->CorrectionEdit(), Qt::Key_Return);
+  EXPECT_EQ(form->Sources().RowCount(), 0);
+  QTest::keyClick(form->Button("add"), Qt::Key_Space);
+  EXPECT_EQ(form->Sources().RowCount(), 4);
 }
 
-TEST_F(TForm1Test, HintsShowAfterTheRestAlsoOnDisabledControlsButNeverOnEdit1) {
+TEST_F(MainWindowTest, HintsShowAfterTheRestAlsoOnDisabledControlsButNeverOnEdit1) {
   const auto enter = [&](std::string_view name) {
     QWidget* control = form->Control(name);
     QEnterEvent event(QPointF(2, 2), control->mapTo(form.get(), QPointF(2, 2)),
@@ -327,54 +326,54 @@ TEST_F(TForm1Test, HintsShowAfterTheRestAlsoOnDisabledControlsButNeverOnEdit1) {
   // The pointer rests where no control is, so only the events sent here count.
   QCursor::setPos(form->mapToGlobal(QPoint(form->width() - 5, form->height() - 5)));
   QCoreApplication::processEvents();
-  enter("Button6");
+  enter("renameAll");
   EXPECT_FALSE(QToolTip::isVisible());
   QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
   EXPECT_EQ(QToolTip::text().toStdString(),
             "Finishes The Precces By Renaming All The Files In The Upper Table To The Names In "
             "The Lower One");
   // Moving on while a hint shows: the next one follows quickly.
-  enter("Button7");
+  enter("exit");
   QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), QString("Exit The Program Without Renaming"), 400);
   QToolTip::hideText();
   QTRY_VERIFY(!QToolTip::isVisible());
 
-  enter("Edit1");
+  enter("correction");
   QTest::qWait(900);
   EXPECT_FALSE(QToolTip::isVisible());
 }
 
-TEST_F(TForm1Test, NewNamesShowTheTitlesCharactersAndSourceNamesThatAreNotUtf8ShowReplacements) {
+TEST_F(MainWindowTest, NewNamesShowTheTitlesCharactersAndSourceNamesThatAreNotUtf8ShowReplacements) {
   fixtures::WriteModule(Path("elise.it"), "F\x81r Elise");                 // code page 437
   fixtures::WriteModule(Path("caf\xE9.it"), "Caf\xE9", {0x5131, 0x0214});  // Windows-1252
-  form->ListBox1().AppendRow(Path("elise.it"));
-  form->ListBox1().AppendRow(Path("caf\xE9.it"));
-  Press("Button4");
-  const auto shown = [](TListBox* list, int row) {
+  form->Sources().AppendRow(Path("elise.it"));
+  form->Sources().AppendRow(Path("caf\xE9.it"));
+  Press("generateList");
+  const auto shown = [](RowListView* list, int row) {
     list->PublishRows();
     return list->model()->index(row, 0).data().toString();
   };
   const QString folder_text = QString::fromStdString(folder.Path());
-  EXPECT_EQ(shown(form->ListBox2Control(), 0), folder_text + "/Für Elise.IT");
-  EXPECT_EQ(shown(form->ListBox2Control(), 1), folder_text + "/Café.IT");
-  EXPECT_EQ(shown(form->ListBox1Control(), 1), folder_text + "/caf\uFFFD.it");
-  auto* edit = qobject_cast<QLineEdit*>(form->Control("Edit1"));
+  EXPECT_EQ(shown(form->NewNamesControl(), 0), folder_text + "/Für Elise.IT");
+  EXPECT_EQ(shown(form->NewNamesControl(), 1), folder_text + "/Café.IT");
+  EXPECT_EQ(shown(form->SourcesControl(), 1), folder_text + "/caf\uFFFD.it");
+  auto* edit = qobject_cast<QLineEdit*>(form->Control("correction"));
   ASSERT_NE(edit, nullptr);
   EXPECT_EQ(edit->text(), folder_text + "/Für Elise.IT");
-  ClickRow(form->ListBox2Control(), 1);
+  ClickRow(form->NewNamesControl(), 1);
   EXPECT_EQ(edit->text(), folder_text + "/Café.IT");
-  EXPECT_EQ(form->Edit1Text(), Path("Caf\xC3\xA9.IT"));
+  EXPECT_EQ(form->CorrectionText(), Path("Caf\xC3\xA9.IT"));
 }
 
-TEST_F(TForm1Test, Edit1KeepsEveryByteOfARowThatIsNotTouched) {
+TEST_F(MainWindowTest, Edit1KeepsEveryByteOfARowThatIsNotTouched) {
   const std::string odd = folder / "caf\xE9 \xFF.it";
   fixtures::WriteModule(odd, "");
-  form->ListBox1().AppendRow(odd);
-  Press("Button4");
-  EXPECT_EQ(form->ListBox2().RowText(0), odd);  // empty title: the source path stays
-  EXPECT_EQ(form->Edit1Text(), odd);
-  Press("Button5");
-  EXPECT_EQ(form->ListBox2().RowText(0), odd);
+  form->Sources().AppendRow(odd);
+  Press("generateList");
+  EXPECT_EQ(form->NewNames().RowText(0), odd);  // empty title: the source path stays
+  EXPECT_EQ(form->CorrectionText(), odd);
+  Press("update");
+  EXPECT_EQ(form->NewNames().RowText(0), odd);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace vellicor::ui {
 namespace {
 
-class TListBoxTest : public ::testing::Test {
+class RowListViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     list.resize(300, 200);
@@ -27,13 +27,13 @@ class TListBoxTest : public ::testing::Test {
     QTest::mouseClick(list.viewport(), button, modifiers, rect.center());
   }
 
-  TListBox list;
-  QSignalSpy clicks{&list, &TListBox::Click};
+  RowListView list;
+  QSignalSpy clicks{&list, &RowListView::rowChosen};
 };
 
-TEST_F(TListBoxTest, UserSelectionByMouseRunsTheClickOnceWithTheNewRowSelected) {
+TEST_F(RowListViewTest, UserSelectionByMouseRunsTheClickOnceWithTheNewRowSelected) {
   int selected_at_click = kNoRow;
-  QObject::connect(&list, &TListBox::Click, [&] { selected_at_click = list.SelectedRow(); });
+  QObject::connect(&list, &RowListView::rowChosen, [&] { selected_at_click = list.SelectedRow(); });
   ClickRow(2);
   EXPECT_EQ(clicks.count(), 1);
   EXPECT_EQ(selected_at_click, 2);
@@ -48,7 +48,7 @@ TEST_F(TListBoxTest, UserSelectionByMouseRunsTheClickOnceWithTheNewRowSelected) 
   EXPECT_EQ(clicks.count(), 3);
 }
 
-TEST_F(TListBoxTest, ArrowKeysRunTheClickForEachChangeAndNotAtTheEnd) {
+TEST_F(RowListViewTest, ArrowKeysRunTheClickForEachChangeAndNotAtTheEnd) {
   list.setFocus();
   QTest::keyClick(&list, Qt::Key_Down);  // nothing selected yet: the first row
   EXPECT_EQ(list.SelectedRow(), 0);
@@ -61,7 +61,7 @@ TEST_F(TListBoxTest, ArrowKeysRunTheClickForEachChangeAndNotAtTheEnd) {
   EXPECT_EQ(clicks.count(), 3);
 }
 
-TEST_F(TListBoxTest, SelectRowNeverRunsTheClick) {
+TEST_F(RowListViewTest, SelectRowNeverRunsTheClick) {
   list.SelectRow(3);
   EXPECT_EQ(list.SelectedRow(), 3);
   list.SelectRow(4);  // past the last row: none selected
@@ -73,7 +73,7 @@ TEST_F(TListBoxTest, SelectRowNeverRunsTheClick) {
   EXPECT_EQ(clicks.count(), 0);
 }
 
-TEST_F(TListBoxTest, ListOperationsKeepRowsAndSelectionAsTheJobNeeds) {
+TEST_F(RowListViewTest, ListOperationsKeepRowsAndSelectionAsTheJobNeeds) {
   list.SelectRow(1);
   list.AppendRow("/m/4.it");
   EXPECT_EQ(list.SelectedRow(), 1);
@@ -82,8 +82,8 @@ TEST_F(TListBoxTest, ListOperationsKeepRowsAndSelectionAsTheJobNeeds) {
   EXPECT_EQ(list.RowCount(), 5);
   for (int bad : {-2, -1, 5, 9}) {
     SCOPED_TRACE(bad);
-    EXPECT_THROW(list.RowText(bad), EStringListError);
-    EXPECT_THROW(list.ReplaceRow(bad, "x"), EStringListError);
+    EXPECT_THROW(list.RowText(bad), RowIndexError);
+    EXPECT_THROW(list.ReplaceRow(bad, "x"), RowIndexError);
   }
   EXPECT_EQ(list.RowCount(), 5);
   list.ClearRows();
@@ -91,7 +91,7 @@ TEST_F(TListBoxTest, ListOperationsKeepRowsAndSelectionAsTheJobNeeds) {
   EXPECT_EQ(list.SelectedRow(), kNoRow);
 }
 
-TEST_F(TListBoxTest, AHundredThousandRowsReachTheViewInOneInsertAndScroll) {
+TEST_F(RowListViewTest, AHundredThousandRowsReachTheViewInOneInsertAndScroll) {
   list.ClearRows();
   QSignalSpy inserts(list.model(), &QAbstractItemModel::rowsInserted);
   std::string row = "/mods/\xFF-not-utf8-";

@@ -1,6 +1,6 @@
-// The folder browsing panel: the drive selector, the directory list and the module file list.
-// The window joins them: a drive change sets the directory list's drive, a folder change sets
-// the file list's folder.
+// The folder browsing panel: the volume selector, the folder tree and the module file list.
+// The window joins them: a volume change sets the folder tree's volume, a folder change sets
+// the module file list's folder.
 #pragma once
 
 #include "ui/folder_panel/folder_tree.h"

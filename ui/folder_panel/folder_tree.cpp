@@ -58,12 +58,12 @@ std::vector<FolderEntry> ReadEntries(const std::string& folder) {
 
 }  // namespace
 
-TDirectoryListBox::TDirectoryListBox(GuardedRunner run_guarded, QWidget* parent)
+FolderTree::FolderTree(GuardedRunner run_guarded, QWidget* parent)
     : QListView(parent),
       run_guarded_(std::move(run_guarded)),
-      model_(new DirectoryModel(this)),
+      model_(new FolderTreeModel(this)),
       directory_(listing::ProcessFolder()) {
-  if (!run_guarded_) throw std::invalid_argument("TDirectoryListBox needs a guarded runner");
+  if (!run_guarded_) throw std::invalid_argument("FolderTree needs a guarded runner");
   const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
   model_->SetPictures(open, CurrentFolderPicture(open), style()->standardIcon(QStyle::SP_DirIcon));
   setModel(model_);
@@ -75,33 +75,33 @@ TDirectoryListBox::TDirectoryListBox(GuardedRunner run_guarded, QWidget* parent)
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   try {
     model_->SetEntries(ReadEntries(directory_));
-  } catch (const EInOutError&) {
+  } catch (const FileReadError&) {
     model_->SetEntries(FolderEntries(directory_, {}));
   }
   setCurrentIndex(model_->index(model_->CurrentRow()));
 }
 
-std::string TDirectoryListBox::Directory() const { return directory_; }
+std::string FolderTree::Folder() const { return directory_; }
 
-void TDirectoryListBox::SetDirectory(const std::string& folder) {
+void FolderTree::SetFolder(const std::string& folder) {
   const std::string wanted = listing::NormalizeFolder(folder, directory_);
   if (wanted == directory_) return;
   ShowFolder(wanted);
-  emit Change();
+  emit folderChanged();
 }
 
-void TDirectoryListBox::SetDrive(const std::string& root) {
+void FolderTree::SetVolumeRoot(const std::string& root) {
   const std::string wanted = listing::NormalizeFolder(root, directory_);
   if (VolumeRootOf(directory_, MountedRealVolumes()) == wanted) return;
-  SetDirectory(wanted);
+  SetFolder(wanted);
 }
 
-void TDirectoryListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+void FolderTree::mouseDoubleClickEvent(QMouseEvent* event) {
   QListView::mouseDoubleClickEvent(event);
   if (event->button() == Qt::LeftButton) Open(indexAt(event->position().toPoint()));
 }
 
-void TDirectoryListBox::keyPressEvent(QKeyEvent* event) {
+void FolderTree::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     Open(currentIndex());
     return;
@@ -109,13 +109,13 @@ void TDirectoryListBox::keyPressEvent(QKeyEvent* event) {
   QListView::keyPressEvent(event);
 }
 
-void TDirectoryListBox::Open(const QModelIndex& entry) {
+void FolderTree::Open(const QModelIndex& entry) {
   if (!entry.isValid()) return;
   const std::string folder = model_->Entry(entry.row()).path;
-  run_guarded_([this, folder] { SetDirectory(folder); });
+  run_guarded_([this, folder] { SetFolder(folder); });
 }
 
-void TDirectoryListBox::ShowFolder(const std::string& folder) {
+void FolderTree::ShowFolder(const std::string& folder) {
   // Read first: when the folder cannot be entered, nothing here has changed yet.
   std::vector<FolderEntry> entries = ReadEntries(folder);
   directory_ = folder;

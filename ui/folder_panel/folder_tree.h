@@ -1,4 +1,4 @@
-// The directory list (DirBox): the root, the folders down to the current one, the current
+// The folder tree: the root, the folders down to the current one, the current
 // folder and its visible subfolders, indented by depth.
 #pragma once
 
@@ -9,27 +9,27 @@
 
 namespace vellicor::ui {
 
-class DirectoryModel;
+class FolderTreeModel;
 
-class TDirectoryListBox : public QListView {
+class FolderTree : public QListView {
   Q_OBJECT
  public:
   // Starts at the process's current folder; if that folder cannot be read, its entry and the
   // folders above it are shown without subfolders. `run_guarded` must be callable.
-  explicit TDirectoryListBox(GuardedRunner run_guarded, QWidget* parent = nullptr);
+  explicit FolderTree(GuardedRunner run_guarded, QWidget* parent = nullptr);
 
   // Current folder text: "/" at the root, no trailing separator anywhere else. Bytes.
-  std::string Directory() const;
-  // Moves to `folder` (bytes); throws EInOutError when it cannot be entered, leaving the list as
+  std::string Folder() const;
+  // Moves to `folder` (bytes); throws FileReadError when it cannot be entered, leaving the list as
   // it was. Emits Change() after a move to a different folder; nothing when it is the same.
-  void SetDirectory(const std::string& folder);
-  // Already on that drive (the current folder lies on that mount): nothing. Otherwise moves to
-  // the drive's root folder; throws EInOutError as SetDirectory.
-  void SetDrive(const std::string& root);
+  void SetFolder(const std::string& folder);
+  // Already on that volume (the current folder lies on that mount): nothing. Otherwise moves to
+  // the volume's root folder; throws FileReadError as SetFolder.
+  void SetVolumeRoot(const std::string& root);
 
  signals:
   // After each move to a different folder; never at start-up.
-  void Change();
+  void folderChanged();
 
  protected:
   // A single click only highlights; a double click or Enter opens the entry.
@@ -41,7 +41,7 @@ class TDirectoryListBox : public QListView {
   void ShowFolder(const std::string& folder);
 
   GuardedRunner run_guarded_;
-  DirectoryModel* model_;
+  FolderTreeModel* model_;
   std::string directory_;
 };
 

@@ -28,11 +28,11 @@ std::vector<FolderEntry> FolderEntries(const std::string& folder,
   return entries;
 }
 
-int DirectoryModel::rowCount(const QModelIndex& parent) const {
+int FolderTreeModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(entries_.size());
 }
 
-QVariant DirectoryModel::data(const QModelIndex& index, int role) const {
+QVariant FolderTreeModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const FolderEntry& entry = Entry(index.row());
   switch (role) {
@@ -57,19 +57,19 @@ QVariant DirectoryModel::data(const QModelIndex& index, int role) const {
   }
 }
 
-void DirectoryModel::SetEntries(std::vector<FolderEntry> entries) {
+void FolderTreeModel::SetEntries(std::vector<FolderEntry> entries) {
   beginResetModel();
   entries_ = std::move(entries);
   endResetModel();
 }
 
-void DirectoryModel::SetPictures(QIcon above, QIcon current, QIcon below) {
+void FolderTreeModel::SetPictures(QIcon above, QIcon current, QIcon below) {
   above_ = std::move(above);
   current_ = std::move(current);
   below_ = std::move(below);
 }
 
-int DirectoryModel::CurrentRow() const {
+int FolderTreeModel::CurrentRow() const {
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     if (entries_[i].role == FolderRole::kCurrent) return static_cast<int>(i);
   }

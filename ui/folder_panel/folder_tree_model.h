@@ -1,4 +1,4 @@
-// The entries of the directory list: the root, each folder down to the current one, the
+// The entries of the folder tree: the root, each folder down to the current one, the
 // current folder, then its subfolders.
 #pragma once
 
@@ -27,7 +27,7 @@ std::vector<FolderEntry> FolderEntries(const std::string& folder,
 inline constexpr int kFolderPathRole = Qt::UserRole;       // QByteArray
 inline constexpr int kFolderDepthRole = Qt::UserRole + 1;  // int
 
-class DirectoryModel final : public QAbstractListModel {
+class FolderTreeModel final : public QAbstractListModel {
   Q_OBJECT
  public:
   using QAbstractListModel::QAbstractListModel;

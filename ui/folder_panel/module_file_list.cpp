@@ -10,19 +10,19 @@
 namespace vellicor::ui {
 
 // The list operations over the model and the view's selection.
-class TFileListBox::RowView final : public RowList {
+class ModuleFileList::RowView final : public RowList {
  public:
   RowView(NameListModel& model, QListView& view) : model_(model), view_(view) {}
 
   int RowCount() const override { return model_.rowCount(); }
   std::string RowText(int row) const override {
-    if (!IsRow(row)) throw EStringListError();
+    if (!IsRow(row)) throw RowIndexError();
     return model_.Names()[static_cast<std::size_t>(row)];
   }
   void AppendRow(const std::string& text) override { model_.Append(text); }
   void ClearRows() override { model_.SetNames({}); }
   void ReplaceRow(int row, const std::string& text) override {
-    if (!IsRow(row)) throw EStringListError();
+    if (!IsRow(row)) throw RowIndexError();
     model_.Replace(static_cast<std::size_t>(row), text);
   }
   int SelectedRow() const override {
@@ -44,7 +44,7 @@ class TFileListBox::RowView final : public RowList {
   QListView& view_;
 };
 
-TFileListBox::TFileListBox(QWidget* parent)
+ModuleFileList::ModuleFileList(QWidget* parent)
     : QListView(parent),
       model_(new NameListModel(this)),
       rows_(std::make_unique<RowView>(*model_, *this)),
@@ -55,18 +55,18 @@ TFileListBox::TFileListBox(QWidget* parent)
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   try {
     List();
-  } catch (const EInOutError&) {
+  } catch (const FileReadError&) {
     // Nothing to list; the user can still move to a folder that can be read.
   }
 }
 
-TFileListBox::~TFileListBox() = default;
+ModuleFileList::~ModuleFileList() = default;
 
-const RowList& TFileListBox::Rows() const { return *rows_; }
+const RowList& ModuleFileList::Rows() const { return *rows_; }
 
-std::string TFileListBox::Directory() const { return directory_; }
+std::string ModuleFileList::Folder() const { return directory_; }
 
-void TFileListBox::SetDirectory(const std::string& folder) {
+void ModuleFileList::SetFolder(const std::string& folder) {
   const std::string wanted = listing::NormalizeFolder(folder, directory_);
   // Compared by bytes: folders whose names differ only in letter case are different
   // folders here, and listing the wrong one would make Add join names of one folder
@@ -76,7 +76,7 @@ void TFileListBox::SetDirectory(const std::string& folder) {
   List();
 }
 
-void TFileListBox::List() {
+void ModuleFileList::List() {
   listed_ = false;
   model_->SetNames({});
   model_->SetNames(listing::ListModuleFiles(directory_));

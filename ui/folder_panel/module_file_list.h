@@ -1,4 +1,4 @@
-// The module file list (FileBox): the module files of one folder as listing/ gives
+// The module file list: the module files of one folder as listing/ gives
 // them to the window and the command line alike, each shown in its stored case.
 #pragma once
 
@@ -12,21 +12,21 @@ namespace vellicor::ui {
 
 class NameListModel;
 
-class TFileListBox : public QListView {
+class ModuleFileList : public QListView {
   Q_OBJECT
  public:
   // Lists the process's current folder at once; shows no names if it cannot be read.
-  explicit TFileListBox(QWidget* parent = nullptr);
-  ~TFileListBox() override;
+  explicit ModuleFileList(QWidget* parent = nullptr);
+  ~ModuleFileList() override;
 
   // The rows as the renaming logic reads them.
   const RowList& Rows() const;
   // The folder last asked for, listed or not.
-  std::string Directory() const;
+  std::string Folder() const;
   // The folder already listed (same bytes): nothing, not read again. Otherwise reads the
-  // folder; on failure throws EInOutError and shows no names, and the next call with the
+  // folder; on failure throws FileReadError and shows no names, and the next call with the
   // same folder tries again.
-  void SetDirectory(const std::string& folder);
+  void SetFolder(const std::string& folder);
 
  private:
   class RowView;

@@ -6,28 +6,28 @@
 
 namespace vellicor::ui {
 
-TDriveComboBox::TDriveComboBox(QWidget* parent) : TDriveComboBox(MountedRealVolumes, parent) {}
+VolumeSelector::VolumeSelector(QWidget* parent) : VolumeSelector(MountedRealVolumes, parent) {}
 
-TDriveComboBox::TDriveComboBox(VolumeSource volumes, QWidget* parent)
+VolumeSelector::VolumeSelector(VolumeSource volumes, QWidget* parent)
     : QComboBox(parent), source_(std::move(volumes)) {
   setEditable(false);
   // activated comes from the user alone (mouse, keys, wheel), also for the selected entry.
-  connect(this, &QComboBox::activated, this, &TDriveComboBox::Picked);
+  connect(this, &QComboBox::activated, this, &VolumeSelector::Picked);
 }
 
-std::string TDriveComboBox::Drive() const {
+std::string VolumeSelector::VolumeRoot() const {
   return selected_ < 0 ? std::string() : volumes_[static_cast<std::size_t>(selected_)].root;
 }
 
-void TDriveComboBox::showEvent(QShowEvent* event) {
+void VolumeSelector::showEvent(QShowEvent* event) {
   QComboBox::showEvent(event);
   if (built_) return;
   built_ = true;
   Build();
-  if (selected_ >= 0) emit Change();
+  if (selected_ >= 0) emit volumeChanged();
 }
 
-void TDriveComboBox::Build() {
+void VolumeSelector::Build() {
   volumes_ = source_();
   const std::string start = VolumeRootOf(listing::ProcessFolder(), volumes_);
   for (std::size_t i = 0; i < volumes_.size(); ++i) {
@@ -42,10 +42,10 @@ void TDriveComboBox::Build() {
   setCurrentIndex(selected_);
 }
 
-void TDriveComboBox::Picked(int index) {
+void VolumeSelector::Picked(int index) {
   if (index == selected_ || index < 0) return;
   selected_ = index;
-  emit Change();
+  emit volumeChanged();
 }
 
 }  // namespace vellicor::ui

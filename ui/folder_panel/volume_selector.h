@@ -1,4 +1,4 @@
-// The drive selector (DriveBox): a drop-down of the roots of the mounted real file systems.
+// The volume selector: a drop-down of the roots of the mounted real file systems.
 #pragma once
 
 #include <QComboBox>
@@ -10,24 +10,24 @@
 
 namespace vellicor::ui {
 
-class TDriveComboBox : public QComboBox {
+class VolumeSelector : public QComboBox {
   Q_OBJECT
  public:
   using VolumeSource = std::function<std::vector<Volume>()>;
 
-  explicit TDriveComboBox(QWidget* parent = nullptr);
+  explicit VolumeSelector(QWidget* parent = nullptr);
   // Offers the volumes `volumes` gives instead of the system's (tests use made-up ones).
-  explicit TDriveComboBox(VolumeSource volumes, QWidget* parent = nullptr);
+  explicit VolumeSelector(VolumeSource volumes, QWidget* parent = nullptr);
 
   // Root path (mount point) of the selected file system, as bytes, e.g. "/" or "/media/usb";
   // empty before the widget is first shown.
-  std::string Drive() const;
+  std::string VolumeRoot() const;
 
  signals:
-  // Fires whenever the selected drive becomes a different one: once when the widget is first
+  // Fires whenever the selected volume becomes a different one: once when the widget is first
   // shown (entries built then, the file system of the process's current folder selected) and
   // each time the user picks another entry. Picking the selected entry fires nothing.
-  void Change();
+  void volumeChanged();
 
  protected:
   void showEvent(QShowEvent* event) override;
