@@ -64,7 +64,7 @@ Comparison CompareRenameAll(const FixtureFolder& folder, int rounds) {
   const JournalsBeside journals(folder);
   std::unique_ptr<InMemoryJob> job;
   const Step figure{[&] { job = GeneratedJob(folder, &journals.Folder()); },
-                    [&] { RenameAll(*job); },
+                    [&] { (void)RenameAll(*job); },  // checked below by its notices
                     [&] {
                       ExpectRenamed(job->Notices(), moves.size());
                       MoveAllBack(moves);

@@ -4,7 +4,6 @@
 
 #include <iostream>
 #include <optional>
-#include <string_view>
 
 #include "cli/folder_argument.h"
 #include "cli/line_text.h"
@@ -18,9 +17,6 @@
 namespace vellicor::cli {
 
 namespace {
-
-// How the notice of a failed move begins; any other notice (the closing count) is no failure.
-constexpr std::string_view kFailedMove = "Error Converting ";
 
 void WriteRows(const InMemoryJob& job, bool null_separated, std::ostream& out) {
   const std::vector<std::string>& sources = job.SourceRows().Rows();
@@ -37,14 +33,15 @@ void WriteRows(const InMemoryJob& job, bool null_separated, std::ostream& out) {
   }
 }
 
-// Runs a handler as its button would, with a progress line named after the button; gives
+// Runs an operation as its button would, with a progress line named after the button; gives
 // the message of an error that ends it.
-std::optional<std::string> Press(void (*handler)(Job&), const char* caption, Job& job,
+template <class Operation>
+std::optional<std::string> Press(const Operation& operation, const char* caption,
                                  ProgressLine& progress) {
   std::optional<std::string> error;
   progress.Begin(caption);
   try {
-    handler(job);
+    operation();
   } catch (const JobError& failure) {
     error = failure.Message();
   }
@@ -81,15 +78,11 @@ int RunJob(JobCommand command, const CommandArguments& arguments, FileServices& 
     AddFolder(job);
   }
 
-  int failed_moves = 0;
-  job.OnNotice([&](const std::string& text) {
-    if (text.starts_with(kFailedMove)) ++failed_moves;
-    say(text);
-  });
+  job.OnNotice(say);
   job.OnProgress([&output](int done, int total) { output.progress.Report(done, total); });
 
   const std::optional<std::string> list_error =
-      Press(GenerateList, "Generate List", job, output.progress);
+      Press([&job] { GenerateList(job); }, "Generate List", output.progress);
   WriteRows(job, arguments.null_separated, output.rows);
   if (!OutputWritten(output.rows, output.messages)) return 1;
   // The error box's text; what Generate List gave before the error was printed above.
@@ -104,11 +97,13 @@ int RunJob(JobCommand command, const CommandArguments& arguments, FileServices& 
     say("vellicor: no module files in the folders given");
     return 0;
   }
-  if (const auto error = Press(RenameAll, "Rename All Files", job, output.progress)) {
+  MoveReport report;
+  if (const auto error =
+          Press([&] { report = RenameAll(job); }, "Rename All Files", output.progress)) {
     say(*error + ".");
     return 1;
   }
-  return failed_moves > 0 ? 1 : 0;
+  return report.failures.empty() ? 0 : 1;
 }
 
 int RunList(const CommandArguments& arguments) {

@@ -65,32 +65,33 @@ bool NoFolder(const std::string& state_folder, std::ostream& err) {
 int UndoCommand(const std::string& state_folder, std::ostream& out, std::ostream& err) {
   if (NoFolder(state_folder, err)) return 1;
   const JournalFolder folder{RealSystemCalls(), state_folder};
-  const UndoOutcome outcome = UndoLastRun(
-      folder, SystemFileServices(),
-      [&out](const std::string& new_path, const std::string& old_path) {
-        out << "Error Converting " << LineText(new_path) << " InTo " << LineText(old_path) << '\n';
-      });
-  switch (outcome.result) {
-    case UndoOutcome::Result::kRefused:
-      err << kProgram << LineText(outcome.why) << "; nothing was undone\n";
-      return 1;
-    case UndoOutcome::Result::kNothingToUndo:
-      err << kProgram << "nothing to undo: " << LineText(outcome.why) << '\n';
-      return 1;
-    case UndoOutcome::Result::kUndone: break;
+  const auto undone = UndoLastRun(folder, SystemFileServices());
+  if (!undone) {
+    const UndoRefusal& refusal = undone.error();
+    switch (refusal.kind) {
+      case UndoRefusal::Kind::kRefused:
+        err << kProgram << LineText(refusal.why) << "; nothing was undone\n";
+        break;
+      case UndoRefusal::Kind::kNothingToUndo:
+        err << kProgram << "nothing to undo: " << LineText(refusal.why) << '\n';
+        break;
+    }
+    return 1;
   }
-  out << outcome.restored << " Files Restored." << std::endl;
-  return outcome.all_back ? 0 : 1;
+  const MoveReport& report = undone.value();
+  for (const MoveFailure& failure : report.failures) out << LineText(MoveFailureText(failure)) << '\n';
+  out << report.moved << " Files Restored." << std::endl;
+  return report.failures.empty() ? 0 : 1;
 }
 
 int HistoryCommand(const std::string& state_folder, std::ostream& out, std::ostream& err) {
   if (NoFolder(state_folder, err)) return 1;
-  std::vector<std::string> defects;
   const JournalFolder folder{RealSystemCalls(), state_folder};
-  for (const RunSummary& run : ReadHistory(folder, defects)) out << HistoryLine(run) << '\n';
+  const RunHistory history = ReadHistory(folder);
+  for (const RunSummary& run : history.runs) out << HistoryLine(run) << '\n';
   const bool written = OutputWritten(out, err);
-  for (const std::string& defect : defects) err << kProgram << LineText(defect) << '\n';
-  return written && defects.empty() ? 0 : 1;
+  for (const std::string& defect : history.defects) err << kProgram << LineText(defect) << '\n';
+  return written && history.defects.empty() ? 0 : 1;
 }
 
 }  // namespace vellicor::cli

@@ -17,23 +17,8 @@ namespace {
 // The error for a folder that cannot be entered, told by condition like every other file
 // error of the program: a folder that is missing or is no folder at all reads 3.
 FileReadError ErrorFor(int err) {
-  switch (err) {
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP:
-    case EILSEQ: return FileReadError(IoFault{IoCondition::kFolderMissing, err});
-    case EMFILE:
-    case ENFILE: return FileReadError(IoFault{IoCondition::kTooManyOpenFiles, err});
-    case EACCES:
-    case EPERM: return FileReadError(IoFault{IoCondition::kAccessDenied, err});
-#ifdef ENOMEDIUM
-    case ENOMEDIUM:
-      // A drive without a medium is a drive that is not ready, which reads code 21.
-      return FileReadError(21);
-#endif
-    default: return FileReadError(IoFault{IoCondition::kOther, err});
-  }
+  if (err == ENOENT) return FileReadError(IoFault{IoCondition::kFolderMissing, err});
+  return FileReadError(FaultOf(err));
 }
 
 FolderReadError FolderError(int err) { return FolderReadError(ErrorFor(err), err); }

@@ -39,7 +39,7 @@ struct FormDescription {
 };
 
 inline constexpr FormDescription kMainWindowDescription = {
-    "Vellicor Ver 1.0", {283, 136, 615, 480}, "MS Sans Serif", 13, 120, 16};
+    "Vellicor Ver " VELLICOR_VERSION, {283, 136, 615, 480}, "MS Sans Serif", 13, 120, 16};
 
 // Where the design font is missing (on Linux, as a rule): sans-serif faces of
 // about its widths, so the captions fit their buttons as designed. Without

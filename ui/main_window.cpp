@@ -141,7 +141,8 @@ void MainWindow::ConnectHandlers() {
   bind(clear_button_, &vellicor::ClearSources);
   bind_run(generate_button_, &vellicor::GenerateList);
   bind(update_button_, &vellicor::ApplyCorrection);
-  bind_run(rename_button_, &vellicor::RenameAll);
+  // Each failure has been shown in a notice as the run went on.
+  bind_run(rename_button_, [](Job& job) { (void)vellicor::RenameAll(job); });
   connect(exit_button_, &QPushButton::clicked, this, [this] { Guarded([this] { CloseWindow(); }); });
   connect(help_button_, &QPushButton::clicked, this, [this] { Guarded([this] { ShowHelp(); }); });
   connect(sources_, &RowListView::rowChosen, this,

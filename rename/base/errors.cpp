@@ -1,5 +1,7 @@
 #include "rename/base/errors.h"
 
+#include <cerrno>
+
 namespace vellicor {
 
 std::string FileReadError::MessageForCode(int code) {
@@ -27,11 +29,33 @@ int CodeFor(IoFault fault) {
     case IoCondition::kTooManyOpenFiles: return kTooManyOpenFilesCode;
     case IoCondition::kAccessDenied: return 5;
     case IoCondition::kShortRead: return 100;
+    case IoCondition::kNotReady: return 21;
     case IoCondition::kOther: break;
   }
   return fault.system_error;
 }
 }  // namespace
+
+IoFault FaultOf(int system_error) {
+  const auto fault = [system_error](IoCondition condition) {
+    return IoFault{condition, system_error};
+  };
+  switch (system_error) {
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+    case EILSEQ: return fault(IoCondition::kFolderMissing);
+    case EMFILE:
+    case ENFILE: return fault(IoCondition::kTooManyOpenFiles);
+    case EACCES:
+    case EPERM:
+    case EROFS: return fault(IoCondition::kAccessDenied);
+#ifdef ENOMEDIUM
+    case ENOMEDIUM: return fault(IoCondition::kNotReady);
+#endif
+    default: return fault(IoCondition::kOther);
+  }
+}
 
 FileReadError::FileReadError(IoFault fault)
     : FileReadError(CodeFor(fault), fault.condition == IoCondition::kOther

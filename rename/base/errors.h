@@ -1,5 +1,5 @@
-// The error kinds that end a handler and reach the error box, named as the
-// class library that the program's conventions come from names them.
+// The errors that end a handler and reach the error box (the only exceptions of the
+// renaming logic), and the conditions that a failed file call is told by.
 #pragma once
 
 #include <stdexcept>
@@ -22,6 +22,7 @@ enum class IoCondition {
   kTooManyOpenFiles,  // 4 "Too many open files"
   kAccessDenied,      // 5 "File access denied"
   kShortRead,         // 100 "Read beyond end of file"
+  kNotReady,          // 21, a drive without its medium: "I/O error 21"
   kOther,             // the system's number, "I/O error N"
 };
 
@@ -33,6 +34,11 @@ struct IoFault {
   IoCondition condition;
   int system_error;  // errno (or the platform's code) of the failed call
 };
+
+// The one mapping from a failed call's error number to its condition. A missing entry
+// (ENOENT) is no condition of its own: only the caller knows whether the file or its folder
+// is missing.
+IoFault FaultOf(int system_error);
 
 class FileReadError : public JobError {
  public:

@@ -18,21 +18,23 @@ constexpr int kMaxTemporaryTries = 16;
 
 }  // namespace
 
-int RenameCaseOnly(SystemCalls& calls, const std::string& from, const std::string& to) {
+Status RenameCaseOnly(SystemCalls& calls, const std::string& from, const std::string& to) {
+  const SystemError taken{EEXIST};
   const MovePath source = SplitMovePath(from);
   const MovePath target = SplitMovePath(to);
   // The folders are compared as written: device and inode numbers are not a
   // reliable same-file test on these file systems.
   if (source.folder != target.folder || source.name == target.name || source.name.empty() ||
       target.name.empty()) {
-    return EEXIST;
+    return taken;
   }
 
   OwnedFd folder(
       calls, calls.Openat(AT_FDCWD, source.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
-  if (!folder.valid()) return EEXIST;
-  std::vector<std::string> names;
-  if (calls.ReadFolder(folder.get(), names) != 0) return EEXIST;
+  if (!folder.valid()) return taken;
+  const auto read = calls.ReadFolder(folder.get());
+  if (!read) return taken;
+  const std::vector<std::string>& names = read.value();
   // One folder of a case-insensitive file system cannot hold both spellings,
   // so both listed means two files. The target listed without the source is
   // still the source: lowntfs-3g with ignore_case lists every name in lower
@@ -40,24 +42,25 @@ int RenameCaseOnly(SystemCalls& calls, const std::string& from, const std::strin
   const auto listed = [&names](const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
   };
-  if (listed(target.name) && listed(source.name)) return EEXIST;
+  if (listed(target.name) && listed(source.name)) return taken;
 
   std::string temporary;
-  int err = EEXIST;
-  for (int tries = 0; tries < kMaxTemporaryTries && err == EEXIST; ++tries) {
+  Status hidden = taken;
+  for (int tries = 0; tries < kMaxTemporaryTries && ErrorNumber(hidden) == EEXIST; ++tries) {
     temporary = HiddenTemporaryName();
-    err = RenameWithoutReplacing(calls, folder.get(), source.name.c_str(), folder.get(),
-                                 temporary.c_str());
+    hidden = RenameWithoutReplacing(calls, folder.get(), source.name.c_str(), folder.get(),
+                                    temporary.c_str());
   }
-  if (err != 0) return err;
+  if (!hidden) return hidden;
 
-  err = RenameWithoutReplacing(calls, folder.get(), temporary.c_str(), folder.get(),
-                               target.name.c_str());
-  if (err != 0) {
-    RenameWithoutReplacing(calls, folder.get(), temporary.c_str(), folder.get(),
-                           source.name.c_str());
+  Status renamed = RenameWithoutReplacing(calls, folder.get(), temporary.c_str(), folder.get(),
+                                          target.name.c_str());
+  if (!renamed) {
+    // Back to the source's own name; should even that fail, the file keeps the hidden one.
+    (void)RenameWithoutReplacing(calls, folder.get(), temporary.c_str(), folder.get(),
+                                 source.name.c_str());
   }
-  return err;
+  return renamed;
 }
 
 }  // namespace vellicor

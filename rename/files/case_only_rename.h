@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "rename/base/result.h"
 #include "rename/files/system_calls.h"
 
 namespace vellicor {
@@ -12,6 +13,6 @@ namespace vellicor {
 // bytes of both names, the "existing" target is only another spelling of the
 // source: rename through a hidden temporary name, never replacing, and back
 // if the second step fails. Otherwise the target really exists: EEXIST.
-int RenameCaseOnly(SystemCalls& calls, const std::string& from, const std::string& to);
+Status RenameCaseOnly(SystemCalls& calls, const std::string& from, const std::string& to);
 
 }  // namespace vellicor

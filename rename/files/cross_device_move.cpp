@@ -37,7 +37,9 @@ int FillCopy(SystemCalls& calls, int source, const struct stat& status, int copy
       return errno;
     }
     if (got == 0) break;
-    if (const int err = WriteAll(calls, copy, buffer.data(), static_cast<size_t>(got))) return err;
+    if (const Status wrote = WriteAll(calls, copy, buffer.data(), static_cast<size_t>(got)); !wrote) {
+      return wrote.error().number;
+    }
   }
   // Only root may give a file away; anyone else keeps the copy as their own.
   calls.Fchown(copy, status.st_uid, status.st_gid);
@@ -117,7 +119,9 @@ int MoveThroughNamedTemporary(SystemCalls& calls, const std::string& from, int s
   OwnedFd copy(calls, copy_fd);
 
   int err = FillCopy(calls, source, status, copy.get());
-  if (err == 0) err = RenameWithoutReplacing(calls, folder, temporary.c_str(), folder, name);
+  if (err == 0) {
+    err = ErrorNumber(RenameWithoutReplacing(calls, folder, temporary.c_str(), folder, name));
+  }
   if (err != 0) {
     RemoveOurCopy(calls, copy.get(), folder, temporary.c_str());
     return err;
@@ -125,9 +129,7 @@ int MoveThroughNamedTemporary(SystemCalls& calls, const std::string& from, int s
   return RemoveSource(calls, from, status, copy.get(), folder, name);
 }
 
-}  // namespace
-
-int MoveAcrossFileSystems(SystemCalls& calls, const std::string& from, const std::string& to) {
+int MoveRegularFileAcross(SystemCalls& calls, const std::string& from, const std::string& to) {
   const MovePath target = SplitMovePath(to);
   if (target.name.empty() || target.name == "." || target.name == "..") return EISDIR;
 
@@ -154,6 +156,12 @@ int MoveAcrossFileSystems(SystemCalls& calls, const std::string& from, const std
   if (const int err = FillCopy(calls, source.get(), status, copy.get())) return err;
   if (const int err = PublishUnnamed(calls, copy.get(), folder.get(), name)) return err;
   return RemoveSource(calls, from, status, copy.get(), folder.get(), name);
+}
+
+}  // namespace
+
+Status MoveAcrossFileSystems(SystemCalls& calls, const std::string& from, const std::string& to) {
+  return StatusOf(MoveRegularFileAcross(calls, from, to));
 }
 
 }  // namespace vellicor

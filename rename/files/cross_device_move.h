@@ -4,14 +4,15 @@
 
 #include <string>
 
+#include "rename/base/result.h"
 #include "rename/files/system_calls.h"
 
 namespace vellicor {
 
 // Moves the regular file at from to the path to on another file system.
-// Returns 0 or an errno: EEXIST when the target exists, EXDEV for anything
-// but a regular file, EBUSY when the source changed while it was copied.
-// Any failure removes the copy and leaves the source as it was.
-int MoveAcrossFileSystems(SystemCalls& calls, const std::string& from, const std::string& to);
+// Fails with EEXIST when the target exists, EXDEV for anything but a regular
+// file, EBUSY when the source changed while it was copied. Any failure
+// removes the copy and leaves the source as it was.
+Status MoveAcrossFileSystems(SystemCalls& calls, const std::string& from, const std::string& to);
 
 }  // namespace vellicor

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <variant>
 
 #include "rename/base/errors.h"
+#include "rename/base/result.h"
 
 namespace vellicor {
 
@@ -22,20 +22,19 @@ class FileServices {
 
   // Opens an existing regular file for reading only. Anything that is not a
   // regular file (folder, FIFO, device) is refused as access denied, unopened.
-  virtual std::variant<Handle, IoFault> OpenForReading(const std::string& path) = 0;
+  virtual Result<Handle, IoFault> OpenForReading(const std::string& path) = 0;
 
   // Reads up to into.size() bytes at the offset; fewer only at the end of the file.
-  virtual std::variant<std::size_t, IoFault> ReadAt(Handle file, std::span<std::byte> into,
-                                                    std::uint64_t offset) = 0;
+  virtual Result<std::size_t, IoFault> ReadAt(Handle file, std::span<std::byte> into,
+                                              std::uint64_t offset) = 0;
 
   // Always releases the handle; reports the fault of a failed close.
-  virtual std::variant<std::monostate, IoFault> Close(Handle file) = 0;
+  virtual Result<void, IoFault> Close(Handle file) = 0;
 
   // Moves a file to a new path, in the same folder, another folder or onto
   // another file system, and never replaces an existing file or folder. A
-  // failed move leaves the file where and as it was. Returns 0 on success or
-  // the system error number of the failure.
-  virtual int MoveWithoutReplacing(const std::string& from, const std::string& to) = 0;
+  // failed move leaves the file where and as it was.
+  virtual Status MoveWithoutReplacing(const std::string& from, const std::string& to) = 0;
 };
 
 }  // namespace vellicor

@@ -81,15 +81,15 @@ int RenameOverPlaceholder(SystemCalls& calls, int old_dir, const char* old_name,
 
 }  // namespace
 
-int RenameWithoutReplacing(SystemCalls& calls, int old_dir, const char* old_name, int new_dir,
-                           const char* new_name) {
-  if (calls.Renameat2(old_dir, old_name, new_dir, new_name, RENAME_NOREPLACE) == 0) return 0;
+Status RenameWithoutReplacing(SystemCalls& calls, int old_dir, const char* old_name, int new_dir,
+                              const char* new_name) {
+  if (calls.Renameat2(old_dir, old_name, new_dir, new_name, RENAME_NOREPLACE) == 0) return {};
   // EINVAL also means "flag not supported" (FUSE without it, NFS), ENOSYS a
   // kernel without the call: try the other ways and report what they say.
-  if (errno != EINVAL && errno != ENOSYS) return errno;
+  if (errno != EINVAL && errno != ENOSYS) return SystemError{errno};
   const int linked = LinkThenUnlink(calls, old_dir, old_name, new_dir, new_name);
-  if (linked >= 0) return linked;
-  return RenameOverPlaceholder(calls, old_dir, old_name, new_dir, new_name);
+  if (linked >= 0) return StatusOf(linked);
+  return StatusOf(RenameOverPlaceholder(calls, old_dir, old_name, new_dir, new_name));
 }
 
 }  // namespace vellicor

@@ -1,4 +1,5 @@
-// A descriptor opened through SystemCalls and closed through them on every path.
+// The one owner of a descriptor: opened through SystemCalls and closed through them on every
+// path.
 #pragma once
 
 #include "rename/files/system_calls.h"
@@ -10,11 +11,19 @@ class OwnedFd {
   OwnedFd(SystemCalls& calls, int fd) : calls_(calls), fd_(fd) {}
   OwnedFd(const OwnedFd&) = delete;
   OwnedFd& operator=(const OwnedFd&) = delete;
+  OwnedFd(OwnedFd&& other) noexcept : calls_(other.calls_), fd_(other.release()) {}
+  OwnedFd& operator=(OwnedFd&&) = delete;
   ~OwnedFd() {
     if (fd_ >= 0) calls_.Close(fd_);
   }
   int get() const { return fd_; }
   bool valid() const { return fd_ >= 0; }
+  // Hands the descriptor on: it is no longer closed here.
+  int release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
 
  private:
   SystemCalls& calls_;

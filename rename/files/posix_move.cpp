@@ -12,18 +12,22 @@
 
 namespace vellicor {
 
-int MoveWithoutReplacing(SystemCalls& calls, const std::string& from, const std::string& to) {
+Status MoveWithoutReplacing(SystemCalls& calls, const std::string& from, const std::string& to) {
   // A zero byte would cut the path short at the system call.
-  if (from.find('\0') != std::string::npos || to.find('\0') != std::string::npos) return EINVAL;
-  if (HoldsControlByte(SplitMovePath(to).name)) return EINVAL;
+  if (from.find('\0') != std::string::npos || to.find('\0') != std::string::npos) {
+    return SystemError{EINVAL};
+  }
+  if (HoldsControlByte(SplitMovePath(to).name)) return SystemError{EINVAL};
 
-  const int err = RenameWithoutReplacing(calls, AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str());
-  if (err == EXDEV) return MoveAcrossFileSystems(calls, from, to);
-  if (err == EEXIST) return RenameCaseOnly(calls, from, to);
-  return err;
+  Status renamed = RenameWithoutReplacing(calls, AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str());
+  switch (ErrorNumber(renamed)) {
+    case EXDEV: return MoveAcrossFileSystems(calls, from, to);
+    case EEXIST: return RenameCaseOnly(calls, from, to);
+    default: return renamed;
+  }
 }
 
-int PosixFileServices::MoveWithoutReplacing(const std::string& from, const std::string& to) {
+Status PosixFileServices::MoveWithoutReplacing(const std::string& from, const std::string& to) {
   return vellicor::MoveWithoutReplacing(RealSystemCalls(), from, to);
 }
 

@@ -4,14 +4,15 @@
 
 #include <string>
 
+#include "rename/base/result.h"
 #include "rename/files/system_calls.h"
 
 namespace vellicor {
 
 // Moves from to to, in the same folder, into another folder or onto another
-// file system; the paths are used exactly as given. Returns 0 or the errno of
-// the failure: EEXIST when anything exists under to, EINVAL for a target name
-// holding a control byte or a path holding a zero byte.
-int MoveWithoutReplacing(SystemCalls& calls, const std::string& from, const std::string& to);
+// file system; the paths are used exactly as given. Fails with EEXIST when
+// anything exists under to, EINVAL for a target name holding a control byte or
+// a path holding a zero byte.
+Status MoveWithoutReplacing(SystemCalls& calls, const std::string& from, const std::string& to);
 
 }  // namespace vellicor

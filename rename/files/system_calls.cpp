@@ -73,17 +73,17 @@ int SystemCalls::Flock(int fd, int operation) {
   return result;
 }
 
-int SystemCalls::ReadFolder(int dir, std::vector<std::string>& names) {
+Result<std::vector<std::string>, SystemError> SystemCalls::ReadFolder(int dir) {
   // fdopendir takes the descriptor it is given, so it gets its own.
   const int own = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (own < 0) return errno;
+  if (own < 0) return SystemError{errno};
   DIR* folder = ::fdopendir(own);
   if (folder == nullptr) {
     const int err = errno;
     ::close(own);
-    return err;
+    return SystemError{err};
   }
-  names.clear();
+  std::vector<std::string> names;
   int err = 0;
   for (;;) {
     errno = 0;
@@ -96,7 +96,8 @@ int SystemCalls::ReadFolder(int dir, std::vector<std::string>& names) {
     names.emplace_back(entry->d_name);
   }
   ::closedir(folder);
-  return err;
+  if (err != 0) return SystemError{err};
+  return names;
 }
 
 SystemCalls& RealSystemCalls() {
@@ -104,19 +105,19 @@ SystemCalls& RealSystemCalls() {
   return calls;
 }
 
-int WriteAll(SystemCalls& calls, int fd, const void* data, size_t size) {
+Status WriteAll(SystemCalls& calls, int fd, const void* data, size_t size) {
   const auto* bytes = static_cast<const char*>(data);
   while (size > 0) {
     const ssize_t wrote = calls.Write(fd, bytes, size);
     if (wrote < 0) {
       if (errno == EINTR) continue;
-      return errno;
+      return SystemError{errno};
     }
-    if (wrote == 0) return ENOSPC;
+    if (wrote == 0) return SystemError{ENOSPC};
     bytes += wrote;
     size -= static_cast<size_t>(wrote);
   }
-  return 0;
+  return {};
 }
 
 }  // namespace vellicor

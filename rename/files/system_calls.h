@@ -2,6 +2,7 @@
 // interface so that tests can make any single call fail, or let another
 // program act between two calls.
 // Each method behaves like the call of the same name: -1 and errno on failure.
+// (This is the one place where failures are numbers: above it, they are Results.)
 #pragma once
 
 #include <sys/stat.h>
@@ -10,6 +11,8 @@
 
 #include <string>
 #include <vector>
+
+#include "rename/base/result.h"
 
 namespace vellicor {
 
@@ -37,15 +40,14 @@ class SystemCalls {
   virtual int Ftruncate(int fd, off_t length);
   virtual int Flock(int fd, int operation);
   // The names in an open folder, byte for byte, without "." and "..".
-  // Returns 0, or the errno of the failed read.
-  virtual int ReadFolder(int dir, std::vector<std::string>& names);
+  virtual Result<std::vector<std::string>, SystemError> ReadFolder(int dir);
 };
 
 // The real calls, for the program and for tests with real files.
 SystemCalls& RealSystemCalls();
 
-// Writes all of the bytes, however many calls that takes. Returns 0 or the
-// errno of the failure; ENOSPC when the disk takes some of them and then none.
-int WriteAll(SystemCalls& calls, int fd, const void* data, size_t size);
+// Writes all of the bytes, however many calls that takes; ENOSPC when the disk
+// takes some of them and then none.
+Status WriteAll(SystemCalls& calls, int fd, const void* data, size_t size);
 
 }  // namespace vellicor

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "rename/base/row_list.h"
+#include "rename/files/move_report.h"
 
 namespace vellicor {
 
@@ -56,14 +57,16 @@ class Job {
   virtual const JournalFolder* RunJournals() const = 0;
 };
 
-// The handlers' logic. Each runs to its end or throws an JobError subclass,
-// which the caller shows in the error box; they never show an error themselves.
-void AddFolder(Job& job);   // Add
-void ClearSources(Job& job);   // Clear
-void GenerateList(Job& job);   // Generate List
-void ApplyCorrection(Job& job);   // UpDate
-void RenameAll(Job& job);   // Rename All Files
-void FollowSourceSelection(Job& job);  // the user chose a row of the sources
+// The operations a user starts. Each runs to its end or throws a JobError,
+// which the caller shows in the error box; none shows an error itself.
+void AddFolder(Job& job);               // Add
+void ClearSources(Job& job);            // Clear
+void GenerateList(Job& job);            // Generate List
+void ApplyCorrection(Job& job);         // UpDate
+void FollowSourceSelection(Job& job);   // the user chose a row of the sources
 void FollowNewNameSelection(Job& job);  // the user chose a row of the new names
+
+// Rename All Files: each failed move is also shown as a notice while the run goes on.
+[[nodiscard]] MoveReport RenameAll(Job& job);
 
 }  // namespace vellicor

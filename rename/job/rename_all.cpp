@@ -1,11 +1,11 @@
 // Rename All Files: moves every file of the source list to the path in the
 // same row of the new-name list and ends the job.
-#include <cstdint>
 #include <exception>
 #include <memory>
 #include <vector>
 
 #include "rename/files/file_services.h"
+#include "rename/files/move_report.h"
 #include "rename/job/job.h"
 #include "rename/journal/run_journal.h"
 
@@ -48,15 +48,17 @@ Plan ReadPlan(Job& job, int row_count) {
 std::unique_ptr<RunJournal> BeginJournal(Job& job, const std::vector<PlannedMove>& moves) {
   const JournalFolder* folder = job.RunJournals();
   if (folder == nullptr || moves.empty()) return nullptr;
-  std::string why_not;
-  auto journal = RunJournal::Begin(*folder, moves, why_not);
-  if (journal == nullptr) job.ShowNotice("This run cannot be undone: " + why_not + ".");
-  return journal;
+  auto journal = RunJournal::Begin(*folder, moves);
+  if (!journal) {
+    job.ShowNotice("This run cannot be undone: " + journal.error().text + ".");
+    return nullptr;
+  }
+  return std::move(journal).value();
 }
 
 }  // namespace
 
-void RenameAll(Job& job) {
+MoveReport RenameAll(Job& job) {
   // The done phase starts before the first move, so no second run can start.
   job.SetPhase(JobPhase::kDone);
 
@@ -64,16 +66,17 @@ void RenameAll(Job& job) {
   const int row_count = job.NewNames().RowCount();
   const Plan plan = ReadPlan(job, row_count);
   const auto journal = BeginJournal(job, plan.moves);
-  std::int32_t moved = 0;
+  MoveReport report;
   std::size_t entry = 0;
   for (std::size_t row = 0; row < plan.row_moves.size(); ++row) {
     if (plan.row_moves[row]) {
       const PlannedMove& move = plan.moves[entry];
-      if (job.Files().MoveWithoutReplacing(move.from, move.to) == 0) {
-        ++moved;
+      if (const Status moved = job.Files().MoveWithoutReplacing(move.from, move.to); moved) {
+        ++report.moved;
         if (journal) journal->Moved(entry);
       } else {
-        job.ShowNotice("Error Converting " + move.from + " InTo " + move.to);
+        report.failures.push_back({move.from, move.to, moved.error().number});
+        job.ShowNotice(MoveFailureText(report.failures.back()));
       }
       ++entry;
     }
@@ -81,7 +84,8 @@ void RenameAll(Job& job) {
   }
   if (journal) journal->Finish();
   if (plan.unreadable) std::rethrow_exception(plan.unreadable);
-  job.ShowNotice(std::to_string(moved) + " Files Renamed.");
+  job.ShowNotice(std::to_string(report.moved) + " Files Renamed.");
+  return report;
 }
 
 }  // namespace vellicor

@@ -46,8 +46,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
+
+#include "rename/base/result.h"
 
 namespace vellicor {
 
@@ -94,7 +95,7 @@ struct JournalDefect {
   std::string problem;
 };
 
-std::variant<Journal, JournalDefect> ReadJournal(std::string_view bytes);
+Result<Journal, JournalDefect> ReadJournal(std::string_view bytes);
 
 // Each appends one whole line, its line feed included.
 void AppendRunHeader(std::string& out, Timestamp started);

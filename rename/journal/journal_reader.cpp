@@ -107,7 +107,7 @@ std::vector<std::string_view> SplitFields(std::string_view content) {
 }
 
 // The line's fields before its checksum, once the checksum is found to match.
-std::variant<std::vector<std::string_view>, Defect> CheckedFields(std::string_view line) {
+Result<std::vector<std::string_view>, Defect> CheckedFields(std::string_view line) {
   const auto tab = line.rfind('\t');
   if (tab == std::string_view::npos || line.size() - tab - 1 != kChecksumDigits) {
     return Defect{"the line has no checksum"};
@@ -142,7 +142,7 @@ class Reader {
   }
 
   void NextLine(int line) { line_ = line; }
-  Journal& Result() { return journal_; }
+  Journal& Read() { return journal_; }
 
  private:
   static std::optional<Defect> Count(const std::vector<std::string_view>& fields,
@@ -274,7 +274,7 @@ class Reader {
 
 }  // namespace
 
-std::variant<Journal, JournalDefect> ReadJournal(std::string_view bytes) {
+Result<Journal, JournalDefect> ReadJournal(std::string_view bytes) {
   Reader reader;
   std::size_t start = 0;
   int line = 0;
@@ -283,14 +283,14 @@ std::variant<Journal, JournalDefect> ReadJournal(std::string_view bytes) {
     // What follows the last line feed is an entry that a crash cut short.
     if (end == std::string_view::npos) break;
     reader.NextLine(++line);
-    auto fields = CheckedFields(bytes.substr(start, end - start));
-    if (auto* defect = std::get_if<Defect>(&fields)) return JournalDefect{line, defect->problem};
-    if (auto defect = reader.Take(std::get<std::vector<std::string_view>>(fields))) {
+    const auto fields = CheckedFields(bytes.substr(start, end - start));
+    if (!fields) return JournalDefect{line, fields.error().problem};
+    if (auto defect = reader.Take(fields.value())) {
       return JournalDefect{line, defect->problem};
     }
     start = end + 1;
   }
-  Journal journal = std::move(reader.Result());
+  Journal journal = std::move(reader.Read());
   journal.whole_length = start;
   return journal;
 }

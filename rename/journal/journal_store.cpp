@@ -68,9 +68,9 @@ int MakeFolders(SystemCalls& calls, const std::string& path) {
   return first_error;
 }
 
-// Reads a whole open file from its start. Returns 0 or an errno.
-int ReadWholeFile(SystemCalls& calls, int fd, std::string& bytes) {
-  bytes.clear();
+// Reads a whole open file from its start.
+Result<std::string, SystemError> ReadWholeFile(SystemCalls& calls, int fd) {
+  std::string bytes;
   struct stat status {};
   if (calls.Fstat(fd, &status) == 0 && status.st_size > 0) {
     bytes.reserve(static_cast<std::size_t>(status.st_size));
@@ -80,21 +80,21 @@ int ReadWholeFile(SystemCalls& calls, int fd, std::string& bytes) {
     const ssize_t got = calls.Read(fd, buffer, sizeof buffer);
     if (got < 0) {
       if (errno == EINTR) continue;
-      return errno;
+      return SystemError{errno};
     }
-    if (got == 0) return 0;
+    if (got == 0) return bytes;
     bytes.append(buffer, static_cast<std::size_t>(got));
   }
 }
 
 // "path:line: problem", as compilers name a place in a file.
-std::string DefectText(const JournalFolder& folder, const std::string& name,
-                       const JournalDefect& defect) {
-  return folder.path + "/" + name + ":" + std::to_string(defect.line) + ": " + defect.problem;
+Reason DefectText(const JournalFolder& folder, const std::string& name,
+                  const JournalDefect& defect) {
+  return {folder.path + "/" + name + ":" + std::to_string(defect.line) + ": " + defect.problem};
 }
 
-std::string Unreadable(const std::string& path, int err) {
-  return path + ": cannot be read" + Because(err);
+Reason Unreadable(const std::string& path, int err) {
+  return {path + ": cannot be read" + Because(err)};
 }
 
 }  // namespace
@@ -121,47 +121,42 @@ std::string StateFolderFromEnvironment() {
   return StateFolderFor(std::getenv("XDG_STATE_HOME"), home);
 }
 
-int OpenJournalFolder(const JournalFolder& folder, bool create) {
-  if (folder.path.empty()) {
-    errno = ENOENT;
-    return -1;
-  }
+Result<OwnedFd, SystemError> OpenJournalFolder(const JournalFolder& folder, bool create) {
+  if (folder.path.empty()) return SystemError{ENOENT};
   SystemCalls& calls = folder.calls;
   const int made = create ? MakeFolders(calls, folder.path) : 0;
-  const int fd = calls.Openat(AT_FDCWD, folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-  if (fd < 0) {
-    if (errno == ENOENT && made != 0) errno = made;
-    return -1;
-  }
+  OwnedFd dir(calls,
+              calls.Openat(AT_FDCWD, folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+  if (!dir.valid()) return SystemError{errno == ENOENT && made != 0 ? made : errno};
   struct stat status {};
-  if (create && calls.Fstat(fd, &status) == 0 && status.st_uid == ::geteuid() &&
+  if (create && calls.Fstat(dir.get(), &status) == 0 && status.st_uid == ::geteuid() &&
       (status.st_mode & 077) != 0) {
-    calls.Fchmod(fd, kPrivateFolder);
+    calls.Fchmod(dir.get(), kPrivateFolder);
   }
-  return fd;
+  return dir;
 }
 
 std::string RunFileName(std::uint64_t number) { return FileName(number, kRunSuffix); }
 
 std::string UndoFileName(std::uint64_t number) { return FileName(number, kUndoSuffix); }
 
-int ListJournals(SystemCalls& calls, int folder_fd, JournalNames& names) {
-  std::vector<std::string> entries;
-  if (const int err = calls.ReadFolder(folder_fd, entries)) return err;
-  names = {};
-  for (const auto& entry : entries) {
+Result<JournalNames, SystemError> ListJournals(SystemCalls& calls, int folder_fd) {
+  const auto entries = calls.ReadFolder(folder_fd);
+  if (!entries) return entries.error();
+  JournalNames names;
+  for (const auto& entry : entries.value()) {
     if (const auto run = NumberOf(entry, kRunSuffix)) names.runs.push_back(*run);
     if (const auto undo = NumberOf(entry, kUndoSuffix)) names.undos.push_back(*undo);
     if (IsHiddenTemporaryName(entry)) names.unnamed.push_back(entry);
   }
   std::sort(names.runs.begin(), names.runs.end());
   std::sort(names.undos.begin(), names.undos.end());
-  return 0;
+  return names;
 }
 
-int SyncFolder(SystemCalls& calls, int folder_fd) {
-  if (calls.Fsync(folder_fd) == 0 || errno == EINVAL || errno == ENOSYS) return 0;
-  return errno;
+Status SyncFolder(SystemCalls& calls, int folder_fd) {
+  if (calls.Fsync(folder_fd) == 0 || errno == EINVAL || errno == ENOSYS) return {};
+  return SystemError{errno};
 }
 
 Timestamp Now() {
@@ -172,13 +167,13 @@ Timestamp Now() {
 
 std::string Because(int err) { return std::string(" (") + std::strerror(err) + ")"; }
 
-std::string LoadRun(const JournalFolder& folder, int folder_fd, std::uint64_t number,
-                    StoredRun& stored, int* run_fd) {
+Result<StoredRun, Reason> LoadRun(const JournalFolder& folder, int folder_fd, std::uint64_t number,
+                                  int* run_fd) {
   SystemCalls& calls = folder.calls;
-  stored = StoredRun{};
+  StoredRun stored;
   stored.number = number;
   const std::string run_name = RunFileName(number);
-  std::string bytes;
+  Result<std::string, SystemError> bytes = std::string();
   {
     const int fd = calls.Openat(folder_fd, run_name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0);
     if (fd < 0) {
@@ -187,13 +182,12 @@ std::string LoadRun(const JournalFolder& folder, int folder_fd, std::uint64_t nu
     // Closed here unless the caller keeps it.
     OwnedFd owned(calls, run_fd != nullptr ? -1 : fd);
     if (run_fd != nullptr) *run_fd = fd;
-    if (const int err = ReadWholeFile(calls, fd, bytes)) {
-      return Unreadable(folder.path + "/" + run_name, err);
-    }
+    bytes = ReadWholeFile(calls, fd);
+    if (!bytes) return Unreadable(folder.path + "/" + run_name, bytes.error().number);
   }
-  auto run = ReadJournal(bytes);
-  if (auto* defect = std::get_if<JournalDefect>(&run)) return DefectText(folder, run_name, *defect);
-  stored.run = std::move(std::get<Journal>(run));
+  auto run = ReadJournal(bytes.value());
+  if (!run) return DefectText(folder, run_name, run.error());
+  stored.run = std::move(run).value();
   if (stored.run.has_header && stored.run.kind != JournalKind::kRun) {
     return DefectText(folder, run_name, {1, "this is the journal of an undo, not of a run"});
   }
@@ -202,20 +196,17 @@ std::string LoadRun(const JournalFolder& folder, int folder_fd, std::uint64_t nu
   const int undo_fd =
       calls.Openat(folder_fd, undo_name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0);
   if (undo_fd < 0) {
-    if (errno == ENOENT) return {};
+    if (errno == ENOENT) return stored;
     return Unreadable(folder.path + "/" + undo_name, errno);
   }
   {
     OwnedFd owned(calls, undo_fd);
-    if (const int err = ReadWholeFile(calls, undo_fd, bytes)) {
-      return Unreadable(folder.path + "/" + undo_name, err);
-    }
+    bytes = ReadWholeFile(calls, undo_fd);
+    if (!bytes) return Unreadable(folder.path + "/" + undo_name, bytes.error().number);
   }
-  auto undo = ReadJournal(bytes);
-  if (auto* defect = std::get_if<JournalDefect>(&undo)) {
-    return DefectText(folder, undo_name, *defect);
-  }
-  Journal& journal = std::get<Journal>(undo);
+  auto undo = ReadJournal(bytes.value());
+  if (!undo) return DefectText(folder, undo_name, undo.error());
+  Journal& journal = undo.value();
   if (journal.has_header) {
     if (journal.kind != JournalKind::kUndo) {
       return DefectText(folder, undo_name, {1, "this is the journal of a run, not of an undo"});
@@ -232,7 +223,7 @@ std::string LoadRun(const JournalFolder& folder, int folder_fd, std::uint64_t nu
     }
   }
   stored.undo = std::move(journal);
-  return {};
+  return stored;
 }
 
 namespace {
@@ -249,8 +240,9 @@ void RemoveUnlessHeld(SystemCalls& calls, int folder_fd, const std::string& name
 }  // namespace
 
 void RemoveOldJournals(SystemCalls& calls, int folder_fd, std::size_t keep) {
-  JournalNames names;
-  if (ListJournals(calls, folder_fd, names) != 0) return;
+  const auto listed = ListJournals(calls, folder_fd);
+  if (!listed) return;
+  const JournalNames& names = listed.value();
   const std::size_t old = names.runs.size() > keep ? names.runs.size() - keep : 0;
   // A run still going on, or being undone, holds its journal locked.
   for (std::size_t i = 0; i < old; ++i) {

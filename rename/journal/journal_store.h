@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "rename/journal/journal_format.h"
+#include "rename/base/result.h"
+#include "rename/files/owned_fd.h"
 #include "rename/files/system_calls.h"
+#include "rename/journal/journal_format.h"
 
 namespace vellicor {
 
@@ -29,9 +31,8 @@ std::string StateFolderFromEnvironment();
 
 // Opens the folder (read-only, for the locks and the *at calls). With create
 // it is made first, with its missing parents, each mode 0700, and is made
-// 0700 when it is ours and open to others. Returns the descriptor, or -1 with
-// errno set.
-int OpenJournalFolder(const JournalFolder& folder, bool create);
+// 0700 when it is ours and open to others. ENOENT when there is none.
+Result<OwnedFd, SystemError> OpenJournalFolder(const JournalFolder& folder, bool create);
 
 std::string RunFileName(std::uint64_t number);
 std::string UndoFileName(std::uint64_t number);
@@ -42,13 +43,12 @@ struct JournalNames {
   std::vector<std::string> unnamed;  // plans being written, or left by a crash
 };
 
-// The journals in the open folder; other names are not ours and are passed
-// over. Returns 0 or the errno of the failed read.
-int ListJournals(SystemCalls& calls, int folder_fd, JournalNames& names);
+// The journals in the open folder; other names are not ours and are passed over.
+Result<JournalNames, SystemError> ListJournals(SystemCalls& calls, int folder_fd);
 
 // Syncs the folder, so that the names of new files in it outlive a power
-// loss. Returns 0, also where the file system cannot sync a folder, or an errno.
-int SyncFolder(SystemCalls& calls, int folder_fd);
+// loss; succeeds also where the file system cannot sync a folder.
+Status SyncFolder(SystemCalls& calls, int folder_fd);
 
 // A run and what became of it.
 struct StoredRun {
@@ -57,11 +57,11 @@ struct StoredRun {
   std::optional<Journal> undo;
 };
 
-// Reads the journal of run `number` and of its undo, if there is one.
-// Returns the defect as one line naming the file and the line, or an empty
-// text. With run_fd, the run's journal stays open there (the caller closes it).
-std::string LoadRun(const JournalFolder& folder, int folder_fd, std::uint64_t number,
-                    StoredRun& stored, int* run_fd = nullptr);
+// Reads the journal of run `number` and of its undo, if there is one; a defect
+// is told in one line naming the file and the line. With run_fd, the run's
+// journal stays open there (the caller closes it), also after a defect.
+Result<StoredRun, Reason> LoadRun(const JournalFolder& folder, int folder_fd, std::uint64_t number,
+                                  int* run_fd = nullptr);
 
 // The time now, as journals record it.
 Timestamp Now();

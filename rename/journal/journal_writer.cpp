@@ -8,24 +8,25 @@ JournalWriter::JournalWriter(SystemCalls& calls, int fd) : calls_(calls), fd_(fd
 
 JournalWriter::~JournalWriter() {
   StopSyncing();
-  if (!gathered_.empty()) WriteNow(gathered_);
+  // What cannot be written now is found again by identity, as after a crash.
+  if (!gathered_.empty()) (void)WriteNow(gathered_);
   calls_.Close(fd_);
 }
 
-int JournalWriter::WriteAll(std::string_view text) {
-  if (error_ != 0) return error_;
+Status JournalWriter::WriteAll(std::string_view text) {
+  if (!error_) return error_;
   return error_ = vellicor::WriteAll(calls_, fd_, text.data(), text.size());
 }
 
-int JournalWriter::WriteNow(std::string_view text) {
-  if (const int err = WriteAll(text)) return err;
-  if (calls_.Fsync(fd_) != 0) return error_ = errno;
-  return 0;
+Status JournalWriter::WriteNow(std::string_view text) {
+  if (Status wrote = WriteAll(text); !wrote) return wrote;
+  if (calls_.Fsync(fd_) != 0) return error_ = SystemError{errno};
+  return {};
 }
 
-int JournalWriter::WriteNow(const std::vector<std::string>& pieces) {
+Status JournalWriter::WriteNow(const std::vector<std::string>& pieces) {
   for (const std::string& piece : pieces) {
-    if (const int err = WriteAll(piece)) return err;
+    if (Status wrote = WriteAll(piece); !wrote) return wrote;
   }
   return WriteNow(std::string_view());
 }
@@ -47,7 +48,8 @@ void JournalWriter::SyncPeriodically() {
     batch.swap(gathered_);
     // Only this thread writes while it runs; the run goes on gathering.
     lock.unlock();
-    WriteNow(batch);
+    // A failure stays in error_, and Finish reports it.
+    (void)WriteNow(batch);
     lock.lock();
   }
 }
@@ -62,7 +64,7 @@ void JournalWriter::StopSyncing() {
   syncer_.join();
 }
 
-int JournalWriter::Finish(std::string_view closing_line) {
+Status JournalWriter::Finish(std::string_view closing_line) {
   StopSyncing();
   gathered_ += closing_line;
   std::string rest;

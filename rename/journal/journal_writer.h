@@ -28,27 +28,27 @@ class JournalWriter {
   // Stops the thread and syncs what is gathered, without a closing line.
   ~JournalWriter();
 
-  // Writes and syncs the text now. Returns 0 or the errno of the failure.
-  int WriteNow(std::string_view text);
-  int WriteNow(const std::vector<std::string>& pieces);
+  // Writes and syncs the text now.
+  Status WriteNow(std::string_view text);
+  Status WriteNow(const std::vector<std::string>& pieces);
 
   // From here on gathered marks are synced at least every kSyncInterval.
   void StartSyncing();
   void Gather(std::string_view line);
 
-  // Writes what is gathered and the closing line, and syncs. Returns 0 or an errno.
-  int Finish(std::string_view closing_line);
+  // Writes what is gathered and the closing line, and syncs.
+  Status Finish(std::string_view closing_line);
 
  private:
   void SyncPeriodically();
   void StopSyncing();
-  int WriteAll(std::string_view text);
+  Status WriteAll(std::string_view text);
 
   SystemCalls& calls_;
   int fd_;
   // After the first failed write nothing more is written, so that a line cut
   // short by the failure stays the last one.
-  int error_ = 0;
+  Status error_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::string gathered_;

@@ -62,31 +62,32 @@ RunSummary Summarise(SystemCalls& calls, const StoredRun& stored, bool busy) {
 
 }  // namespace
 
-std::vector<RunSummary> ReadHistory(const JournalFolder& folder,
-                                    std::vector<std::string>& defects) {
-  std::vector<RunSummary> history;
-  OwnedFd dir(folder.calls, OpenJournalFolder(folder, false));
-  if (!dir.valid()) {
-    if (errno != ENOENT) defects.push_back(folder.path + ": cannot be read" + Because(errno));
+RunHistory ReadHistory(const JournalFolder& folder) {
+  RunHistory history;
+  auto opened = OpenJournalFolder(folder, false);
+  if (!opened) {
+    const int err = opened.error().number;
+    if (err != ENOENT) history.defects.push_back(folder.path + ": cannot be read" + Because(err));
     return history;
   }
-  JournalNames names;
-  if (const int err = ListJournals(folder.calls, dir.get(), names)) {
-    defects.push_back(folder.path + ": cannot be read" + Because(err));
+  const OwnedFd dir = std::move(opened).value();
+  const auto listed = ListJournals(folder.calls, dir.get());
+  if (!listed) {
+    history.defects.push_back(folder.path + ": cannot be read" + Because(listed.error().number));
     return history;
   }
-  for (const std::uint64_t number : names.runs) {
-    StoredRun stored;
+  for (const std::uint64_t number : listed.value().runs) {
     int run_fd = -1;
-    std::string defect = LoadRun(folder, dir.get(), number, stored, &run_fd);
+    auto loaded = LoadRun(folder, dir.get(), number, &run_fd);
     const OwnedFd run(folder.calls, run_fd);
-    if (!defect.empty()) {
-      defects.push_back(std::move(defect));
+    if (!loaded) {
+      history.defects.push_back(loaded.error().text);
       continue;
     }
+    const StoredRun& stored = loaded.value();
     // A run going on, and an undo, hold the run's journal.
     const bool busy = folder.calls.Flock(run.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    history.push_back(Summarise(folder.calls, stored, busy));
+    history.runs.push_back(Summarise(folder.calls, stored, busy));
   }
   return history;
 }

@@ -28,8 +28,13 @@ struct RunSummary {
   std::size_t other_folders = 0;  // further folders the run's files were in
 };
 
-// The runs, oldest first. Each journal that cannot be read adds one line to
-// defects, naming the file and the line, and is left out.
-std::vector<RunSummary> ReadHistory(const JournalFolder& folder, std::vector<std::string>& defects);
+struct RunHistory {
+  std::vector<RunSummary> runs;  // oldest first
+  // One line for each journal that cannot be read, naming the file and the line; such a
+  // journal is left out of runs.
+  std::vector<std::string> defects;
+};
+
+RunHistory ReadHistory(const JournalFolder& folder);
 
 }  // namespace vellicor

@@ -77,24 +77,20 @@ std::uint64_t NextNumber(const JournalNames& names) {
 
 RunJournal::RunJournal(SystemCalls& calls, int fd) : writer_(calls, fd) {}
 
-std::unique_ptr<RunJournal> RunJournal::Begin(const JournalFolder& folder,
-                                              const std::vector<PlannedMove>& plan,
-                                              std::string& why_not) {
-  if (folder.path.empty()) {
-    why_not = "there is no home folder to keep its journal in";
-    return nullptr;
-  }
+Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(
+    const JournalFolder& folder, const std::vector<PlannedMove>& plan) {
+  if (folder.path.empty()) return Reason{"there is no home folder to keep its journal in"};
   SystemCalls& calls = folder.calls;
-  OwnedFd dir(calls, OpenJournalFolder(folder, true));
-  if (!dir.valid()) {
-    why_not = "the folder " + folder.path + " cannot be used" + Because(errno);
-    return nullptr;
+  auto opened = OpenJournalFolder(folder, true);
+  if (!opened) {
+    return Reason{"the folder " + folder.path + " cannot be used" + Because(opened.error().number)};
   }
-  JournalNames names;
-  if (const int err = ListJournals(calls, dir.get(), names)) {
-    why_not = "the folder " + folder.path + " cannot be read" + Because(err);
-    return nullptr;
+  const OwnedFd dir = std::move(opened).value();
+  const auto listed = ListJournals(calls, dir.get());
+  if (!listed) {
+    return Reason{"the folder " + folder.path + " cannot be read" + Because(listed.error().number)};
   }
+  const JournalNames& names = listed.value();
 
   const std::vector<std::string> text = PlanText(calls, plan);
   // Written under a hidden name, and given its own only once it is whole,
@@ -107,29 +103,26 @@ std::unique_ptr<RunJournal> RunJournal::Begin(const JournalFolder& folder,
                       O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0 && errno != EEXIST) break;
   }
-  if (fd < 0) {
-    why_not = "no journal can be made in " + folder.path + Because(errno);
-    return nullptr;
-  }
+  if (fd < 0) return Reason{"no journal can be made in " + folder.path + Because(errno)};
   auto journal = std::make_unique<RunJournal>(calls, fd);
   // Held while the descriptor is open: an undo does not take a run that is
   // still going on, nor does another run remove its journal.
   calls.Flock(fd, LOCK_SH);
-  int err = journal->writer_.WriteNow(text);
+  Status written = journal->writer_.WriteNow(text);
   std::string name = temporary;
-  for (std::uint64_t number = NextNumber(names), tries = 0; err == 0 && tries < kMaxNameTries;
+  for (std::uint64_t number = NextNumber(names), tries = 0; written && tries < kMaxNameTries;
        ++number, ++tries) {
     // Another run may have taken the number meanwhile.
-    err = RenameWithoutReplacing(calls, dir.get(), temporary.c_str(), dir.get(),
-                                 RunFileName(number).c_str());
-    if (err == 0) name = RunFileName(number);
-    if (err != EEXIST) break;
+    written = RenameWithoutReplacing(calls, dir.get(), temporary.c_str(), dir.get(),
+                                     RunFileName(number).c_str());
+    if (written) name = RunFileName(number);
+    if (ErrorNumber(written) != EEXIST) break;
   }
-  if (err == 0) err = SyncFolder(calls, dir.get());
-  if (err != 0) {
+  if (written) written = SyncFolder(calls, dir.get());
+  if (!written) {
     calls.Unlinkat(dir.get(), name.c_str(), 0);
-    why_not = "its journal cannot be written in " + folder.path + Because(err);
-    return nullptr;
+    return Reason{"its journal cannot be written in " + folder.path +
+                  Because(written.error().number)};
   }
   RemoveOldJournals(calls, dir.get());
   journal->writer_.StartSyncing();
@@ -147,7 +140,7 @@ void RunJournal::Finish() {
   std::string closing;
   AppendDone(closing, moved_);
   // A failure here needs no word: the moves are found by identity as after a crash.
-  writer_.Finish(closing);
+  (void)writer_.Finish(closing);
 }
 
 }  // namespace vellicor

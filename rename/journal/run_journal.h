@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "rename/base/result.h"
 #include "rename/journal/journal_store.h"
 #include "rename/journal/journal_writer.h"
 
@@ -21,11 +22,10 @@ class RunJournal {
  public:
   // Examines each file to be moved, writes the plan into a new journal in
   // the folder (made when missing) and syncs it, then removes the oldest
-  // journals. Returns nothing, with why_not saying what failed, when the
-  // journal cannot be written: the run must then go on without one.
-  static std::unique_ptr<RunJournal> Begin(const JournalFolder& folder,
-                                           const std::vector<PlannedMove>& plan,
-                                           std::string& why_not);
+  // journals. When the journal cannot be written, says why: the run must
+  // then go on without one.
+  static Result<std::unique_ptr<RunJournal>, Reason> Begin(const JournalFolder& folder,
+                                                           const std::vector<PlannedMove>& plan);
 
   // Entry `index` of the plan has been moved.
   void Moved(std::size_t index);

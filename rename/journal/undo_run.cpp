@@ -15,14 +15,10 @@ namespace vellicor {
 
 namespace {
 
-using FailedMove = std::function<void(const std::string&, const std::string&)>;
+UndoRefusal Refused(std::string why) { return {UndoRefusal::Kind::kRefused, std::move(why)}; }
 
-UndoOutcome Refused(std::string why) {
-  return {UndoOutcome::Result::kRefused, 0, false, std::move(why)};
-}
-
-UndoOutcome NothingToUndo(std::string why) {
-  return {UndoOutcome::Result::kNothingToUndo, 0, true, std::move(why)};
+UndoRefusal NothingToUndo(std::string why) {
+  return {UndoRefusal::Kind::kNothingToUndo, std::move(why)};
 }
 
 std::vector<bool> Flags(const std::vector<std::size_t>& marks, std::size_t size) {
@@ -33,8 +29,8 @@ std::vector<bool> Flags(const std::vector<std::size_t>& marks, std::size_t size)
 
 // The undo's own journal, ready for marks: a new one, or the one of an undo
 // cut short, without the line that the crash cut short.
-std::unique_ptr<JournalWriter> OpenUndoJournal(const JournalFolder& folder, int dir,
-                                               const StoredRun& stored, std::string& why_not) {
+Result<std::unique_ptr<JournalWriter>, Reason> OpenUndoJournal(const JournalFolder& folder,
+                                                               int dir, const StoredRun& stored) {
   SystemCalls& calls = folder.calls;
   const std::string name = UndoFileName(stored.number);
   const std::string path = folder.path + "/" + name;
@@ -42,35 +38,31 @@ std::unique_ptr<JournalWriter> OpenUndoJournal(const JournalFolder& folder, int 
   const int fd = calls.Openat(
       dir, name.c_str(),
       O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC | (resumed ? 0 : O_CREAT | O_EXCL), 0600);
-  if (fd < 0) {
-    why_not = "the journal " + path + " cannot be made" + Because(errno);
-    return nullptr;
-  }
+  if (fd < 0) return Reason{"the journal " + path + " cannot be made" + Because(errno)};
   auto writer = std::make_unique<JournalWriter>(calls, fd);
   std::string header;
   if (!resumed || !stored.undo->has_header) {
     AppendUndoHeader(header, Now(), RunFileName(stored.number));
   }
-  int err = 0;
+  Status written;
   if (resumed && calls.Ftruncate(fd, static_cast<off_t>(stored.undo->whole_length)) != 0) {
-    err = errno;
+    written = SystemError{errno};
   }
-  if (err == 0) err = writer->WriteNow(header);
-  if (err == 0) err = SyncFolder(calls, dir);
-  if (err != 0) {
+  if (written) written = writer->WriteNow(header);
+  if (written) written = SyncFolder(calls, dir);
+  if (!written) {
     if (!resumed) calls.Unlinkat(dir, name.c_str(), 0);
-    why_not = "the journal " + path + " cannot be written" + Because(err);
-    return nullptr;
+    return Reason{"the journal " + path + " cannot be written" + Because(written.error().number)};
   }
   return writer;
 }
 
-UndoOutcome TakeBack(const JournalFolder& folder, int dir, const StoredRun& stored,
-                     FileServices& files, const FailedMove& failed) {
+Result<MoveReport, UndoRefusal> TakeBack(const JournalFolder& folder, int dir,
+                                         const StoredRun& stored, FileServices& files) {
   SystemCalls& calls = folder.calls;
-  std::string why_not;
-  const auto writer = OpenUndoJournal(folder, dir, stored, why_not);
-  if (!writer) return Refused(why_not);
+  auto opened = OpenUndoJournal(folder, dir, stored);
+  if (!opened) return Refused(opened.error().text);
+  const auto writer = std::move(opened).value();
   writer->StartSyncing();
 
   const Journal& run = stored.run;
@@ -82,14 +74,13 @@ UndoOutcome TakeBack(const JournalFolder& folder, int dir, const StoredRun& stor
   // After a crash a move may have happened whose mark never reached the disk.
   const bool marks_may_be_missing = run.planned && !run.done;
 
-  UndoOutcome outcome{UndoOutcome::Result::kUndone, 0, true, {}};
+  MoveReport report;
   std::string mark;
   for (std::size_t i = entries; i-- > 0;) {
     const JournalEntry& entry = run.entries[i];
     if ((!marked[i] && !marks_may_be_missing) || restored_before[i]) continue;
-    const auto fail = [&] {
-      failed(entry.to, entry.from);
-      outcome.all_back = false;
+    const auto fail = [&](int system_error = 0) {
+      report.failures.push_back({entry.to, entry.from, system_error});
     };
     if (!entry.identity) {
       // Nothing tells whether the file at the new path is the one moved.
@@ -102,14 +93,14 @@ UndoOutcome TakeBack(const JournalFolder& folder, int dir, const StoredRun& stor
     if (at_old && *at_old == moved) continue;
     const auto at_new = Examine(calls, entry.to);
     if (at_new && IsRecordedFile(moved, *at_new)) {
-      if (files.MoveWithoutReplacing(entry.to, entry.from) != 0) {
-        fail();
+      if (const Status back = files.MoveWithoutReplacing(entry.to, entry.from); !back) {
+        fail(back.error().number);
         continue;
       }
       mark.clear();
       AppendRestored(mark, i);
       writer->Gather(mark);
-      ++outcome.restored;
+      ++report.moved;
       continue;
     }
     if (!marked[i]) continue;  // not moved, as far as the disk tells
@@ -118,42 +109,44 @@ UndoOutcome TakeBack(const JournalFolder& folder, int dir, const StoredRun& stor
     fail();
   }
   std::string closing;
-  AppendDone(closing, (stored.undo ? stored.undo->marks.size() : 0) + outcome.restored);
-  writer->Finish(closing);
-  return outcome;
+  AppendDone(closing, (stored.undo ? stored.undo->marks.size() : 0) + report.moved);
+  // A closing line that cannot be written leaves the undo looking cut short: the next undo
+  // completes it, finding each file by its identity.
+  (void)writer->Finish(closing);
+  return report;
 }
 
 }  // namespace
 
-UndoOutcome UndoLastRun(const JournalFolder& folder, FileServices& files,
-                        const FailedMove& failed) {
+Result<MoveReport, UndoRefusal> UndoLastRun(const JournalFolder& folder, FileServices& files) {
   SystemCalls& calls = folder.calls;
-  OwnedFd dir(calls, OpenJournalFolder(folder, false));
-  if (!dir.valid()) {
-    if (errno == ENOENT) return NothingToUndo("no run is recorded in " + folder.path);
-    return Refused(folder.path + ": cannot be read" + Because(errno));
+  auto opened = OpenJournalFolder(folder, false);
+  if (!opened) {
+    const int err = opened.error().number;
+    if (err == ENOENT) return NothingToUndo("no run is recorded in " + folder.path);
+    return Refused(folder.path + ": cannot be read" + Because(err));
   }
+  const OwnedFd dir = std::move(opened).value();
   // One undo at a time: two would take back the same run.
   if (calls.Flock(dir.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     return Refused("another undo is going on in " + folder.path);
   }
-  JournalNames names;
-  if (const int err = ListJournals(calls, dir.get(), names)) {
-    return Refused(folder.path + ": cannot be read" + Because(err));
-  }
+  const auto listed = ListJournals(calls, dir.get());
+  if (!listed) return Refused(folder.path + ": cannot be read" + Because(listed.error().number));
+  const JournalNames& names = listed.value();
   for (auto number = names.runs.rbegin(); number != names.runs.rend(); ++number) {
-    StoredRun stored;
     int run_fd = -1;
-    std::string defect = LoadRun(folder, dir.get(), *number, stored, &run_fd);
+    const auto loaded = LoadRun(folder, dir.get(), *number, &run_fd);
     const OwnedFd run(calls, run_fd);
-    if (!defect.empty()) return Refused(std::move(defect));
+    if (!loaded) return Refused(loaded.error().text);
+    const StoredRun& stored = loaded.value();
     if (stored.undo && stored.undo->done) continue;
     // A run still going on holds its journal; held here, no run removes it.
     if (calls.Flock(run.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
       return Refused("the run of " + folder.path + "/" + RunFileName(*number) +
                      " is still going on");
     }
-    return TakeBack(folder, dir.get(), stored, files, failed);
+    return TakeBack(folder, dir.get(), stored, files);
   }
   if (names.runs.empty()) return NothingToUndo("no run is recorded in " + folder.path);
   return NothingToUndo("every run recorded in " + folder.path + " is undone already");

@@ -24,17 +24,17 @@ constexpr int kShortReadCode = 100;
 
 std::optional<std::string> ReadSongTitle(FileServices& files, const std::string& path) {
   const auto opened = files.OpenForReading(path);
-  if (const auto* fault = std::get_if<IoFault>(&opened)) throw FileReadError(*fault);
-  const FileServices::Handle file = std::get<FileServices::Handle>(opened);
+  if (!opened) throw FileReadError(opened.error());
+  const FileServices::Handle file = opened.value();
 
   std::array<std::byte, kTrackerHeaderLength> header{};
   const auto read = files.ReadAt(file, header, 0);
   const auto closed = files.Close(file);
   // The failing step's error wins over a failure of the close that follows it.
-  if (const auto* fault = std::get_if<IoFault>(&read)) throw FileReadError(*fault);
-  const std::size_t got = std::get<std::size_t>(read);
+  if (!read) throw FileReadError(read.error());
+  const std::size_t got = read.value();
   if (got < kShortestFile) throw FileReadError(kShortReadCode);
-  if (const auto* fault = std::get_if<IoFault>(&closed)) throw FileReadError(*fault);
+  if (!closed) throw FileReadError(closed.error());
 
   // The field's first byte never decides: a lone first character counts as no title.
   const std::byte* field = header.data() + kFieldOffset;

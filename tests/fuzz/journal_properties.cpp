@@ -9,7 +9,8 @@ namespace vellicor::testing {
 std::string JournalPropertyViolation(std::string_view bytes) {
   const auto read = ReadJournal(bytes);
   const auto lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
-  if (const auto* defect = std::get_if<JournalDefect>(&read)) {
+  if (!read) {
+    const JournalDefect* defect = &read.error();
     if (defect->line < 1 || static_cast<std::size_t>(defect->line) > lines) {
       return "a defect on line " + std::to_string(defect->line) + " of " + std::to_string(lines);
     }
@@ -17,12 +18,12 @@ std::string JournalPropertyViolation(std::string_view bytes) {
     // The lines above the one at fault read well.
     std::size_t start = 0;
     for (int line = 1; line < defect->line; ++line) start = bytes.find('\n', start) + 1;
-    if (!std::holds_alternative<Journal>(ReadJournal(bytes.substr(0, start)))) {
+    if (!ReadJournal(bytes.substr(0, start)).ok()) {
       return "the lines before line " + std::to_string(defect->line) + " do not read";
     }
     return {};
   }
-  const Journal& journal = std::get<Journal>(read);
+  const Journal& journal = read.value();
   const std::string_view whole = bytes.substr(0, journal.whole_length);
   if (journal.whole_length > bytes.size() || (!whole.empty() && whole.back() != '\n') ||
       bytes.find('\n', journal.whole_length) != std::string_view::npos) {
@@ -30,8 +31,7 @@ std::string JournalPropertyViolation(std::string_view bytes) {
   }
   if (WriteJournal(journal) != whole) return "the writer spells the journal otherwise";
   const auto longer = ReadJournal(std::string(whole) + "cut short\t");
-  if (!std::holds_alternative<Journal>(longer) ||
-      WriteJournal(std::get<Journal>(longer)) != whole) {
+  if (!longer || WriteJournal(longer.value()) != whole) {
     return "a cut-short line after the whole ones changes what is read";
   }
   return {};

@@ -36,25 +36,26 @@ class SlowFiles final : public FileServices {
   std::string refused_target;
   std::vector<bool> box_showing;
 
-  std::variant<Handle, IoFault> OpenForReading(const std::string& path) override {
+  Result<Handle, IoFault> OpenForReading(const std::string& path) override {
     const std::lock_guard lock(mutex_);
     std::this_thread::sleep_for(per_file);
     titles_.push_back(path.substr(path.rfind('/') + 1, 6));
     return static_cast<Handle>(titles_.size() - 1);
   }
-  std::variant<std::size_t, IoFault> ReadAt(Handle file, std::span<std::byte> into,
-                                            std::uint64_t offset) override {
+  Result<std::size_t, IoFault> ReadAt(Handle file, std::span<std::byte> into,
+std::uint64_t offset) override {
     const std::lock_guard lock(mutex_);
     std::string header = "IMPM" + titles_[static_cast<std::size_t>(file)];
     header.resize(std::max<std::size_t>(header.size(), offset + into.size()));
     std::memcpy(into.data(), header.data() + offset, into.size());
     return into.size();
   }
-  std::variant<std::monostate, IoFault> Close(Handle) override { return std::monostate{}; }
-  int MoveWithoutReplacing(const std::string&, const std::string& to) override {
+  Result<void, IoFault> Close(Handle) override { return {}; }
+  Status MoveWithoutReplacing(const std::string&, const std::string& to) override {
     box_showing.push_back(ProgressBoxShowing());
     std::this_thread::sleep_for(per_file);
-    return to == refused_target ? EEXIST : 0;
+    if (to == refused_target) return SystemError{EEXIST};
+    return {};
   }
 
  private:

@@ -13,7 +13,7 @@ namespace vellicor::testing {
 
 class CaseInsensitiveFiles final : public MovingFiles {
  public:
-  int MoveWithoutReplacing(const std::string& from, const std::string& to) override {
+  Status MoveWithoutReplacing(const std::string& from, const std::string& to) override {
     const std::filesystem::path source(from);
     const std::filesystem::path target(to);
     std::error_code error;
@@ -21,7 +21,7 @@ class CaseInsensitiveFiles final : public MovingFiles {
       const std::string name = entry.path().filename().string();
       const bool is_source = entry.path() == source;
       if (!is_source && ::strcasecmp(name.c_str(), target.filename().c_str()) == 0) {
-        return EEXIST;
+        return SystemError{EEXIST};
       }
     }
     return SystemFileServices().MoveWithoutReplacing(from, to);

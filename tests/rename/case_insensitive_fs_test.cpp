@@ -89,7 +89,7 @@ class CaseInsensitiveFileSystemTest : public ::testing::TestWithParam<Driver> {
     InMemoryJob job{SystemFileServices()};
     testing::EnterCorrectionPhase(job, source_paths, new_paths);
     const auto before = ContentMultiset({folder});
-    RenameAll(job);
+    (void)RenameAll(job);  // the notices tell the same
     EXPECT_EQ(ContentMultiset({folder}), before) << "a byte was lost";
     return job.Notices();
   }
@@ -146,14 +146,14 @@ TEST_P(CaseInsensitiveFileSystemTest, AnotherFileUnderAnotherSpellingIsNeverRepl
   const std::string folder = Folder("mods");
   WriteFile(folder + "/a.it", "the module");
   WriteFile(folder + "/taken.it", "another module");
-  EXPECT_EQ(MoveWithoutReplacing(RealSystemCalls(), folder + "/a.it", folder + "/TAKEN.IT"),
+  EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(RealSystemCalls(), folder + "/a.it", folder + "/TAKEN.IT")),
             EEXIST);
   EXPECT_EQ(FolderNames(folder), (Rows{"a.it", "taken.it"}));
   EXPECT_EQ(ReadFile(folder + "/a.it"), "the module");
   EXPECT_EQ(ReadFile(folder + "/taken.it"), "another module");
   if (GetParam() == Driver::kExfat) {
     // A name this file system refuses fails and creates nothing.
-    EXPECT_NE(MoveWithoutReplacing(RealSystemCalls(), folder + "/a.it", folder + "/a:b?.IT"), 0);
+    EXPECT_NE(ErrorNumber(MoveWithoutReplacing(RealSystemCalls(), folder + "/a.it", folder + "/a:b?.IT")), 0);
     EXPECT_EQ(FolderNames(folder), (Rows{"a.it", "taken.it"}));
   }
 }
@@ -174,7 +174,7 @@ TEST_P(CaseInsensitiveFileSystemTest, AMoveOntoItFromTheWorkDiskArrivesWhole) {
   ASSERT_EQ(::utimensat(AT_FDCWD, source.c_str(), times, 0), 0);
   const auto before = ContentMultiset({disk.Path(), root});
 
-  ASSERT_EQ(MoveWithoutReplacing(RealSystemCalls(), source, root + "/Tune.IT"), 0);
+  ASSERT_EQ(ErrorNumber(MoveWithoutReplacing(RealSystemCalls(), source, root + "/Tune.IT")), 0);
   WaitForReleasedGhosts();
   SeeStoredNames();
   EXPECT_EQ(FolderNames(root), Rows{"Tune.IT"});

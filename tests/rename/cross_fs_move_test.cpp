@@ -103,7 +103,7 @@ TEST_F(CrossFileSystemMoveTest, MovesBothWaysWithContentModeAndModificationTime)
   const auto before = Contents();
   for (const auto& [from, to] : ways) {
     SCOPED_TRACE(from + " -> " + to);
-    ASSERT_EQ(MoveWithoutReplacing(RealSystemCalls(), from, to), 0);
+    ASSERT_EQ(ErrorNumber(MoveWithoutReplacing(RealSystemCalls(), from, to)), 0);
     ExpectMovedWhole(to);
     EXPECT_FALSE(testing::Exists(from));
     EXPECT_EQ(Contents(), before);
@@ -120,7 +120,7 @@ TEST_F(CrossFileSystemMoveTest, NeverReplacesAnExistingTarget) {
   const auto before = Contents();
   for (const std::string name : {"Tune.IT", "Dangling.IT", "Folder.IT"}) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(MoveWithoutReplacing(RealSystemCalls(), Source(), disk / name), EEXIST);
+    EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(RealSystemCalls(), Source(), disk / name)), EEXIST);
   }
   EXPECT_EQ(ReadFile(Target()), "another module");
   EXPECT_EQ(std::filesystem::read_symlink(disk / "Dangling.IT"), "nowhere");
@@ -132,7 +132,7 @@ TEST_F(CrossFileSystemMoveTest, NeverReplacesAnExistingTarget) {
 TEST_F(CrossFileSystemMoveTest, OnlyARegularFileIsCopied) {
   MakeSource(Source());
   std::filesystem::create_symlink("a.it", *shm / "link.it");
-  EXPECT_EQ(MoveWithoutReplacing(RealSystemCalls(), *shm / "link.it", Target()), EXDEV);
+  EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(RealSystemCalls(), *shm / "link.it", Target())), EXDEV);
   EXPECT_EQ(FolderNames(shm->Path()), (Names{"a.it", "link.it"}));
   EXPECT_TRUE(FolderNames(disk.Path()).empty());
 }
@@ -184,7 +184,7 @@ TEST_F(CrossFileSystemMoveTest, EveryWayOfPublishingMovesTheFileWholeAndLeavesNo
     way.script(scripted);
     MakeSource(Source());
     const auto before = Contents();
-    ASSERT_EQ(MoveWithoutReplacing(scripted, Source(), Target()), 0);
+    ASSERT_EQ(ErrorNumber(MoveWithoutReplacing(scripted, Source(), Target())), 0);
     ExpectMovedWhole(Target());
     EXPECT_TRUE(FolderNames(shm->Path()).empty());
     EXPECT_EQ(FolderNames(disk.Path()), Names{"Tune.IT"});
@@ -294,7 +294,7 @@ TEST_F(CrossFileSystemMoveTest, AFaultInAnyStepLeavesTheSourceWholeAndNoCopy) {
     ScriptedCalls scripted;
     fault.script(scripted, Source(), Target());
 
-    EXPECT_EQ(MoveWithoutReplacing(scripted, Source(), Target()), fault.expected_error);
+    EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(scripted, Source(), Target())), fault.expected_error);
 
     std::string source_now = content;
     if (fault.appended_to_source != nullptr) {
@@ -327,7 +327,7 @@ TEST_F(CrossFileSystemMoveTest, AProcessKilledHalfWayLeavesTheSourceAndNothingUn
       if (++count == 2) ::raise(SIGKILL);
       return dying.real().Write(fd, from, size);
     };
-    MoveWithoutReplacing(dying, Source(), Target());
+    (void)MoveWithoutReplacing(dying, Source(), Target());  // killed on the way
     ::_exit(0);
   }
   int status = 0;
@@ -349,7 +349,7 @@ TEST(FullFileSystemMoveTest, AFullSmallTmpfsLeavesTheSourceWholeAndNoTarget) {
   const std::string source = disk / "a.it";
   WriteFile(source, ModuleBytes());
   const auto before = ContentMultiset({disk.Path()});
-  EXPECT_EQ(MoveWithoutReplacing(RealSystemCalls(), source, small + "/Tune.IT"), ENOSPC);
+  EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(RealSystemCalls(), source, small + "/Tune.IT")), ENOSPC);
   EXPECT_TRUE(SameBytes(ReadFile(source), ModuleBytes()));
   EXPECT_TRUE(FolderNames(small).empty());
   EXPECT_EQ(ContentMultiset({disk.Path()}), before);

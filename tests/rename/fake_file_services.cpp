@@ -7,7 +7,7 @@
 
 namespace vellicor::testing {
 
-std::variant<FileServices::Handle, IoFault> FakeFileServices::OpenForReading(
+Result<FileServices::Handle, IoFault> FakeFileServices::OpenForReading(
     const std::string& path) {
   const std::lock_guard lock(mutex_);
   if (open_fault) return *open_fault;
@@ -25,8 +25,8 @@ std::variant<FileServices::Handle, IoFault> FakeFileServices::OpenForReading(
   return handle;
 }
 
-std::variant<std::size_t, IoFault> FakeFileServices::ReadAt(Handle file, std::span<std::byte> into,
-                                                            std::uint64_t offset) {
+Result<std::size_t, IoFault> FakeFileServices::ReadAt(Handle file, std::span<std::byte> into,
+                                                      std::uint64_t offset) {
   std::this_thread::sleep_for(read_delay);
   const std::lock_guard lock(mutex_);
   reads.push_back({into.size(), offset});
@@ -40,17 +40,17 @@ std::variant<std::size_t, IoFault> FakeFileServices::ReadAt(Handle file, std::sp
   return count;
 }
 
-std::variant<std::monostate, IoFault> FakeFileServices::Close(Handle file) {
+Result<void, IoFault> FakeFileServices::Close(Handle file) {
   const std::lock_guard lock(mutex_);
   ++closes;
   open_handles.erase(file);
   paths_.erase(file);
   if (close_fault) return *close_fault;
-  return std::monostate{};
+  return {};
 }
 
-int FakeFileServices::MoveWithoutReplacing(const std::string&, const std::string&) {
-  return ENOSYS;  // the title reader and Generate List never move a file
+Status FakeFileServices::MoveWithoutReplacing(const std::string&, const std::string&) {
+  return SystemError{ENOSYS};  // the title reader and Generate List never move a file
 }
 
 }  // namespace vellicor::testing

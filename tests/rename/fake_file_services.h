@@ -44,11 +44,11 @@ class FakeFileServices final : public FileServices {
   std::size_t most_open_at_once = 0;
   int descriptor_refusals = 0;  // opens refused for most_open
 
-  std::variant<Handle, IoFault> OpenForReading(const std::string& path) override;
-  std::variant<std::size_t, IoFault> ReadAt(Handle file, std::span<std::byte> into,
-                                            std::uint64_t offset) override;
-  std::variant<std::monostate, IoFault> Close(Handle file) override;
-  int MoveWithoutReplacing(const std::string& from, const std::string& to) override;
+  Result<Handle, IoFault> OpenForReading(const std::string& path) override;
+  Result<std::size_t, IoFault> ReadAt(Handle file, std::span<std::byte> into,
+std::uint64_t offset) override;
+  Result<void, IoFault> Close(Handle file) override;
+  Status MoveWithoutReplacing(const std::string& from, const std::string& to) override;
 
  private:
   std::mutex mutex_;

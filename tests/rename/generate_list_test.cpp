@@ -149,7 +149,7 @@ TEST(GenerateListOnDiskTest, TitlesBecomeUtf8NamesAndOtherNamesKeepTheirBytes) {
     job.Sources().AppendRow(folder / name);
   }
   GenerateList(job);
-  RenameAll(job);
+  EXPECT_EQ(RenameAll(job).failures.size(), 1u);
   EXPECT_EQ(testing::FolderNames(folder.Path()),
             (Rows{"Café del Mar.IT", "Für Elise (Remix).IT", "caf\xE9.it", "d.it"}));
   EXPECT_EQ(job.Notices(),

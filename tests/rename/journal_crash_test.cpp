@@ -23,6 +23,7 @@ namespace {
 using testing::FolderState;
 using testing::RunFiles;
 using testing::StateOf;
+using testing::UndoState;
 
 // The move, killing the process just before or just after the n-th move it
 // is asked for (counting from 1; 0: never).
@@ -31,10 +32,10 @@ class KillingFiles final : public testing::MovingFiles {
   int kill_before = 0;
   int kill_after = 0;
 
-  int MoveWithoutReplacing(const std::string& from, const std::string& to) override {
+  Status MoveWithoutReplacing(const std::string& from, const std::string& to) override {
     ++moves_;
     if (moves_ == kill_before) ::raise(SIGKILL);
-    const int result = SystemFileServices().MoveWithoutReplacing(from, to);
+    Status result = SystemFileServices().MoveWithoutReplacing(from, to);
     if (moves_ == kill_after) ::raise(SIGKILL);
     return result;
   }
@@ -192,14 +193,14 @@ TEST(JournalCrashTest, UndoAfterAKillAtAnyMomentBringsEveryFileBack) {
     }
 
     const auto undo = files.Undo();
-    EXPECT_EQ(undo.outcome.result,
-              point.unrecorded ? UndoOutcome::Result::kNothingToUndo : UndoOutcome::Result::kUndone)
-        << undo.outcome.why;
+    EXPECT_EQ(undo.state,
+              point.unrecorded ? UndoState::kNothingToUndo : UndoState::kUndone)
+        << undo.why;
     EXPECT_TRUE(undo.failed.empty());
-    EXPECT_TRUE(undo.outcome.all_back);
+    EXPECT_TRUE(undo.failed.empty());
     EXPECT_EQ(StateOf(files.Folder()), before);
     EXPECT_EQ(StateOf(scene.Other()), FolderState{});
-    EXPECT_EQ(files.Undo().outcome.result, UndoOutcome::Result::kNothingToUndo)
+    EXPECT_EQ(files.Undo().state, UndoState::kNothingToUndo)
         << "the run is not marked undone";
   }
 }

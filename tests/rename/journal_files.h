@@ -11,12 +11,12 @@ namespace vellicor::testing {
 
 // The journal in the file; a defect fails the test.
 inline Journal ReadJournalFile(const std::string& path) {
-  const auto read = ReadJournal(ReadFile(path));
-  if (const auto* defect = std::get_if<JournalDefect>(&read)) {
-    ADD_FAILURE() << path << ":" << defect->line << ": " << defect->problem;
+  auto read = ReadJournal(ReadFile(path));
+  if (!read) {
+    ADD_FAILURE() << path << ":" << read.error().line << ": " << read.error().problem;
     return {};
   }
-  return std::get<Journal>(read);
+  return std::move(read).value();
 }
 
 // What lstat says of the path, as the journal records it.

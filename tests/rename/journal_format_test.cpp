@@ -61,11 +61,11 @@ void ExpectSame(const Journal& read, const Journal& written) {
 
 Journal Read(const std::string& text) {
   auto read = ReadJournal(text);
-  if (auto* defect = std::get_if<JournalDefect>(&read)) {
-    ADD_FAILURE() << "line " << defect->line << ": " << defect->problem;
+  if (!read) {
+    ADD_FAILURE() << "line " << read.error().line << ": " << read.error().problem;
     return {};
   }
-  return std::get<Journal>(read);
+  return std::move(read).value();
 }
 
 TEST(JournalFormatTest, EveryValueReadsBackAsWrittenOneLinePerRecord) {
@@ -168,8 +168,8 @@ TEST(JournalFormatTest, AnythingButACutShortLastLineNamesTheLineAtFault) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const auto read = ReadJournal(c.text);
-    ASSERT_TRUE(std::holds_alternative<JournalDefect>(read));
-    const auto& defect = std::get<JournalDefect>(read);
+    ASSERT_FALSE(read.ok());
+    const auto& defect = read.error();
     EXPECT_EQ(defect.line, c.line);
     EXPECT_NE(defect.problem.find(c.problem), std::string::npos) << defect.problem;
   }

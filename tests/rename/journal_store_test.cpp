@@ -48,8 +48,8 @@ TEST(JournalStoreTest, TheFolderAndItsMissingParentsAreMadePrivate) {
   testing::TempFolder base;
   ::chmod(base.Path().c_str(), 0755);
   const JournalFolder folder{RealSystemCalls(), base / "state/deeper/vellicor"};
-  const OwnedFd made(RealSystemCalls(), OpenJournalFolder(folder, true));
-  ASSERT_TRUE(made.valid()) << std::strerror(errno);
+  const auto made = OpenJournalFolder(folder, true);
+  ASSERT_TRUE(made.ok()) << std::strerror(made.error().number);
   for (const char* path : {"state", "state/deeper", "state/deeper/vellicor"}) {
     EXPECT_EQ(ModeOf(base / path), 0700u) << path;
   }
@@ -57,12 +57,13 @@ TEST(JournalStoreTest, TheFolderAndItsMissingParentsAreMadePrivate) {
 
   // A folder of ours that others may read is made private again.
   ::chmod(folder.path.c_str(), 0755);
-  const OwnedFd again(RealSystemCalls(), OpenJournalFolder(folder, true));
+  ASSERT_TRUE(OpenJournalFolder(folder, true).ok());
   EXPECT_EQ(ModeOf(folder.path), 0700u);
 
   const JournalFolder elsewhere{RealSystemCalls(), base / "not-made"};
-  EXPECT_EQ(OpenJournalFolder(elsewhere, false), -1);
-  EXPECT_EQ(errno, ENOENT);
+  const auto missing = OpenJournalFolder(elsewhere, false);
+  ASSERT_FALSE(missing.ok());
+  EXPECT_EQ(missing.error().number, ENOENT);
   EXPECT_FALSE(testing::Exists(elsewhere.path));
 }
 

@@ -57,7 +57,7 @@ class MoveWayTest : public ::testing::TestWithParam<Way> {
 
   std::string At(const std::string& name) const { return folder / name; }
   int Move(const std::string& from, const std::string& to) {
-    return MoveWithoutReplacing(calls, At(from), At(to));
+    return ErrorNumber(MoveWithoutReplacing(calls, At(from), At(to)));
   }
 };
 
@@ -177,16 +177,16 @@ TEST_F(MoveTest, ATargetNameWithAControlByteIsRefusedAsInvalid) {
   for (const std::string name :
        {"\x01.IT", "Tune\x1f.IT", "Tune\x7f.IT", "Line\nbreak.IT", "Tab\t.IT", "Tune.IT\r"}) {
     SCOPED_TRACE(::testing::PrintToString(name));
-    EXPECT_EQ(MoveWithoutReplacing(RealSystemCalls(), At("a.it"), At(name)), EINVAL);
+    EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(RealSystemCalls(), At("a.it"), At(name))), EINVAL);
     EXPECT_EQ(FolderNames(folder.Path()), Names{"a.it"});
   }
 }
 
 TEST_F(MoveTest, APathIsNeverCutShortAtAZeroByte) {
   const std::string target = At("Tune.IT") + std::string("\0.old", 5);
-  EXPECT_EQ(MoveWithoutReplacing(RealSystemCalls(), At("a.it"), target), EINVAL);
+  EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(RealSystemCalls(), At("a.it"), target)), EINVAL);
   const std::string source = At("a.it") + std::string("\0x", 2);
-  EXPECT_EQ(MoveWithoutReplacing(RealSystemCalls(), source, At("Tune.IT")), EINVAL);
+  EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(RealSystemCalls(), source, At("Tune.IT"))), EINVAL);
   EXPECT_EQ(FolderNames(folder.Path()), Names{"a.it"});
 }
 
@@ -198,7 +198,7 @@ TEST_F(MoveTest, UsesThePathsExactlyAsGiven) {
   for (const auto& name : names) {
     SCOPED_TRACE(::testing::PrintToString(name));
     const std::string next = folder.Path() + "//" + name;
-    ASSERT_EQ(MoveWithoutReplacing(RealSystemCalls(), current, next), 0);
+    ASSERT_EQ(ErrorNumber(MoveWithoutReplacing(RealSystemCalls(), current, next)), 0);
     EXPECT_EQ(FolderNames(folder.Path()), Names{name});
     current = next;
   }
@@ -210,7 +210,7 @@ TEST_F(MoveTest, ATooLongPathFailsAndIsNeverShortened) {
   std::string long_path = folder.Path();
   while (long_path.size() < 5000) long_path += "/" + std::string(200, 'd');
   for (const auto& target : {At(long_name + ".IT"), long_path + "/Tune.IT"}) {
-    EXPECT_EQ(MoveWithoutReplacing(RealSystemCalls(), At("a.it"), target), ENAMETOOLONG);
+    EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(RealSystemCalls(), At("a.it"), target)), ENAMETOOLONG);
     EXPECT_EQ(FolderNames(folder.Path()), Names{"a.it"});
   }
 }
@@ -232,7 +232,7 @@ class CaseOnlyTest : public MoveTest {
 };
 
 TEST_F(CaseOnlyTest, GoesThroughAHiddenTemporaryName) {
-  EXPECT_EQ(MoveWithoutReplacing(calls, At("a.it"), At("A.it")), 0);
+  EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(calls, At("a.it"), At("A.it"))), 0);
   EXPECT_EQ(FolderNames(folder.Path()), Names{"A.it"});
   EXPECT_EQ(ReadFile(At("A.it")), "the module");
   EXPECT_EQ(renames, 3);
@@ -245,13 +245,13 @@ TEST_F(CaseOnlyTest, RenamesBackWhenTheSecondStepFails) {
     if (renames == 3) return Fail(EIO);
     return calls.real().Renameat2(od, o, nd, n, f);
   };
-  EXPECT_EQ(MoveWithoutReplacing(calls, At("a.it"), At("A.it")), EIO);
+  EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(calls, At("a.it"), At("A.it"))), EIO);
   EXPECT_EQ(FolderNames(folder.Path()), Names{"a.it"});
 }
 
 TEST_F(CaseOnlyTest, AnEntryWithExactlyTheTargetsBytesIsARealConflict) {
   WriteFile(At("A.it"), "another module");
-  EXPECT_EQ(MoveWithoutReplacing(calls, At("a.it"), At("A.it")), EEXIST);
+  EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(calls, At("a.it"), At("A.it"))), EEXIST);
   EXPECT_EQ(renames, 1);
   EXPECT_EQ(ReadFile(At("A.it")), "another module");
   EXPECT_EQ(ReadFile(At("a.it")), "the module");
@@ -259,7 +259,7 @@ TEST_F(CaseOnlyTest, AnEntryWithExactlyTheTargetsBytesIsARealConflict) {
 
 TEST_F(CaseOnlyTest, PathsInDifferentFoldersAreARealConflict) {
   std::filesystem::create_directory(At("sub"));
-  EXPECT_EQ(MoveWithoutReplacing(calls, At("a.it"), At("sub/A.it")), EEXIST);
+  EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(calls, At("a.it"), At("sub/A.it"))), EEXIST);
   EXPECT_EQ(renames, 1);
   EXPECT_EQ(FolderNames(folder.Path()), (Names{"a.it", "sub"}));
 }

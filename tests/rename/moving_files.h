@@ -8,14 +8,14 @@ namespace vellicor::testing {
 
 class MovingFiles : public FileServices {
  public:
-  std::variant<Handle, IoFault> OpenForReading(const std::string& path) override {
+  Result<Handle, IoFault> OpenForReading(const std::string& path) override {
     return SystemFileServices().OpenForReading(path);
   }
-  std::variant<std::size_t, IoFault> ReadAt(Handle file, std::span<std::byte> into,
-                                            std::uint64_t offset) override {
+  Result<std::size_t, IoFault> ReadAt(Handle file, std::span<std::byte> into,
+std::uint64_t offset) override {
     return SystemFileServices().ReadAt(file, into, offset);
   }
-  std::variant<std::monostate, IoFault> Close(Handle file) override {
+  Result<void, IoFault> Close(Handle file) override {
     return SystemFileServices().Close(file);
   }
 };

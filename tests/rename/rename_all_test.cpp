@@ -37,7 +37,7 @@ class RenameAllTest : public ::testing::Test {
     return "Error Converting " + At(from) + " InTo " + At(to);
   }
 
-  void Run(InMemoryJob& on, const Rows& sources, const Rows& new_names) {
+  MoveReport Run(InMemoryJob& on, const Rows& sources, const Rows& new_names) {
     Rows source_paths, new_paths;
     for (const auto& name : sources) source_paths.push_back(At(name));
     for (const auto& name : new_names) new_paths.push_back(At(name));
@@ -46,7 +46,7 @@ class RenameAllTest : public ::testing::Test {
     on.NewNames().SelectRow(1);
     on.SetCorrectionText("typed");
     const auto before = ContentMultiset({folder.Path()});
-    RenameAll(on);
+    MoveReport report = RenameAll(on);
     EXPECT_EQ(ContentMultiset({folder.Path()}), before) << "a byte was lost";
     // Nothing in the window changes but the phase.
     EXPECT_EQ(on.SourceRows().Rows(), source_paths);
@@ -55,8 +55,9 @@ class RenameAllTest : public ::testing::Test {
     EXPECT_EQ(on.NewNames().SelectedRow(), 1);
     EXPECT_EQ(on.CorrectionText(), "typed");
     EXPECT_EQ(on.Phase(), JobPhase::kDone);
+    return report;
   }
-  void Run(const Rows& sources, const Rows& new_names) { Run(job, sources, new_names); }
+  MoveReport Run(const Rows& sources, const Rows& new_names) { return Run(job, sources, new_names); }
 };
 
 TEST_F(RenameAllTest, RowsWithEqualPathsArePassedOver) {
@@ -133,11 +134,17 @@ TEST_F(RenameAllTest, EachFailedMoveIsReportedAndTheRunGoesOn) {
   MakeFiles({"a.it", "b.it", "c.it", "d.it", "e.it"});
   WriteFile(At("Taken.IT"), "someone else's");
   std::filesystem::remove(At("a.it"));  // deleted since it was added
-  Run({"a.it", "b.it", "c.it", "d.it", "e.it"},
-      {"A.IT", "missing/B.IT", "C\x01.IT", "Taken.IT", "E.IT"});
+  const MoveReport report = Run({"a.it", "b.it", "c.it", "d.it", "e.it"},
+                                {"A.IT", "missing/B.IT", "C\x01.IT", "Taken.IT", "E.IT"});
   EXPECT_EQ(job.Notices(), (Rows{ErrorText("a.it", "A.IT"), ErrorText("b.it", "missing/B.IT"),
                                  ErrorText("c.it", "C\x01.IT"), ErrorText("d.it", "Taken.IT"),
                                  "1 Files Renamed."}));
+  // The report holds what the notices say, and why each move failed.
+  EXPECT_EQ(report.moved, 1u);
+  EXPECT_EQ(report.failures, (std::vector<MoveFailure>{{At("a.it"), At("A.IT"), ENOENT},
+                                                       {At("b.it"), At("missing/B.IT"), ENOENT},
+                                                       {At("c.it"), At("C\x01.IT"), EINVAL},
+                                                       {At("d.it"), At("Taken.IT"), EEXIST}}));
   EXPECT_EQ(FolderNames(folder.Path()), (Rows{"E.IT", "Taken.IT", "b.it", "c.it", "d.it"}));
   EXPECT_EQ(ReadFile(At("Taken.IT")), "someone else's");
   EXPECT_FALSE(Exists(At("missing")));
@@ -147,7 +154,7 @@ TEST_F(RenameAllTest, SourceRowsWithoutANewNameAreLeftAlone) {
   MakeFiles({"a.it", "b.it", "c.it"});
   Rows sources = {At("a.it"), At("b.it"), At("c.it")};
   EnterCorrectionPhase(job, sources, {At("A.IT"), At("B.IT")});
-  RenameAll(job);
+  EXPECT_EQ(RenameAll(job).moved, 2u);
   EXPECT_EQ(job.Notices(), Rows{"2 Files Renamed."});
   EXPECT_EQ(FolderNames(folder.Path()), (Rows{"A.IT", "B.IT", "c.it"}));
 }
@@ -173,7 +180,7 @@ TEST_F(RenameAllTest, ProgressIsReportedAfterEveryRowAndBeforeTheCount) {
   EnterCorrectionPhase(job, {At("a.it"), At("b.it"), At("c.it"), At("d.it")},
                        {At("a.it"), At("missing/B.IT"), At("C.IT")});
   ProgressRecordingJob recording(job);
-  RenameAll(recording);
+  EXPECT_EQ(RenameAll(recording).failures.size(), 1u);
   const std::vector<std::pair<int, int>> expected = {{1, 3}, {-1, -1}, {2, 3}, {3, 3}, {-1, -1}};
   EXPECT_EQ(recording.reports, expected);
   EXPECT_EQ(job.Notices().back(), "1 Files Renamed.");

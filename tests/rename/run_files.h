@@ -2,6 +2,7 @@
 // undos of tests over them.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,8 +17,13 @@
 
 namespace vellicor::testing {
 
+enum class UndoState { kUndone, kNothingToUndo, kRefused };
+
+// What an undo gave, in the terms the tests check.
 struct UndoResult {
-  UndoOutcome outcome;
+  UndoState state = UndoState::kRefused;
+  std::size_t restored = 0;
+  std::string why;                                          // a refusal's line
   std::vector<std::pair<std::string, std::string>> failed;  // (new path, old path)
 };
 
@@ -48,16 +54,35 @@ class RunFiles {
     for (const auto& name : new_names) new_paths.push_back(At(name));
     InMemoryJob job(files, &journals_);
     EnterCorrectionPhase(job, source_paths, new_paths);
-    RenameAll(job);
-    return job.Notices();
+    const MoveReport report = RenameAll(job);
+    // The report tells what the notices told.
+    std::vector<std::string> told;
+    for (const MoveFailure& failure : report.failures) told.push_back(MoveFailureText(failure));
+    told.push_back(std::to_string(report.moved) + " Files Renamed.");
+    const std::vector<std::string>& notices = job.Notices();
+    // Only a notice that the run cannot be undone may come before them.
+    EXPECT_GE(notices.size(), told.size());
+    EXPECT_LE(notices.size(), told.size() + 1);
+    const auto tail = static_cast<std::ptrdiff_t>(std::min(notices.size(), told.size()));
+    EXPECT_TRUE(std::equal(told.begin(), told.end(), notices.end() - tail))
+        << "the report differs from the notices";
+    return notices;
   }
 
   UndoResult Undo(FileServices& files = SystemFileServices()) {
     UndoResult result;
-    result.outcome = UndoLastRun(journals_, files,
-                                 [&](const std::string& new_path, const std::string& old_path) {
-                                   result.failed.emplace_back(new_path, old_path);
-                                 });
+    const auto undone = UndoLastRun(journals_, files);
+    if (!undone) {
+      const bool nothing = undone.error().kind == UndoRefusal::Kind::kNothingToUndo;
+      result.state = nothing ? UndoState::kNothingToUndo : UndoState::kRefused;
+      result.why = undone.error().why;
+      return result;
+    }
+    result.state = UndoState::kUndone;
+    result.restored = undone.value().moved;
+    for (const MoveFailure& failure : undone.value().failures) {
+      result.failed.emplace_back(failure.from, failure.to);
+    }
     return result;
   }
 

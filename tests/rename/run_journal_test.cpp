@@ -57,7 +57,7 @@ class RunJournalTest : public ::testing::Test {
     for (const auto& name : new_names) new_paths.push_back(At(name));
     InMemoryJob job(SystemFileServices(), into);
     EnterCorrectionPhase(job, source_paths, new_paths);
-    RenameAll(job);
+    (void)RenameAll(job);  // the notices tell the same
     return job.Notices();
   }
 
@@ -198,7 +198,7 @@ TEST_F(RunJournalTest, MarksReachTheDiskWhileTheRunWaitsForANotice) {
       marked_while_open = journal.marks == std::vector<std::size_t>{0};
     }
   });
-  RenameAll(waiting);
+  EXPECT_EQ(RenameAll(waiting).moved, 1u);
   EXPECT_TRUE(marked_while_open);
   EXPECT_EQ(job.Notices().back(), "1 Files Renamed.");
 }

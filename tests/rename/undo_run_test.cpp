@@ -17,7 +17,7 @@
 namespace vellicor {
 namespace {
 
-using Result = UndoOutcome::Result;
+using testing::UndoState;
 using Rows = std::vector<std::string>;
 using Failures = std::vector<std::pair<std::string, std::string>>;
 using testing::FolderNames;
@@ -35,7 +35,7 @@ void ReplaceKeepingSize(const std::string& path) {
 
 TEST(UndoRunTest, TakesTheLastRunBackWholeThenTheOneBefore) {
   RunFiles files;
-  EXPECT_EQ(files.Undo().outcome.why, "no run is recorded in " + files.Journals().path);
+  EXPECT_EQ(files.Undo().why, "no run is recorded in " + files.Journals().path);
 
   files.Make({"a.it", "b.it", "c.it", "x.it"});
   const auto before = StateOf(files.Folder());
@@ -46,20 +46,20 @@ TEST(UndoRunTest, TakesTheLastRunBackWholeThenTheOneBefore) {
   files.Run({"b.it", "d.it"}, {"Song.IT", "sub/D.IT"});  // the second fails: no folder sub
 
   auto undo = files.Undo();
-  EXPECT_EQ(undo.outcome.result, Result::kUndone);
-  EXPECT_EQ(undo.outcome.restored, 1u);
-  EXPECT_TRUE(undo.outcome.all_back);
+  EXPECT_EQ(undo.state, UndoState::kUndone);
+  EXPECT_EQ(undo.restored, 1u);
+  EXPECT_TRUE(undo.failed.empty());
   EXPECT_TRUE(undo.failed.empty());
   EXPECT_EQ(StateOf(files.Folder()), after_first);
 
   undo = files.Undo();
-  EXPECT_EQ(undo.outcome.restored, 3u);
-  EXPECT_TRUE(undo.outcome.all_back);
+  EXPECT_EQ(undo.restored, 3u);
+  EXPECT_TRUE(undo.failed.empty());
   EXPECT_EQ(StateOf(files.Folder()), before);
 
   undo = files.Undo();
-  EXPECT_EQ(undo.outcome.result, Result::kNothingToUndo);
-  EXPECT_EQ(undo.outcome.why,
+  EXPECT_EQ(undo.state, UndoState::kNothingToUndo);
+  EXPECT_EQ(undo.why,
             "every run recorded in " + files.Journals().path + " is undone already");
   EXPECT_EQ(StateOf(files.Folder()), before);
 }
@@ -74,9 +74,9 @@ TEST(UndoRunTest, AFileThatIsNotTheOneMovedIsReportedAndTheOthersComeBack) {
   WriteFile(files.At("d.it"), "a new file under the old name");
 
   const auto undo = files.Undo();
-  EXPECT_EQ(undo.outcome.result, Result::kUndone);
-  EXPECT_EQ(undo.outcome.restored, 1u);
-  EXPECT_FALSE(undo.outcome.all_back);
+  EXPECT_EQ(undo.state, UndoState::kUndone);
+  EXPECT_EQ(undo.restored, 1u);
+  EXPECT_FALSE(undo.failed.empty());
   // Last move first.
   EXPECT_EQ(undo.failed, (Failures{{files.At("D.IT"), files.At("d.it")},
                                    {files.At("C.IT"), files.At("c.it")},
@@ -86,7 +86,7 @@ TEST(UndoRunTest, AFileThatIsNotTheOneMovedIsReportedAndTheOthersComeBack) {
   EXPECT_EQ(ReadFile(files.At("d.it")), "a new file under the old name");
   EXPECT_EQ(ReadFile(files.At("e.it")), "content of e.it");
   // The run counts as undone: the next undo does not try again.
-  EXPECT_EQ(files.Undo().outcome.result, Result::kNothingToUndo);
+  EXPECT_EQ(files.Undo().state, UndoState::kNothingToUndo);
 }
 
 TEST(UndoRunTest, AFileMovedOntoAnotherFileSystemIsKnownByItsSizeAndTime) {
@@ -106,7 +106,7 @@ TEST(UndoRunTest, AFileMovedOntoAnotherFileSystemIsKnownByItsSizeAndTime) {
   ASSERT_EQ(::utimensat(AT_FDCWD, (other / "B.IT").c_str(), written_since, 0), 0);
 
   const auto undo = files.Undo();
-  EXPECT_EQ(undo.outcome.restored, 1u);
+  EXPECT_EQ(undo.restored, 1u);
   EXPECT_EQ(undo.failed, (Failures{{other / "B.IT", files.At("b.it")}}));
   EXPECT_EQ(StateOf(files.Folder()), (testing::FolderState{{"a.it", before.at("a.it")}}));
 }
@@ -115,7 +115,7 @@ TEST(UndoRunTest, AMarkedFileThatWasNotThereWhenTheRunBeganIsNotTakenBack) {
   // Appears between the examination of the plan and its move.
   class AppearingFiles final : public testing::MovingFiles {
    public:
-    int MoveWithoutReplacing(const std::string& from, const std::string& to) override {
+    Status MoveWithoutReplacing(const std::string& from, const std::string& to) override {
       if (!testing::Exists(from)) WriteFile(from, "appeared");
       return SystemFileServices().MoveWithoutReplacing(from, to);
     }
@@ -170,8 +170,8 @@ TEST(UndoRunTest, AJournalThatCannotBeReadRefusesTheUndoWithTheLineAtFault) {
     std::filesystem::remove(undo_path);
     if (!c.undo.empty()) WriteFile(undo_path, c.undo, 0600);
     const auto undo = files.Undo();
-    EXPECT_EQ(undo.outcome.result, Result::kRefused);
-    EXPECT_EQ(undo.outcome.why, c.why);
+    EXPECT_EQ(undo.state, UndoState::kRefused);
+    EXPECT_EQ(undo.why, c.why);
     EXPECT_EQ(StateOf(files.Folder()), before);
     EXPECT_EQ(ReadFile(run_path), c.run);
     EXPECT_EQ(testing::Exists(undo_path), !c.undo.empty());
@@ -196,11 +196,11 @@ TEST(UndoRunTest, ARunStillGoingOnOrAnotherUndoGoingOnStopsTheUndo) {
     const OwnedFd held(RealSystemCalls(), ::open(c.held.c_str(), O_RDONLY));
     ASSERT_EQ(::flock(held.get(), c.lock), 0);
     const auto undo = files.Undo();
-    EXPECT_EQ(undo.outcome.result, Result::kRefused);
-    EXPECT_EQ(undo.outcome.why, c.why);
+    EXPECT_EQ(undo.state, UndoState::kRefused);
+    EXPECT_EQ(undo.why, c.why);
     EXPECT_EQ(FolderNames(files.Folder()), Rows{"A.IT"});
   }
-  EXPECT_EQ(files.Undo().outcome.restored, 1u) << "once they are done, the undo goes ahead";
+  EXPECT_EQ(files.Undo().restored, 1u) << "once they are done, the undo goes ahead";
 }
 
 TEST(UndoRunTest, AnUndoThatCannotKeepItsOwnJournalMovesNothing) {
@@ -214,8 +214,8 @@ TEST(UndoRunTest, AnUndoThatCannotKeepItsOwnJournalMovesNothing) {
     return calls.real().Openat(dir, name, flags, mode);
   };
   const auto undo = files.Undo();
-  EXPECT_EQ(undo.outcome.result, Result::kRefused);
-  EXPECT_EQ(undo.outcome.why, "the journal " + files.JournalPath(UndoFileName(1)) +
+  EXPECT_EQ(undo.state, UndoState::kRefused);
+  EXPECT_EQ(undo.why, "the journal " + files.JournalPath(UndoFileName(1)) +
                                   " cannot be made (Read-only file system)");
   EXPECT_EQ(FolderNames(files.Folder()), Rows{"A.IT"});
 }
