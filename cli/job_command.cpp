@@ -68,7 +68,12 @@ int RunJob(JobCommand command, const CommandArguments& arguments, FileServices& 
   // Every FOLDER is read before Generate List, so one that cannot be opened stops the command
   // before anything is printed or renamed.
   for (const std::string& folder : arguments.folders) {
-    const std::string folder_text = AbsoluteFolder(folder);
+    const auto absolute = AbsoluteFolder(folder);
+    if (const int* err = std::get_if<int>(&absolute)) {
+      say("vellicor: " + FolderMistake(folder, *err));
+      return 2;
+    }
+    const std::string& folder_text = std::get<std::string>(absolute);
     try {
       job.ShowFolder(folder_text, listing::ListModuleFiles(folder_text));
     } catch (const listing::FolderReadError& error) {
