@@ -133,6 +133,10 @@ void AppendDone(std::string& out, std::size_t count) {
   LineWriter(out).Field("done").Number(count).End();
 }
 
+void AppendLeft(std::string& out, std::size_t count) {
+  LineWriter(out).Field("left").Number(count).End();
+}
+
 std::string ChecksummedLine(std::string_view fields) {
   std::string line;
   LineWriter(line).Field(fields).End();
@@ -153,6 +157,7 @@ std::string WriteJournal(const Journal& journal) {
     for (const auto index : journal.marks) AppendRestored(out, index);
   }
   if (journal.done) AppendDone(out, *journal.done);
+  if (journal.left) AppendLeft(out, *journal.left);
   return out;
 }
 

@@ -33,6 +33,10 @@
 //   restored  <i>                       entry i of the run is back at its old path
 //   ...
 //   done  <m>                           the run is undone; m lines "restored" precede it
+// or, when files that are still there could not be moved back (their old
+// name taken, the folder read-only):
+//   left  <n>                           n files stay behind for the next undo,
+//                                       which removes this line and goes on
 //
 // Reading: a crash can only cut a journal short, so the bytes after the last
 // line feed are an entry cut short and are ignored. Anything else that is not
@@ -87,6 +91,7 @@ struct Journal {
   std::vector<std::size_t> marks;     // entries moved (a run) or restored (an undo), in order
   std::vector<int> mark_lines;        // the line of each mark, counting from 1
   std::optional<std::size_t> done;    // the count of the closing line
+  std::optional<std::size_t> left;    // an undo: the count of its closing "left" line
   std::size_t whole_length = 0;       // the bytes of the whole lines; a cut-short entry follows
 };
 
@@ -107,6 +112,7 @@ void AppendPlanned(std::string& out, std::size_t count);
 void AppendMoved(std::string& out, std::size_t index);
 void AppendRestored(std::string& out, std::size_t index);
 void AppendDone(std::string& out, std::size_t count);
+void AppendLeft(std::string& out, std::size_t count);
 
 // The fields given (tab-separated, as they are) as one whole line with its
 // checksum, for writing lines of one's own.

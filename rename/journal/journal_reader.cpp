@@ -128,7 +128,7 @@ class Reader {
  public:
   std::optional<Defect> Take(const std::vector<std::string_view>& fields) {
     if (!journal_.has_header) return TakeHeader(fields);
-    if (journal_.done) return Defect{"a line follows the closing line"};
+    if (journal_.done || journal_.left) return Defect{"a line follows the closing line"};
     const std::string_view record = fields[0];
     if (record == "done") return TakeDone(fields);
     if (journal_.kind == JournalKind::kRun) {
@@ -137,6 +137,8 @@ class Reader {
       if (record == "moved") return TakeMark(fields);
     } else if (record == "restored") {
       return TakeMark(fields);
+    } else if (record == "left") {
+      return TakeLeft(fields);
     }
     return Defect{"this kind of line has no place here"};
   }
@@ -246,6 +248,14 @@ class Reader {
                     " marks above it"};
     }
     journal_.done = static_cast<std::size_t>(*count);
+    return std::nullopt;
+  }
+
+  std::optional<Defect> TakeLeft(const std::vector<std::string_view>& fields) {
+    if (auto defect = Count(fields, 2)) return defect;
+    const auto count = ParseNumber(fields[1]);
+    if (!count || *count == 0) return Defect{"the count of files left behind is malformed"};
+    journal_.left = static_cast<std::size_t>(*count);
     return std::nullopt;
   }
 

@@ -73,6 +73,22 @@ std::uint64_t NextNumber(const JournalNames& names) {
   return last + 1;
 }
 
+// Gives the synced plan the next free number: another run started at the
+// same moment may have taken one meanwhile. EEXIST once the numbers are used
+// up, or after many taken ones.
+Result<std::string, SystemError> NameThePlan(SystemCalls& calls, int dir,
+                                             const std::string& temporary, std::uint64_t first) {
+  for (std::uint64_t number = first, tries = 0;
+       number <= kLastJournalNumber && tries < kMaxNameTries; ++number, ++tries) {
+    const std::string name = RunFileName(number);
+    const Status named =
+        RenameWithoutReplacing(calls, dir, temporary.c_str(), dir, name.c_str());
+    if (named) return name;
+    if (ErrorNumber(named) != EEXIST) return named.error();
+  }
+  return SystemError{EEXIST};
+}
+
 }  // namespace
 
 RunJournal::RunJournal(SystemCalls& calls, int fd) : writer_(calls, fd) {}
@@ -83,7 +99,10 @@ Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(
   SystemCalls& calls = folder.calls;
   auto opened = OpenJournalFolder(folder, true);
   if (!opened) {
-    return Reason{"the folder " + folder.path + " cannot be used" + Because(opened.error().number)};
+    const JournalFault& fault = opened.error();
+    if (!fault.distrust.empty()) return Reason{"the folder " + folder.path + " " + fault.distrust};
+    return Reason{"the folder " + folder.path + " cannot be used" +
+                  Because(fault.system_error.number)};
   }
   const OwnedFd dir = std::move(opened).value();
   const auto listed = ListJournals(calls, dir.get());
@@ -110,13 +129,13 @@ Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(
   calls.Flock(fd, LOCK_SH);
   Status written = journal->writer_.WriteNow(text);
   std::string name = temporary;
-  for (std::uint64_t number = NextNumber(names), tries = 0; written && tries < kMaxNameTries;
-       ++number, ++tries) {
-    // Another run may have taken the number meanwhile.
-    written = RenameWithoutReplacing(calls, dir.get(), temporary.c_str(), dir.get(),
-                                     RunFileName(number).c_str());
-    if (written) name = RunFileName(number);
-    if (ErrorNumber(written) != EEXIST) break;
+  if (written) {
+    auto named = NameThePlan(calls, dir.get(), temporary, NextNumber(names));
+    if (named) {
+      name = std::move(named).value();
+    } else {
+      written = named.error();
+    }
   }
   if (written) written = SyncFolder(calls, dir.get());
   if (!written) {

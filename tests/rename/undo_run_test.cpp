@@ -85,7 +85,12 @@ TEST(UndoRunTest, AFileThatIsNotTheOneMovedIsReportedAndTheOthersComeBack) {
   EXPECT_EQ(FolderNames(files.Folder()), (Rows{"A.IT", "B.IT", "D.IT", "d.it", "e.it"}));
   EXPECT_EQ(ReadFile(files.At("d.it")), "a new file under the old name");
   EXPECT_EQ(ReadFile(files.At("e.it")), "content of e.it");
-  // The run counts as undone: the next undo does not try again.
+  // d.it's file is still there: the run stays partly undone until it can go back too.
+  std::filesystem::remove(files.At("d.it"));
+  const auto again = files.Undo();
+  EXPECT_EQ(again.restored, 1u);
+  EXPECT_EQ(again.failed.size(), 3u) << "A.IT, B.IT and C.IT are still not the files moved";
+  EXPECT_EQ(ReadFile(files.At("d.it")), "content of d.it");
   EXPECT_EQ(files.Undo().state, UndoState::kNothingToUndo);
 }
 
