@@ -9,6 +9,8 @@
 #include <cstring>
 
 #include "rename/files/owned_fd.h"
+#include "rename/job/in_memory_job.h"
+#include "tests/rename/correction_phase.h"
 #include "tests/rename/journal_files.h"
 #include "tests/rename/moving_files.h"
 #include "tests/rename/run_files.h"
@@ -92,6 +94,34 @@ TEST(UndoRunTest, AFileThatIsNotTheOneMovedIsReportedAndTheOthersComeBack) {
   EXPECT_EQ(again.failed.size(), 3u) << "A.IT, B.IT and C.IT are still not the files moved";
   EXPECT_EQ(ReadFile(files.At("d.it")), "content of d.it");
   EXPECT_EQ(files.Undo().state, UndoState::kNothingToUndo);
+}
+
+TEST(UndoRunTest, ANameTypedWithoutAFolderStaysInTheFilesFolderAndIsUndoneFromAnywhere) {
+  RunFiles files;
+  files.Make({"a.it"});
+  testing::TempFolder elsewhere;
+  {
+    // The run from another working folder than the file's.
+    const OwnedFd back(RealSystemCalls(), ::open(".", O_RDONLY | O_DIRECTORY));
+    ASSERT_EQ(::chdir(elsewhere.Path().c_str()), 0);
+    InMemoryJob job(SystemFileServices(), &files.Journals());
+    testing::EnterCorrectionPhase(job, {files.At("a.it")}, {files.At("a.it")});
+    testing::SelectFirstNewName(job);
+    job.SetCorrectionText("Theme Chip.IT");
+    ApplyCorrection(job);
+    RenameAll(job);
+    ASSERT_EQ(::fchdir(back.get()), 0);
+    EXPECT_EQ(job.Notices(), Rows{"1 Files Renamed."});
+  }
+  EXPECT_EQ(FolderNames(files.Folder()), Rows{"Theme Chip.IT"});
+  EXPECT_EQ(FolderNames(elsewhere.Path()), Rows{});
+  const Journal run = testing::ReadJournalFile(files.JournalPath(RunFileName(1)));
+  EXPECT_EQ(run.entries.at(0).to, files.At("Theme Chip.IT"));
+
+  const auto undo = files.Undo();
+  EXPECT_TRUE(undo.failed.empty());
+  EXPECT_TRUE(undo.outcome.all_back);
+  EXPECT_EQ(ReadFile(files.At("a.it")), "content of a.it");
 }
 
 TEST(UndoRunTest, AFileMovedOntoAnotherFileSystemIsKnownByItsSizeAndTime) {
