@@ -93,7 +93,7 @@ Comparison CompareRenameAllRefused(const FixtureFolder& folder, int rounds) {
                       job = GeneratedJob(folder, &journals.Folder());
                       for (const std::string& path : taken) TakePath(path);
                     },
-                    [&] { RenameAll(*job); },
+                    [&] { (void)RenameAll(*job); },  // checked below by its notices
                     [&] {
                       ExpectRenamedWithRefusals(job->Notices(), made.size(), taken.size());
                       MoveAllBack(made);
@@ -101,7 +101,7 @@ Comparison CompareRenameAllRefused(const FixtureFolder& folder, int rounds) {
                       job.reset();
                     }};
   const Step clean{[&] { job = GeneratedJob(folder, &journals.Folder()); },
-                   [&] { RenameAll(*job); },
+                   [&] { (void)RenameAll(*job); },
                    [&] {
                      ExpectRenamed(job->Notices(), moves.size());
                      MoveAllBack(moves);

@@ -31,11 +31,22 @@ class FolderExaminer {
   int folder_fd_ = -1;
 };
 
-// Still the recorded file: on the same device, the same inode with the same
-// size and modification time. On another device, which a move across file
-// systems leads to, the inode is new: the same size and a modification time
-// within the two seconds that the coarsest file systems keep.
-bool IsRecordedFile(const FileIdentity& recorded, const FileIdentity& found);
+// The CRC-32 of the content of the regular file at path; nothing when it
+// cannot be read.
+std::optional<std::uint32_t> ContentChecksum(SystemCalls& calls, const std::string& path);
+
+// The device of the folder that path lies in, for telling a move onto
+// another file system; nothing when it cannot be examined.
+std::optional<std::uint64_t> FolderDevice(SystemCalls& calls, const std::string& path);
+
+// Whether `found`, at path, is still the file of the journal's entry. On its
+// own file system the inode must match with the size and modification time,
+// also when the device number changed (the disk mounted again elsewhere).
+// Moved onto another file system, which gives it a new inode: the same size,
+// a modification time within the two seconds that the coarsest file systems
+// keep, and the content of the checksum recorded before the move.
+bool IsRecordedFile(SystemCalls& calls, const JournalEntry& entry, const std::string& path,
+                    const FileIdentity& found);
 
 // The recorded file or a copy of it (a file moved onto another file system
 // and back has a new inode on its own device too): the same size and

@@ -100,6 +100,7 @@ void AppendUndoHeader(std::string& out, Timestamp started, std::string_view run_
 
 void AppendEntry(std::string& out, std::size_t index, const JournalEntry& entry) {
   AppendEntry(out, index, entry.identity, entry.from, entry.to);
+  if (entry.checksum) AppendChecksum(out, index, *entry.checksum);
 }
 
 void AppendEntry(std::string& out, std::size_t index, const std::optional<FileIdentity>& identity,
@@ -115,6 +116,14 @@ void AppendEntry(std::string& out, std::size_t index, const std::optional<FileId
     line.Field("-").Field("-").Field("-").Field("-");
   }
   line.Path(from).Path(to).End();
+}
+
+void AppendChecksum(std::string& out, std::size_t index, std::uint32_t checksum) {
+  char digits[kChecksumDigits];
+  for (std::size_t i = 0; i < kChecksumDigits; ++i) {
+    digits[i] = kLowerHexDigits[(checksum >> (28 - 4 * i)) & 15U];
+  }
+  LineWriter(out).Field("checksum").Number(index).Field({digits, kChecksumDigits}).End();
 }
 
 void AppendPlanned(std::string& out, std::size_t count) {

@@ -13,6 +13,8 @@
 // The journal of a run ("<number>.run"):
 //   vellicor-journal  1  run  <started>
 //   entry  <i>  <device>  <inode>  <size>  <modified>  <old path>  <new path>
+//   checksum  <i>  <crc>                only for a move onto another file system:
+//                                       the CRC-32 of the file's content
 //   ...                                 one per row that the run tries to move,
 //                                       i counting from 0 in the order of the rows
 //   planned  <n>                        the plan is whole: n entries
@@ -76,6 +78,8 @@ struct JournalEntry {
   std::optional<FileIdentity> identity;  // none: the file could not be examined
   std::string from;
   std::string to;
+  // A move onto another file system, which gives the file a new inode: its content's CRC-32.
+  std::optional<std::uint32_t> checksum = std::nullopt;
   bool operator==(const JournalEntry&) const = default;
 };
 
@@ -108,6 +112,7 @@ void AppendUndoHeader(std::string& out, Timestamp started, std::string_view run_
 void AppendEntry(std::string& out, std::size_t index, const JournalEntry& entry);
 void AppendEntry(std::string& out, std::size_t index, const std::optional<FileIdentity>& identity,
                  std::string_view from, std::string_view to);
+void AppendChecksum(std::string& out, std::size_t index, std::uint32_t checksum);
 void AppendPlanned(std::string& out, std::size_t count);
 void AppendMoved(std::string& out, std::size_t index);
 void AppendRestored(std::string& out, std::size_t index);

@@ -133,6 +133,7 @@ class Reader {
     if (record == "done") return TakeDone(fields);
     if (journal_.kind == JournalKind::kRun) {
       if (record == "entry") return TakeEntry(fields);
+      if (record == "checksum") return TakeChecksum(fields);
       if (record == "planned") return TakePlanned(fields);
       if (record == "moved") return TakeMark(fields);
     } else if (record == "restored") {
@@ -205,6 +206,25 @@ class Reader {
     entry.from = std::move(*from);
     entry.to = std::move(*to);
     journal_.entries.push_back(std::move(entry));
+    return std::nullopt;
+  }
+
+  std::optional<Defect> TakeChecksum(const std::vector<std::string_view>& fields) {
+    if (journal_.planned) return Defect{"a checksum follows the end of the plan"};
+    if (auto defect = Count(fields, 3)) return defect;
+    const auto index = ParseNumber(fields[1]);
+    if (journal_.entries.empty() || !index || *index != journal_.entries.size() - 1 ||
+        journal_.entries.back().checksum) {
+      return Defect{"a checksum belongs right after its entry"};
+    }
+    if (fields[2].size() != kChecksumDigits) return Defect{"the content's checksum is malformed"};
+    std::uint32_t checksum = 0;
+    for (const char c : fields[2]) {
+      const int value = HexValue(c);
+      if (value < 0) return Defect{"the content's checksum is malformed"};
+      checksum = checksum << 4 | static_cast<std::uint32_t>(value);
+    }
+    journal_.entries.back().checksum = checksum;
     return std::nullopt;
   }
 

@@ -244,7 +244,8 @@ Result<StoredRun, Reason> LoadRun(const JournalFolder& folder, int folder_fd, st
   // A run's journal is named only once its plan is whole and synced: a plan
   // cut short under that name is damage, never what a crash leaves.
   if (!stored.run.planned) {
-    const auto whole_lines = (stored.run.has_header ? 1 : 0) + stored.run.entries.size();
+    std::size_t whole_lines = stored.run.has_header ? 1 : 0;
+    for (const JournalEntry& entry : stored.run.entries) whole_lines += entry.checksum ? 2U : 1U;
     return DefectText(folder, run_name,
                       {static_cast<int>(whole_lines) + 1, "the plan is cut short"});
   }

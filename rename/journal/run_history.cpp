@@ -34,7 +34,7 @@ std::vector<bool> MovedEntries(SystemCalls& calls, const StoredRun& stored) {
       const JournalEntry& entry = run.entries[i];
       if (moved[i] || !entry.identity) continue;
       const auto found = Examine(calls, entry.to);
-      moved[i] = found && IsRecordedFile(*entry.identity, *found);
+      moved[i] = found && IsRecordedFile(calls, entry, entry.to, *found);
     }
   }
   return moved;

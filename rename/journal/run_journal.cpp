@@ -33,8 +33,22 @@ void WriteEntries(SystemCalls& calls, const std::vector<PlannedMove>& plan, std:
   for (std::size_t i = begin; i < end; ++i) bytes += 96 + plan[i].from.size() + plan[i].to.size();
   lines.reserve(bytes);
   FolderExaminer examiner(calls);
+  std::string target_folder;
+  std::optional<std::uint64_t> target_device;
   for (std::size_t i = begin; i < end; ++i) {
-    AppendEntry(lines, i, examiner.Examine(plan[i].from), plan[i].from, plan[i].to);
+    const auto identity = examiner.Examine(plan[i].from);
+    AppendEntry(lines, i, identity, plan[i].from, plan[i].to);
+    // Onto another file system the file gets a new inode: its content tells it instead.
+    const std::string folder = SplitMovePath(plan[i].to).folder;
+    if (folder != target_folder) {
+      target_folder = folder;
+      target_device = FolderDevice(calls, plan[i].to);
+    }
+    if (identity && target_device && *target_device != identity->device) {
+      if (const auto checksum = ContentChecksum(calls, plan[i].from)) {
+        AppendChecksum(lines, i, *checksum);
+      }
+    }
   }
 }
 

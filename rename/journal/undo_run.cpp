@@ -100,7 +100,7 @@ Result<MoveReport, UndoRefusal> TakeBack(const JournalFolder& folder, int dir,
     // The very file is at its old path: it never left, or is back already.
     if (at_old && *at_old == moved) continue;
     const auto at_new = Examine(calls, entry.to);
-    if (at_new && IsRecordedFile(moved, *at_new)) {
+    if (at_new && IsRecordedFile(calls, entry, entry.to, *at_new)) {
       if (const Status back = files.MoveWithoutReplacing(entry.to, entry.from); !back) {
         fail(back.error().number);
         continue;

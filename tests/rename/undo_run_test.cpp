@@ -96,6 +96,48 @@ TEST(UndoRunTest, AFileThatIsNotTheOneMovedIsReportedAndTheOthersComeBack) {
   EXPECT_EQ(files.Undo().state, UndoState::kNothingToUndo);
 }
 
+// Two modules of one size and one modification time, whose new names the user swapped by hand.
+TEST(UndoRunTest, FilesOfOneSizeAndTimeSwappedByHandAreNeverTakenForEachOther) {
+  testing::TempFolder other("/dev/shm");
+  const struct {
+    const char* what;
+    bool onto_other_file_system;
+    bool remounted;  // the disk seen again under another device number
+  } cases[] = {
+      {"in their folder, after the disk was mounted again", false, true},
+      {"moved onto another file system", true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunFiles files;
+    files.Make({"a.it", "b.it"});
+    const struct timespec one_time[2] = {{1'600'000'000, 0}, {1'600'000'000, 0}};
+    for (const char* name : {"a.it", "b.it"}) {
+      ASSERT_EQ(::utimensat(AT_FDCWD, files.At(name).c_str(), one_time, 0), 0);
+    }
+    const std::string to_a = c.onto_other_file_system ? other / "A.IT" : files.At("A.IT");
+    const std::string to_b = c.onto_other_file_system ? other / "B.IT" : files.At("B.IT");
+    files.Run({"a.it", "b.it"}, {to_a, to_b});
+    ASSERT_EQ(::rename(to_a.c_str(), (to_a + ".swap").c_str()), 0);
+    ASSERT_EQ(::rename(to_b.c_str(), to_a.c_str()), 0);
+    ASSERT_EQ(::rename((to_a + ".swap").c_str(), to_b.c_str()), 0);
+    if (c.remounted) {
+      const std::string path = files.JournalPath(RunFileName(1));
+      Journal run = testing::ReadJournalFile(path);
+      for (JournalEntry& entry : run.entries) ++entry.identity->device;
+      WriteFile(path, WriteJournal(run), 0600);
+    }
+
+    const auto undo = files.Undo();
+    EXPECT_EQ(undo.restored, 0u);
+    EXPECT_EQ(undo.failed, (Failures{{to_b, files.At("b.it")}, {to_a, files.At("a.it")}}));
+    EXPECT_TRUE(testing::Exists(to_a) && ReadFile(to_a) == "content of b.it");
+    EXPECT_TRUE(testing::Exists(to_b) && ReadFile(to_b) == "content of a.it");
+    std::filesystem::remove(other / "A.IT");
+    std::filesystem::remove(other / "B.IT");
+  }
+}
+
 TEST(UndoRunTest, ANameTypedWithoutAFolderStaysInTheFilesFolderAndIsUndoneFromAnywhere) {
   RunFiles files;
   files.Make({"a.it"});
@@ -109,7 +151,8 @@ TEST(UndoRunTest, ANameTypedWithoutAFolderStaysInTheFilesFolderAndIsUndoneFromAn
     testing::SelectFirstNewName(job);
     job.SetCorrectionText("Theme Chip.IT");
     ApplyCorrection(job);
-    RenameAll(job);
+    const MoveReport report = RenameAll(job);
+    EXPECT_EQ(report.moved, 1u);
     ASSERT_EQ(::fchdir(back.get()), 0);
     EXPECT_EQ(job.Notices(), Rows{"1 Files Renamed."});
   }
@@ -120,7 +163,7 @@ TEST(UndoRunTest, ANameTypedWithoutAFolderStaysInTheFilesFolderAndIsUndoneFromAn
 
   const auto undo = files.Undo();
   EXPECT_TRUE(undo.failed.empty());
-  EXPECT_TRUE(undo.outcome.all_back);
+  EXPECT_EQ(undo.state, UndoState::kUndone);
   EXPECT_EQ(ReadFile(files.At("a.it")), "content of a.it");
 }
 
