@@ -14,14 +14,14 @@ namespace {
 
 // The process's current folder; nothing when it was removed (Linux then gives a name that is
 // not absolute, or ENOENT).
-std::variant<std::string, int> CurrentFolder() {
+Result<std::string, SystemError> CurrentFolder() {
   std::string buffer(256, '\0');
   while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
-    if (errno != ERANGE) return errno;
+    if (errno != ERANGE) return SystemError{errno};
     buffer.resize(buffer.size() * 2);
   }
   buffer.resize(buffer.find('\0'));
-  if (buffer.empty() || buffer.front() != '/') return ENOENT;
+  if (buffer.empty() || buffer.front() != '/') return SystemError{ENOENT};
   return buffer;
 }
 
@@ -38,13 +38,13 @@ std::vector<std::string> Parts(const std::string& path) {
 
 }  // namespace
 
-std::variant<std::string, int> AbsoluteFolder(const std::string& argument) {
+Result<std::string, SystemError> AbsoluteFolder(const std::string& argument) {
   if (argument.empty()) return argument;
   std::string absolute = argument;
   if (argument.front() != '/') {
     const auto current = CurrentFolder();
-    if (const int* err = std::get_if<int>(&current)) return *err;
-    absolute = std::get<std::string>(current) + "/" + argument;
+    if (!current) return current.error();
+    absolute = current.value() + "/" + argument;
   }
   // Only the system knows where ".." leads: the path up to its last ".." is resolved by the
   // system, the rest is only tidied ("." and doubled separators mean nothing).
@@ -59,14 +59,15 @@ std::variant<std::string, int> AbsoluteFolder(const std::string& argument) {
     for (std::size_t i = 0; i < resolved_parts; ++i) prefix += "/" + parts[i];
     const std::unique_ptr<char, decltype(&::free)> real(::realpath(prefix.c_str(), nullptr),
                                                         &::free);
-    if (real == nullptr) return errno;
+    if (real == nullptr) return SystemError{errno};
     folder = real.get();
     if (folder == "/") folder.clear();
   }
   for (std::size_t i = resolved_parts; i < parts.size(); ++i) {
     if (parts[i] != ".") folder += "/" + parts[i];
   }
-  return folder.empty() ? "/" : folder;
+  if (folder.empty()) folder = "/";
+  return folder;
 }
 
 std::string FolderMistake(const std::string& argument, int system_error) {

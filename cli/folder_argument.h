@@ -5,14 +5,15 @@
 #pragma once
 
 #include <string>
-#include <variant>
+
+#include "rename/base/result.h"
 
 namespace vellicor::cli {
 
-// The absolute folder, or the errno of why there is none: ENOENT when the current folder is
+// The absolute folder, or the system's reason why there is none: ENOENT when the current folder is
 // gone and the argument is relative. An empty argument stays empty, so that it fails as the
 // name of no folder.
-std::variant<std::string, int> AbsoluteFolder(const std::string& argument);
+Result<std::string, SystemError> AbsoluteFolder(const std::string& argument);
 
 // "cannot open folder ARGUMENT: <the system's reason>", the argument's bytes as they were
 // given; printed through LineText like every message.

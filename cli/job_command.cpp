@@ -69,11 +69,11 @@ int RunJob(JobCommand command, const CommandArguments& arguments, FileServices& 
   // before anything is printed or renamed.
   for (const std::string& folder : arguments.folders) {
     const auto absolute = AbsoluteFolder(folder);
-    if (const int* err = std::get_if<int>(&absolute)) {
-      say("vellicor: " + FolderMistake(folder, *err));
+    if (!absolute) {
+      say("vellicor: " + FolderMistake(folder, absolute.error().number));
       return 2;
     }
-    const std::string& folder_text = std::get<std::string>(absolute);
+    const std::string& folder_text = absolute.value();
     try {
       job.ShowFolder(folder_text, listing::ListModuleFiles(folder_text));
     } catch (const listing::FolderReadError& error) {

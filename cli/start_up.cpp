@@ -55,8 +55,8 @@ int Mistake(const std::string& text) {
 // Enters the start folder as the folder panel would open it, or says why it cannot.
 std::optional<int> EnterStartFolder(const std::string& argument) {
   const auto absolute = AbsoluteFolder(argument);
-  if (const int* err = std::get_if<int>(&absolute)) return Mistake(FolderMistake(argument, *err));
-  const std::string& folder = std::get<std::string>(absolute);
+  if (!absolute) return Mistake(FolderMistake(argument, absolute.error().number));
+  const std::string& folder = absolute.value();
   try {
     listing::CheckFolder(folder);
   } catch (const listing::FolderReadError& error) {
