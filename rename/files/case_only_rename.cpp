@@ -15,8 +15,6 @@ namespace vellicor {
 
 namespace {
 
-constexpr int kMaxTemporaryTries = 16;
-
 bool MaySpellTheSameFile(const struct stat& a, const struct stat& b) {
   return (a.st_mode & S_IFMT) == (b.st_mode & S_IFMT) && a.st_size == b.st_size &&
          a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
@@ -60,13 +58,9 @@ Status RenameCaseOnly(SystemCalls& calls, const std::string& from, const std::st
   };
   if (listed(target.name) && listed(source.name)) return taken;
 
-  std::string temporary;
-  Status hidden = taken;
-  for (int tries = 0; tries < kMaxTemporaryTries && ErrorNumber(hidden) == EEXIST; ++tries) {
-    temporary = HiddenTemporaryName();
-    hidden = RenameWithoutReplacing(calls, folder.get(), source.name.c_str(), folder.get(),
-                                    temporary.c_str());
-  }
+  const std::string temporary = TemporaryNameFor(target.name);
+  const Status hidden = RenameWithoutReplacing(calls, folder.get(), source.name.c_str(),
+                                               folder.get(), temporary.c_str());
   if (!hidden) return hidden;
 
   Status renamed = RenameWithoutReplacing(calls, folder.get(), temporary.c_str(), folder.get(),

@@ -85,19 +85,23 @@ std::optional<std::uint32_t> ContentChecksum(SystemCalls& calls, const std::stri
   }
 }
 
-std::optional<std::uint64_t> FolderDevice(SystemCalls& calls, const std::string& path) {
+std::optional<TargetFolder> ExamineTargetFolder(SystemCalls& calls, const std::string& path) {
+  constexpr decltype(statfs::f_type) kFuseMagic = 0x65735546;
+  const std::string folder = SplitMovePath(path).folder;
   struct stat status {};
-  if (calls.Fstatat(AT_FDCWD, SplitMovePath(path).folder.c_str(), &status, 0) != 0) {
+  struct statfs file_system {};
+  if (calls.Fstatat(AT_FDCWD, folder.c_str(), &status, 0) != 0 ||
+      calls.Statfs(folder.c_str(), &file_system) != 0) {
     return std::nullopt;
   }
-  return static_cast<std::uint64_t>(status.st_dev);
+  return TargetFolder{static_cast<std::uint64_t>(status.st_dev), file_system.f_type == kFuseMagic};
 }
 
 bool IsRecordedFile(SystemCalls& calls, const JournalEntry& entry, const std::string& path,
                     const FileIdentity& found) {
   if (!entry.identity) return false;
   const FileIdentity& recorded = *entry.identity;
-  if (entry.checksum && found.device != recorded.device) {
+  if (entry.checksum) {
     return LooksLikeRecordedFile(recorded, found) && ContentChecksum(calls, path) == entry.checksum;
   }
   return found.inode == recorded.inode && found.size == recorded.size &&

@@ -35,16 +35,22 @@ class FolderExaminer {
 // cannot be read.
 std::optional<std::uint32_t> ContentChecksum(SystemCalls& calls, const std::string& path);
 
-// The device of the folder that path lies in, for telling a move onto
-// another file system; nothing when it cannot be examined.
-std::optional<std::uint64_t> FolderDevice(SystemCalls& calls, const std::string& path);
+// What the file system of the folder that path lies in tells of a file moved there.
+struct TargetFolder {
+  std::uint64_t device = 0;
+  // FUSE: inode numbers are what the daemon makes of them (fusefat gives a
+  // renamed file a new one, exfat-fuse new ones at each mount).
+  bool inodes_unreliable = false;
+};
+std::optional<TargetFolder> ExamineTargetFolder(SystemCalls& calls, const std::string& path);
 
-// Whether `found`, at path, is still the file of the journal's entry. On its
-// own file system the inode must match with the size and modification time,
-// also when the device number changed (the disk mounted again elsewhere).
-// Moved onto another file system, which gives it a new inode: the same size,
-// a modification time within the two seconds that the coarsest file systems
-// keep, and the content of the checksum recorded before the move.
+// Whether `found`, at path, is still the file of the journal's entry. The
+// inode must match with the size and modification time, also when the
+// device number changed (the disk mounted again elsewhere). Where inodes
+// tell nothing (onto another file system, which gives the file a new one, or
+// a FUSE file system), the entry holds the content's checksum instead: the
+// same size, a modification time within the two seconds that the coarsest
+// file systems keep, and that content.
 bool IsRecordedFile(SystemCalls& calls, const JournalEntry& entry, const std::string& path,
                     const FileIdentity& found);
 

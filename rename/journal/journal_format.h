@@ -13,7 +13,8 @@
 // The journal of a run ("<number>.run"):
 //   vellicor-journal  1  run  <started>
 //   entry  <i>  <device>  <inode>  <size>  <modified>  <old path>  <new path>
-//   checksum  <i>  <crc>                only for a move onto another file system:
+//   checksum  <i>  <crc>                only where the inode will not tell the file
+//                                       (onto another file system, or onto FUSE):
 //                                       the CRC-32 of the file's content
 //   ...                                 one per row that the run tries to move,
 //                                       i counting from 0 in the order of the rows
@@ -78,7 +79,7 @@ struct JournalEntry {
   std::optional<FileIdentity> identity;  // none: the file could not be examined
   std::string from;
   std::string to;
-  // A move onto another file system, which gives the file a new inode: its content's CRC-32.
+  // Where the inode will not tell the file (another file system, FUSE): its content's CRC-32.
   std::optional<std::uint32_t> checksum = std::nullopt;
   bool operator==(const JournalEntry&) const = default;
 };

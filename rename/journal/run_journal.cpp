@@ -34,17 +34,17 @@ void WriteEntries(SystemCalls& calls, const std::vector<PlannedMove>& plan, std:
   lines.reserve(bytes);
   FolderExaminer examiner(calls);
   std::string target_folder;
-  std::optional<std::uint64_t> target_device;
+  std::optional<TargetFolder> target;
   for (std::size_t i = begin; i < end; ++i) {
     const auto identity = examiner.Examine(plan[i].from);
     AppendEntry(lines, i, identity, plan[i].from, plan[i].to);
-    // Onto another file system the file gets a new inode: its content tells it instead.
+    // Where the inode will not tell the file, its content does.
     const std::string folder = SplitMovePath(plan[i].to).folder;
     if (folder != target_folder) {
       target_folder = folder;
-      target_device = FolderDevice(calls, plan[i].to);
+      target = ExamineTargetFolder(calls, plan[i].to);
     }
-    if (identity && target_device && *target_device != identity->device) {
+    if (identity && target && (target->device != identity->device || target->inodes_unreliable)) {
       if (const auto checksum = ContentChecksum(calls, plan[i].from)) {
         AppendChecksum(lines, i, *checksum);
       }

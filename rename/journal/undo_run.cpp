@@ -10,6 +10,7 @@
 
 #include "rename/journal/file_identity.h"
 #include "rename/journal/journal_writer.h"
+#include "rename/journal/move_debris.h"
 #include "rename/files/owned_fd.h"
 
 namespace vellicor {
@@ -81,6 +82,13 @@ Result<MoveReport, UndoRefusal> TakeBack(const JournalFolder& folder, int dir,
       Flags(stored.undo ? stored.undo->marks : no_marks, entries);
   // After a crash a move may have happened whose mark never reached the disk.
   const bool marks_may_be_missing = !run.done;
+  // What a move killed half-way left is cleared first, the file put back where it began.
+  for (std::size_t i = 0; i < entries; ++i) {
+    if (marks_may_be_missing) ClearMoveDebris(calls, run.entries[i], MoveDirection::kRun, run.started);
+    if (stored.undo && !restored_before[i]) {
+      ClearMoveDebris(calls, run.entries[i], MoveDirection::kUndo, stored.undo->started);
+    }
+  }
 
   MoveReport report;
   std::string mark;
