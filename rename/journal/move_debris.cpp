@@ -1,11 +1,15 @@
 #include "rename/journal/move_debris.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+
+#include <vector>
 
 #include "rename/files/move_path.h"
 #include "rename/files/no_replace_rename.h"
 #include "rename/files/owned_fd.h"
 #include "rename/journal/file_identity.h"
+#include "rename/journal/journal_store.h"
 
 namespace vellicor {
 
@@ -76,6 +80,31 @@ void ClearMoveDebris(SystemCalls& calls, const JournalEntry& entry, MoveDirectio
       LooksLikeRecordedFile(*at_source, *at_target) &&
       ContentChecksum(calls, target) == ContentChecksum(calls, source)) {
     calls.Unlinkat(AT_FDCWD, target.c_str(), 0);
+  }
+}
+
+void ClearDebrisOfLastRun(const JournalFolder& folder) {
+  SystemCalls& calls = folder.calls;
+  const auto opened = OpenJournalFolder(folder, false);
+  if (!opened) return;
+  const int dir = opened.value().get();
+  const auto listed = ListJournals(calls, dir);
+  if (!listed || listed.value().runs.empty()) return;
+  int run_fd = -1;
+  const auto loaded = LoadRun(folder, dir, listed.value().runs.back(), &run_fd);
+  const OwnedFd run(calls, run_fd);
+  if (!loaded || calls.Flock(run.get(), LOCK_EX | LOCK_NB) != 0) return;
+  const StoredRun& stored = loaded.value();
+  std::vector<bool> restored(stored.run.entries.size(), false);
+  if (stored.undo) {
+    for (const std::size_t mark : stored.undo->marks) restored[mark] = true;
+  }
+  for (std::size_t i = 0; i < stored.run.entries.size(); ++i) {
+    const JournalEntry& entry = stored.run.entries[i];
+    if (!stored.run.done) ClearMoveDebris(calls, entry, MoveDirection::kRun, stored.run.started);
+    if (stored.undo && !stored.undo->done && !restored[i]) {
+      ClearMoveDebris(calls, entry, MoveDirection::kUndo, stored.undo->started);
+    }
   }
 }
 

@@ -20,4 +20,11 @@ enum class MoveDirection {
 void ClearMoveDebris(SystemCalls& calls, const JournalEntry& entry, MoveDirection direction,
                      Timestamp started);
 
+struct JournalFolder;
+
+// Before a new run: clears what the most recent run, or its undo, left when it was killed
+// (an empty placeholder under a module's name would stop the new run's Generate List).
+// A run or an undo still going on is left alone.
+void ClearDebrisOfLastRun(const JournalFolder& folder);
+
 }  // namespace vellicor

@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <functional>
 
+#include "rename/journal/journal_format.h"
+#include "rename/journal/journal_store.h"
+#include "tests/rename/journal_files.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
@@ -266,6 +269,24 @@ TEST_F(JournalProgramTest, NamesOutsideTheJournalsRangeAreNotJournals) {
   EXPECT_EQ(FolderNames(folder_.Path()), Renamed());
   EXPECT_EQ(Vellicor({"--undo"}).out, "2 Files Restored.\n");
   EXPECT_EQ(FolderNames(folder_.Path()), Original());
+}
+
+// What a run killed on a file system without a no-replace rename leaves: the placeholder that
+// claims the new name, empty, while the file is still under its old one.
+TEST_F(JournalProgramTest, TheNextRunClearsThePlaceholderThatAKilledRunLeft) {
+  std::filesystem::create_directories(Journals());
+  const Timestamp started = Now();
+  const std::string placeholder = folder_ / "Song 0120.IT";
+  testing::WriteFile(placeholder, "", 0600);
+  std::string plan;
+  AppendRunHeader(plan, started);
+  AppendEntry(plan, 0, testing::IdentityOf(folder_ / "b.it"), folder_ / "b.it", placeholder);
+  AppendPlanned(plan, 1);
+  testing::WriteFile(Journal("00000001.run"), plan, 0600);
+
+  const ProgramRun rename = Rename();
+  EXPECT_EQ(rename.outcome.exit_code, 0) << rename.err;
+  EXPECT_EQ(FolderNames(folder_.Path()), Renamed());
 }
 
 }  // namespace
