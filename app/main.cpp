@@ -5,6 +5,7 @@
 #include "ui/message_boxes/message_boxes.h"
 #include "cli/start_up.h"
 #include "rename/journal/journal_store.h"
+#include "rename/journal/move_debris.h"
 #include "rename/files/posix_file_services.h"
 #include "ui/main_window.h"
 
@@ -24,6 +25,8 @@ int main(int argc, char* argv[]) {
 
   const vellicor::JournalFolder journals{vellicor::RealSystemCalls(),
                                          vellicor::StateFolderFromEnvironment()};
+  // A run killed before may have left a placeholder among the files the window will list.
+  vellicor::ClearDebrisOfLastRun(journals);
   vellicor::ui::MainWindow form(vellicor::SystemFileServices(), vellicor::ui::ShowNoticeBox,
                             vellicor::ui::ShowErrorBox, &journals);
   form.show();

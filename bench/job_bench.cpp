@@ -73,6 +73,43 @@ Comparison CompareRenameAll(const FixtureFolder& folder, int rounds) {
   return Compare(figure, MoveAllFloor(moves), rounds);
 }
 
+// One target in ten taken by a file of its own before the run: each of those
+// moves is refused and reported. Against a clean run of the same folder, so
+// the ratio is what the refusals cost beyond their share.
+Comparison CompareRenameAllRefused(const FixtureFolder& folder, int rounds) {
+  const auto moves = PlannedMoves(*GeneratedJob(folder));
+  std::vector<std::pair<std::string, std::string>> made;
+  std::vector<std::string> taken;
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    if (i % 10 == 0) {
+      taken.push_back(moves[i].second);
+    } else {
+      made.push_back(moves[i]);
+    }
+  }
+  const JournalsBeside journals(folder);
+  std::unique_ptr<InMemoryJob> job;
+  const Step figure{[&] {
+                      job = GeneratedJob(folder, &journals.Folder());
+                      for (const std::string& path : taken) TakePath(path);
+                    },
+                    [&] { (void)RenameAll(*job); },  // checked below by its notices
+                    [&] {
+                      ExpectRenamedWithRefusals(job->Notices(), made.size(), taken.size());
+                      MoveAllBack(made);
+                      for (const std::string& path : taken) FreePath(path);
+                      job.reset();
+                    }};
+  const Step clean{[&] { job = GeneratedJob(folder, &journals.Folder()); },
+                   [&] { (void)RenameAll(*job); },
+                   [&] {
+                     ExpectRenamed(job->Notices(), moves.size());
+                     MoveAllBack(moves);
+                     job.reset();
+                   }};
+  return Compare(figure, clean, rounds);
+}
+
 }  // namespace
 }  // namespace vellicor::bench
 
@@ -82,5 +119,6 @@ int main(int argc, char** argv) {
                     {{"add_job", CompareAdd},
                      {"generate_list_job", CompareGenerateList},
                      {"generate_list_parallel_job", CompareGenerateListParallel},
-                     {"rename_all_job", CompareRenameAll}});
+                     {"rename_all_job", CompareRenameAll},
+                     {"rename_all_refused_job", CompareRenameAllRefused}});
 }

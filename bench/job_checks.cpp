@@ -1,6 +1,11 @@
 #include "bench/job_checks.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <stdexcept>
+#include <system_error>
 
 namespace vellicor::bench {
 
@@ -27,6 +32,31 @@ void ExpectRenamed(const std::vector<std::string>& notices, std::size_t moves) {
     throw std::runtime_error("Rename All Files said \"" +
                              (notices.empty() ? std::string() : notices.front()) +
                              "\" first, expected only \"" + expected + "\"");
+  }
+}
+
+void ExpectRenamedWithRefusals(const std::vector<std::string>& notices, std::size_t moves,
+                               std::size_t refused) {
+  const std::string closing = std::to_string(moves) + " Files Renamed.";
+  if (notices.size() != refused + 1 || notices.back() != closing) {
+    throw std::runtime_error("Rename All Files gave " + std::to_string(notices.size()) +
+                             " notices ending \"" + (notices.empty() ? "" : notices.back()) +
+                             "\", expected " + std::to_string(refused + 1) + " ending \"" +
+                             closing + "\"");
+  }
+}
+
+void TakePath(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0 || ::write(fd, path.data(), path.size()) != static_cast<ssize_t>(path.size())) {
+    throw std::system_error(errno, std::generic_category(), "take " + path);
+  }
+  ::close(fd);
+}
+
+void FreePath(const std::string& path) {
+  if (::unlink(path.c_str()) != 0) {
+    throw std::system_error(errno, std::generic_category(), "free " + path);
   }
 }
 

@@ -20,4 +20,12 @@ std::vector<std::pair<std::string, std::string>> PlannedMoves(Job& job);
 // move failed, and the run was journalled.
 void ExpectRenamed(const std::vector<std::string>& notices, std::size_t moves);
 
+// A notice for each of `refused` moves, then the closing one counting `moves`.
+void ExpectRenamedWithRefusals(const std::vector<std::string>& notices, std::size_t moves,
+                               std::size_t refused);
+
+// Puts a small file of its own under the path, so that a move there is refused; and removes it.
+void TakePath(const std::string& path);
+void FreePath(const std::string& path);
+
 }  // namespace vellicor::bench

@@ -24,7 +24,9 @@ constexpr char kAbout[] =
 constexpr char kRows[] =
     "--list and --rename print one row per module file: its path, a tab, the new path and a "
     "line feed. A tab, a line feed or a backslash inside a path is written as \\t, \\n or "
-    "\\\\. Their failures, the closing count, errors and progress go to standard error; "
+    "\\\\, any other control byte or DEL as \\x and two hexadecimal digits (\\x1b), so "
+    "that no row can move the cursor or change the terminal. Their failures, the closing "
+    "count, errors and progress go to standard error; "
     "--undo prints its failures and its count on standard output.";
 constexpr char kExitStatus[] =
     "Exit status: 0 when all went well, 1 when a file could not be read, renamed or restored, "

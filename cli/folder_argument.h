@@ -1,14 +1,19 @@
-// A FOLDER given on the command line: made absolute against the process's current folder and
-// tidied as the folder panel tidies a folder it opens (as a shell's cd does), and the one line
-// that tells why it cannot be opened.
+// A FOLDER given on the command line, made absolute as the system finds it: a relative one is
+// taken in the process's current folder, which must still exist, and ".." is left to the
+// system (through a link it leads to the parent of the link's target, as ls and cd -P see
+// it); and the one line that tells why a FOLDER cannot be opened.
 #pragma once
 
 #include <string>
 
+#include "rename/base/result.h"
+
 namespace vellicor::cli {
 
-// An empty argument stays empty, so that it fails as the name of no folder.
-std::string AbsoluteFolder(const std::string& argument);
+// The absolute folder, or the system's reason why there is none: ENOENT when the current folder is
+// gone and the argument is relative. An empty argument stays empty, so that it fails as the
+// name of no folder.
+Result<std::string, SystemError> AbsoluteFolder(const std::string& argument);
 
 // "cannot open folder ARGUMENT: <the system's reason>", the argument's bytes as they were
 // given; printed through LineText like every message.

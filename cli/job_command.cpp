@@ -12,6 +12,7 @@
 #include "rename/base/errors.h"
 #include "rename/job/in_memory_job.h"
 #include "rename/journal/journal_store.h"
+#include "rename/journal/move_debris.h"
 #include "rename/files/posix_file_services.h"
 
 namespace vellicor::cli {
@@ -64,11 +65,18 @@ int RunJob(JobCommand command, const CommandArguments& arguments, FileServices& 
     output.progress.Clear();
     output.messages << LineText(text) << '\n' << std::flush;
   };
+  // A run killed before may have left a placeholder among the files this one lists.
+  if (command == JobCommand::kRename && journals != nullptr) ClearDebrisOfLastRun(*journals);
   InMemoryJob job(files, journals);
   // Every FOLDER is read before Generate List, so one that cannot be opened stops the command
   // before anything is printed or renamed.
   for (const std::string& folder : arguments.folders) {
-    const std::string folder_text = AbsoluteFolder(folder);
+    const auto absolute = AbsoluteFolder(folder);
+    if (!absolute) {
+      say("vellicor: " + FolderMistake(folder, absolute.error().number));
+      return 2;
+    }
+    const std::string& folder_text = absolute.value();
     try {
       job.ShowFolder(folder_text, listing::ListModuleFiles(folder_text));
     } catch (const listing::FolderReadError& error) {

@@ -2,15 +2,32 @@
 
 namespace vellicor::cli {
 
+namespace {
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+bool IsControl(unsigned char byte) { return byte < 0x20 || byte == 0x7f; }
+
+}  // namespace
+
 std::string LineText(std::string_view bytes) {
   std::string text;
   text.reserve(bytes.size());
-  for (const char byte : bytes) {
-    switch (byte) {
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    switch (c) {
       case '\t': text += "\\t"; break;
       case '\n': text += "\\n"; break;
       case '\\': text += "\\\\"; break;
-      default: text += byte; break;
+      default:
+        if (IsControl(byte)) {
+          text += "\\x";
+          text += kHexDigits[byte >> 4];
+          text += kHexDigits[byte & 15U];
+        } else {
+          text += c;
+        }
+        break;
     }
   }
   return text;

@@ -1,6 +1,7 @@
 // Paths written to a terminal or a pipe one line each: a tab, a line feed and a backslash
-// become \t, \n and \\, so that every line reads back unambiguously; every other byte is
-// written as it is.
+// become \t, \n and \\, so that every line reads back unambiguously, and every other control
+// byte and DEL becomes \x and two lowercase hexadecimal digits, so that no name can move the
+// cursor or change the terminal; every other byte is written as it is.
 #pragma once
 
 #include <string>

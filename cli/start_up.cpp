@@ -54,7 +54,9 @@ int Mistake(const std::string& text) {
 
 // Enters the start folder as the folder panel would open it, or says why it cannot.
 std::optional<int> EnterStartFolder(const std::string& argument) {
-  const std::string folder = AbsoluteFolder(argument);
+  const auto absolute = AbsoluteFolder(argument);
+  if (!absolute) return Mistake(FolderMistake(argument, absolute.error().number));
+  const std::string& folder = absolute.value();
   try {
     listing::CheckFolder(folder);
   } catch (const listing::FolderReadError& error) {

@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <ctime>
 #include <string_view>
 
@@ -20,7 +21,6 @@ constexpr std::string_view kProgram = "vellicor: ";
 constexpr const char* kUnknownTime = "(time unknown)     ";
 
 std::string LocalTime(const RunSummary& run) {
-  if (!run.started_known) return kUnknownTime;
   const time_t seconds = static_cast<time_t>(run.started.seconds);
   struct tm local {};
   char text[32];
@@ -38,6 +38,7 @@ std::string_view StateWords(RunState state) {
     case RunState::kInterrupted: return "interrupted";
     case RunState::kUndone: return "undone";
     case RunState::kUndoInterrupted: return "undo interrupted";
+    case RunState::kPartlyUndone: return "partly undone";
   }
   return "";
 }
@@ -45,7 +46,8 @@ std::string_view StateWords(RunState state) {
 std::string HistoryLine(const RunSummary& run) {
   std::string line = LocalTime(run) + "  ";
   std::string state(StateWords(run.state));
-  state.resize(16, ' ');
+  if (run.state == RunState::kPartlyUndone) state += " (" + std::to_string(run.left) + " left)";
+  state.resize(std::max<std::size_t>(state.size(), 16), ' ');
   line +=
       state + "  " + std::to_string(run.moved) + (run.moved == 1 ? " file" : " files") + " moved";
   if (!run.folder.empty()) line += "  " + LineText(run.folder);

@@ -1,6 +1,7 @@
 #include "rename/files/case_only_rename.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,7 +15,10 @@ namespace vellicor {
 
 namespace {
 
-constexpr int kMaxTemporaryTries = 16;
+bool MaySpellTheSameFile(const struct stat& a, const struct stat& b) {
+  return (a.st_mode & S_IFMT) == (b.st_mode & S_IFMT) && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
 
 }  // namespace
 
@@ -32,6 +36,16 @@ Status RenameCaseOnly(SystemCalls& calls, const std::string& from, const std::st
   OwnedFd folder(
       calls, calls.Openat(AT_FDCWD, source.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
   if (!folder.valid()) return taken;
+  // Two spellings of one file have one size, one time and one kind; most
+  // targets that are really taken differ in one of them, and are refused
+  // without reading the whole folder for each.
+  struct stat from_status {};
+  struct stat to_status {};
+  if (calls.Fstatat(folder.get(), source.name.c_str(), &from_status, AT_SYMLINK_NOFOLLOW) == 0 &&
+      calls.Fstatat(folder.get(), target.name.c_str(), &to_status, AT_SYMLINK_NOFOLLOW) == 0 &&
+      !MaySpellTheSameFile(from_status, to_status)) {
+    return taken;
+  }
   const auto read = calls.ReadFolder(folder.get());
   if (!read) return taken;
   const std::vector<std::string>& names = read.value();
@@ -44,13 +58,9 @@ Status RenameCaseOnly(SystemCalls& calls, const std::string& from, const std::st
   };
   if (listed(target.name) && listed(source.name)) return taken;
 
-  std::string temporary;
-  Status hidden = taken;
-  for (int tries = 0; tries < kMaxTemporaryTries && ErrorNumber(hidden) == EEXIST; ++tries) {
-    temporary = HiddenTemporaryName();
-    hidden = RenameWithoutReplacing(calls, folder.get(), source.name.c_str(), folder.get(),
-                                    temporary.c_str());
-  }
+  const std::string temporary = TemporaryNameFor(target.name);
+  const Status hidden = RenameWithoutReplacing(calls, folder.get(), source.name.c_str(),
+                                               folder.get(), temporary.c_str());
   if (!hidden) return hidden;
 
   Status renamed = RenameWithoutReplacing(calls, folder.get(), temporary.c_str(), folder.get(),

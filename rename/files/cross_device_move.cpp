@@ -15,7 +15,6 @@ namespace vellicor {
 
 namespace {
 
-constexpr int kMaxTemporaryTries = 16;
 
 bool SameFileUnchanged(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
@@ -107,16 +106,10 @@ int RemoveSource(SystemCalls& calls, const std::string& from, const struct stat&
 // target, renamed to the target name without replacing.
 int MoveThroughNamedTemporary(SystemCalls& calls, const std::string& from, int source,
                               const struct stat& status, int folder, const char* name) {
-  std::string temporary;
-  int copy_fd = -1;
-  for (int tries = 0; tries < kMaxTemporaryTries && copy_fd < 0; ++tries) {
-    temporary = HiddenTemporaryName();
-    copy_fd = calls.Openat(folder, temporary.c_str(),
-                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (copy_fd < 0 && errno != EEXIST) return errno;
-  }
-  if (copy_fd < 0) return EEXIST;
-  OwnedFd copy(calls, copy_fd);
+  const std::string temporary = TemporaryNameFor(name);
+  OwnedFd copy(calls, calls.Openat(folder, temporary.c_str(),
+                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+  if (!copy.valid()) return errno;
 
   int err = FillCopy(calls, source, status, copy.get());
   if (err == 0) {

@@ -29,12 +29,28 @@ constexpr std::string_view kHexDigits = "0123456789abcdef";
 
 }  // namespace
 
-std::string HiddenTemporaryName() {
-  static std::mt19937_64 generator{std::random_device{}()};
-  std::uint64_t bits = generator();
+
+
+namespace {
+
+std::string TemporaryName(std::uint64_t bits) {
   std::string name(kTemporaryPrefix);
   for (std::size_t i = 0; i < kTemporaryDigits; ++i, bits >>= 4) name += kHexDigits[bits & 15U];
   return name + std::string(kTemporarySuffix);
+}
+
+}  // namespace
+
+std::string TemporaryNameFor(const std::string& target_name) {
+  // FNV-1a: fixed for good, since journals of older runs name their targets only.
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const char c : target_name) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+  return TemporaryName(hash);
+}
+
+std::string HiddenTemporaryName() {
+  static std::mt19937_64 generator{std::random_device{}()};
+  return TemporaryName(generator());
 }
 
 bool IsHiddenTemporaryName(const std::string& name) {

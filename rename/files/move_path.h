@@ -22,4 +22,9 @@ bool HoldsControlByte(const std::string& name);
 std::string HiddenTemporaryName();
 bool IsHiddenTemporaryName(const std::string& name);
 
+// The one hidden name that a move to the target name uses for a temporary
+// beside it, a function of that name alone: whatever a move killed half-way
+// leaves there is found again from the journal, which holds the target.
+std::string TemporaryNameFor(const std::string& target_name);
+
 }  // namespace vellicor

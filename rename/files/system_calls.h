@@ -6,6 +6,7 @@
 #pragma once
 
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/types.h>
 #include <time.h>
 
@@ -33,6 +34,7 @@ class SystemCalls {
   virtual ssize_t Write(int fd, const void* from, size_t size);
   virtual int Fstat(int fd, struct stat* status);
   virtual int Fstatat(int dir, const char* name, struct stat* status, int flags);
+  virtual int Statfs(const char* path, struct statfs* status);
   virtual int Fchmod(int fd, mode_t mode);
   virtual int Fchown(int fd, uid_t owner, gid_t group);
   virtual int Futimens(int fd, const struct timespec times[2]);

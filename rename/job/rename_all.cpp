@@ -2,6 +2,7 @@
 // same row of the new-name list and ends the job.
 #include <exception>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "rename/files/file_services.h"
@@ -22,6 +23,18 @@ struct Plan {
   std::exception_ptr unreadable;
 };
 
+// A new path typed without a folder, or relative to one, is taken in the
+// file's own folder: the move and its journal use the same absolute path, so
+// that the run can be undone from any working folder.
+std::string InOwnFolder(const std::string& current_path, const std::string& new_path) {
+  const auto separator = current_path.rfind(kFolderSeparator);
+  if (new_path.empty() || new_path.starts_with(kFolderSeparator) ||
+      separator == std::string::npos) {
+    return new_path;
+  }
+  return current_path.substr(0, separator + 1) + new_path;
+}
+
 // The rows are read before the first move, so that the journal holds the
 // whole plan; the run then ends at an unreadable row just as reading row by
 // row would.
@@ -33,8 +46,9 @@ Plan ReadPlan(Job& job, int row_count) {
   plan.row_moves.reserve(static_cast<std::size_t>(row_count));
   try {
     for (int row = 0; row < row_count; ++row) {
-      std::string new_path = new_names.RowText(row);
+      const std::string new_text = new_names.RowText(row);
       std::string current_path = sources.RowText(row);
+      std::string new_path = InOwnFolder(current_path, new_text);
       const bool moves = new_path != current_path;
       if (moves) plan.moves.push_back({std::move(current_path), std::move(new_path)});
       plan.row_moves.push_back(moves);

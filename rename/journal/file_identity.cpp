@@ -2,8 +2,13 @@
 
 #include <fcntl.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string_view>
+
+#include "rename/files/move_path.h"
+#include "rename/files/owned_fd.h"
+#include "rename/journal/journal_checksum.h"
 
 namespace vellicor {
 
@@ -60,9 +65,47 @@ std::optional<FileIdentity> FolderExaminer::Examine(const std::string& path) {
   return ExamineAt(calls_, folder_fd_, name);
 }
 
-bool IsRecordedFile(const FileIdentity& recorded, const FileIdentity& found) {
-  if (found.device == recorded.device) return found == recorded;
-  return LooksLikeRecordedFile(recorded, found);
+std::optional<std::uint32_t> ContentChecksum(SystemCalls& calls, const std::string& path) {
+  OwnedFd file(calls, calls.Openat(AT_FDCWD, path.c_str(),
+                                   O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
+  struct stat status {};
+  if (!file.valid() || calls.Fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    return std::nullopt;
+  }
+  std::uint32_t crc = 0;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = calls.Read(file.get(), buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    if (got == 0) return crc;
+    crc = Crc32(std::string_view(buffer, static_cast<std::size_t>(got)), crc);
+  }
+}
+
+std::optional<TargetFolder> ExamineTargetFolder(SystemCalls& calls, const std::string& path) {
+  constexpr decltype(statfs::f_type) kFuseMagic = 0x65735546;
+  const std::string folder = SplitMovePath(path).folder;
+  struct stat status {};
+  struct statfs file_system {};
+  if (calls.Fstatat(AT_FDCWD, folder.c_str(), &status, 0) != 0 ||
+      calls.Statfs(folder.c_str(), &file_system) != 0) {
+    return std::nullopt;
+  }
+  return TargetFolder{static_cast<std::uint64_t>(status.st_dev), file_system.f_type == kFuseMagic};
+}
+
+bool IsRecordedFile(SystemCalls& calls, const JournalEntry& entry, const std::string& path,
+                    const FileIdentity& found) {
+  if (!entry.identity) return false;
+  const FileIdentity& recorded = *entry.identity;
+  if (entry.checksum) {
+    return LooksLikeRecordedFile(recorded, found) && ContentChecksum(calls, path) == entry.checksum;
+  }
+  return found.inode == recorded.inode && found.size == recorded.size &&
+         found.modified == recorded.modified;
 }
 
 bool LooksLikeRecordedFile(const FileIdentity& recorded, const FileIdentity& found) {

@@ -31,11 +31,28 @@ class FolderExaminer {
   int folder_fd_ = -1;
 };
 
-// Still the recorded file: on the same device, the same inode with the same
-// size and modification time. On another device, which a move across file
-// systems leads to, the inode is new: the same size and a modification time
-// within the two seconds that the coarsest file systems keep.
-bool IsRecordedFile(const FileIdentity& recorded, const FileIdentity& found);
+// The CRC-32 of the content of the regular file at path; nothing when it
+// cannot be read.
+std::optional<std::uint32_t> ContentChecksum(SystemCalls& calls, const std::string& path);
+
+// What the file system of the folder that path lies in tells of a file moved there.
+struct TargetFolder {
+  std::uint64_t device = 0;
+  // FUSE: inode numbers are what the daemon makes of them (fusefat gives a
+  // renamed file a new one, exfat-fuse new ones at each mount).
+  bool inodes_unreliable = false;
+};
+std::optional<TargetFolder> ExamineTargetFolder(SystemCalls& calls, const std::string& path);
+
+// Whether `found`, at path, is still the file of the journal's entry. The
+// inode must match with the size and modification time, also when the
+// device number changed (the disk mounted again elsewhere). Where inodes
+// tell nothing (onto another file system, which gives the file a new one, or
+// a FUSE file system), the entry holds the content's checksum instead: the
+// same size, a modification time within the two seconds that the coarsest
+// file systems keep, and that content.
+bool IsRecordedFile(SystemCalls& calls, const JournalEntry& entry, const std::string& path,
+                    const FileIdentity& found);
 
 // The recorded file or a copy of it (a file moved onto another file system
 // and back has a new inode on its own device too): the same size and

@@ -28,8 +28,8 @@ constexpr CrcTables kCrcTables = MakeCrcTables();
 
 }  // namespace
 
-std::uint32_t Crc32(std::string_view bytes) {
-  std::uint32_t crc = 0xffffffffU;
+std::uint32_t Crc32(std::string_view bytes, std::uint32_t so_far) {
+  std::uint32_t crc = so_far ^ 0xffffffffU;
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   std::size_t size = bytes.size();
   for (; size >= 8; data += 8, size -= 8) {

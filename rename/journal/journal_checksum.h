@@ -12,7 +12,7 @@ inline constexpr std::string_view kJournalVersion = "1";
 inline constexpr char kLowerHexDigits[] = "0123456789abcdef";
 inline constexpr std::size_t kChecksumDigits = 8;
 
-// The CRC-32 of zlib and PNG.
-std::uint32_t Crc32(std::string_view bytes);
+// The CRC-32 of zlib and PNG; with so_far, of the bytes that gave so_far followed by these.
+std::uint32_t Crc32(std::string_view bytes, std::uint32_t so_far = 0);
 
 }  // namespace vellicor

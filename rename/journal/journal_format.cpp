@@ -100,6 +100,7 @@ void AppendUndoHeader(std::string& out, Timestamp started, std::string_view run_
 
 void AppendEntry(std::string& out, std::size_t index, const JournalEntry& entry) {
   AppendEntry(out, index, entry.identity, entry.from, entry.to);
+  if (entry.checksum) AppendChecksum(out, index, *entry.checksum);
 }
 
 void AppendEntry(std::string& out, std::size_t index, const std::optional<FileIdentity>& identity,
@@ -117,6 +118,14 @@ void AppendEntry(std::string& out, std::size_t index, const std::optional<FileId
   line.Path(from).Path(to).End();
 }
 
+void AppendChecksum(std::string& out, std::size_t index, std::uint32_t checksum) {
+  char digits[kChecksumDigits];
+  for (std::size_t i = 0; i < kChecksumDigits; ++i) {
+    digits[i] = kLowerHexDigits[(checksum >> (28 - 4 * i)) & 15U];
+  }
+  LineWriter(out).Field("checksum").Number(index).Field({digits, kChecksumDigits}).End();
+}
+
 void AppendPlanned(std::string& out, std::size_t count) {
   LineWriter(out).Field("planned").Number(count).End();
 }
@@ -131,6 +140,10 @@ void AppendRestored(std::string& out, std::size_t index) {
 
 void AppendDone(std::string& out, std::size_t count) {
   LineWriter(out).Field("done").Number(count).End();
+}
+
+void AppendLeft(std::string& out, std::size_t count) {
+  LineWriter(out).Field("left").Number(count).End();
 }
 
 std::string ChecksummedLine(std::string_view fields) {
@@ -153,6 +166,7 @@ std::string WriteJournal(const Journal& journal) {
     for (const auto index : journal.marks) AppendRestored(out, index);
   }
   if (journal.done) AppendDone(out, *journal.done);
+  if (journal.left) AppendLeft(out, *journal.left);
   return out;
 }
 

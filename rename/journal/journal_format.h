@@ -13,6 +13,9 @@
 // The journal of a run ("<number>.run"):
 //   vellicor-journal  1  run  <started>
 //   entry  <i>  <device>  <inode>  <size>  <modified>  <old path>  <new path>
+//   checksum  <i>  <crc>                only where the inode will not tell the file
+//                                       (onto another file system, or onto FUSE):
+//                                       the CRC-32 of the file's content
 //   ...                                 one per row that the run tries to move,
 //                                       i counting from 0 in the order of the rows
 //   planned  <n>                        the plan is whole: n entries
@@ -33,6 +36,10 @@
 //   restored  <i>                       entry i of the run is back at its old path
 //   ...
 //   done  <m>                           the run is undone; m lines "restored" precede it
+// or, when files that are still there could not be moved back (their old
+// name taken, the folder read-only):
+//   left  <n>                           n files stay behind for the next undo,
+//                                       which removes this line and goes on
 //
 // Reading: a crash can only cut a journal short, so the bytes after the last
 // line feed are an entry cut short and are ignored. Anything else that is not
@@ -72,6 +79,8 @@ struct JournalEntry {
   std::optional<FileIdentity> identity;  // none: the file could not be examined
   std::string from;
   std::string to;
+  // Where the inode will not tell the file (another file system, FUSE): its content's CRC-32.
+  std::optional<std::uint32_t> checksum = std::nullopt;
   bool operator==(const JournalEntry&) const = default;
 };
 
@@ -87,6 +96,7 @@ struct Journal {
   std::vector<std::size_t> marks;     // entries moved (a run) or restored (an undo), in order
   std::vector<int> mark_lines;        // the line of each mark, counting from 1
   std::optional<std::size_t> done;    // the count of the closing line
+  std::optional<std::size_t> left;    // an undo: the count of its closing "left" line
   std::size_t whole_length = 0;       // the bytes of the whole lines; a cut-short entry follows
 };
 
@@ -103,10 +113,12 @@ void AppendUndoHeader(std::string& out, Timestamp started, std::string_view run_
 void AppendEntry(std::string& out, std::size_t index, const JournalEntry& entry);
 void AppendEntry(std::string& out, std::size_t index, const std::optional<FileIdentity>& identity,
                  std::string_view from, std::string_view to);
+void AppendChecksum(std::string& out, std::size_t index, std::uint32_t checksum);
 void AppendPlanned(std::string& out, std::size_t count);
 void AppendMoved(std::string& out, std::size_t index);
 void AppendRestored(std::string& out, std::size_t index);
 void AppendDone(std::string& out, std::size_t count);
+void AppendLeft(std::string& out, std::size_t count);
 
 // The fields given (tab-separated, as they are) as one whole line with its
 // checksum, for writing lines of one's own.

@@ -128,15 +128,18 @@ class Reader {
  public:
   std::optional<Defect> Take(const std::vector<std::string_view>& fields) {
     if (!journal_.has_header) return TakeHeader(fields);
-    if (journal_.done) return Defect{"a line follows the closing line"};
+    if (journal_.done || journal_.left) return Defect{"a line follows the closing line"};
     const std::string_view record = fields[0];
     if (record == "done") return TakeDone(fields);
     if (journal_.kind == JournalKind::kRun) {
       if (record == "entry") return TakeEntry(fields);
+      if (record == "checksum") return TakeChecksum(fields);
       if (record == "planned") return TakePlanned(fields);
       if (record == "moved") return TakeMark(fields);
     } else if (record == "restored") {
       return TakeMark(fields);
+    } else if (record == "left") {
+      return TakeLeft(fields);
     }
     return Defect{"this kind of line has no place here"};
   }
@@ -206,6 +209,25 @@ class Reader {
     return std::nullopt;
   }
 
+  std::optional<Defect> TakeChecksum(const std::vector<std::string_view>& fields) {
+    if (journal_.planned) return Defect{"a checksum follows the end of the plan"};
+    if (auto defect = Count(fields, 3)) return defect;
+    const auto index = ParseNumber(fields[1]);
+    if (journal_.entries.empty() || !index || *index != journal_.entries.size() - 1 ||
+        journal_.entries.back().checksum) {
+      return Defect{"a checksum belongs right after its entry"};
+    }
+    if (fields[2].size() != kChecksumDigits) return Defect{"the content's checksum is malformed"};
+    std::uint32_t checksum = 0;
+    for (const char c : fields[2]) {
+      const int value = HexValue(c);
+      if (value < 0) return Defect{"the content's checksum is malformed"};
+      checksum = checksum << 4 | static_cast<std::uint32_t>(value);
+    }
+    journal_.entries.back().checksum = checksum;
+    return std::nullopt;
+  }
+
   std::optional<Defect> TakePlanned(const std::vector<std::string_view>& fields) {
     if (journal_.planned) return Defect{"the plan ends twice"};
     if (auto defect = Count(fields, 2)) return defect;
@@ -246,6 +268,14 @@ class Reader {
                     " marks above it"};
     }
     journal_.done = static_cast<std::size_t>(*count);
+    return std::nullopt;
+  }
+
+  std::optional<Defect> TakeLeft(const std::vector<std::string_view>& fields) {
+    if (auto defect = Count(fields, 2)) return defect;
+    const auto count = ParseNumber(fields[1]);
+    if (!count || *count == 0) return Defect{"the count of files left behind is malformed"};
+    journal_.left = static_cast<std::size_t>(*count);
     return std::nullopt;
   }
 

@@ -32,18 +32,52 @@ std::string FileName(std::uint64_t number, const char* suffix) {
   return digits + std::string(suffix);
 }
 
+constexpr std::size_t kNumberDigits = 8;
+
 // The number of a journal's name, when the name is exactly as we write it.
 std::optional<std::uint64_t> NumberOf(const std::string& name, const char* suffix) {
   const std::size_t suffix_length = std::strlen(suffix);
-  if (name.size() <= suffix_length ||
-      name.compare(name.size() - suffix_length, suffix_length, suffix) != 0) {
+  if (name.size() != kNumberDigits + suffix_length ||
+      name.compare(kNumberDigits, suffix_length, suffix) != 0) {
     return std::nullopt;
   }
   std::uint64_t number = 0;
-  const char* end = name.data() + name.size() - suffix_length;
+  const char* end = name.data() + kNumberDigits;
   const auto [stop, error] = std::from_chars(name.data(), end, number);
-  if (error != std::errc() || stop != end || FileName(number, suffix) != name) return std::nullopt;
+  if (error != std::errc() || stop != end || number == 0 || number > kLastJournalNumber) {
+    return std::nullopt;
+  }
   return number;
+}
+
+// What another user could have written: anything not ours, or open to others.
+std::string Distrust(const struct stat& status) {
+  if (status.st_uid != ::geteuid()) return "belongs to another user";
+  if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) return "is writable by other users";
+  return {};
+}
+
+// Why the path cannot be opened as what it should be: a link or another kind
+// of file is named as such, anything else by its error.
+JournalFault OpenFault(SystemCalls& calls, int dir, const char* name, bool folder, int err) {
+  struct stat status {};
+  if (calls.Fstatat(dir, name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (folder && S_ISLNK(status.st_mode)) return {{}, "is a symbolic link"};
+    if (folder && !S_ISDIR(status.st_mode)) return {{}, "is not a folder"};
+    if (!folder && !S_ISREG(status.st_mode)) return {{}, "is not a regular file"};
+  }
+  return {SystemError{err}, {}};
+}
+
+// The open descriptor, unless what it names could have been written by another user.
+Result<OwnedFd, JournalFault> Trusted(SystemCalls& calls, OwnedFd fd, bool folder) {
+  struct stat status {};
+  if (calls.Fstat(fd.get(), &status) != 0) return JournalFault{SystemError{errno}, {}};
+  const bool right_kind = folder ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode);
+  std::string distrust =
+      right_kind ? Distrust(status) : folder ? "is not a folder" : "is not a regular file";
+  if (!distrust.empty()) return JournalFault{{}, std::move(distrust)};
+  return fd;
 }
 
 // Makes the folder's missing parents and the folder itself; a new folder's
@@ -94,7 +128,7 @@ Reason DefectText(const JournalFolder& folder, const std::string& name,
 }
 
 Reason Unreadable(const std::string& path, int err) {
-  return {path + ": cannot be read" + Because(err)};
+  return {FaultText(path, {SystemError{err}, {}})};
 }
 
 }  // namespace
@@ -121,19 +155,36 @@ std::string StateFolderFromEnvironment() {
   return StateFolderFor(std::getenv("XDG_STATE_HOME"), home);
 }
 
-Result<OwnedFd, SystemError> OpenJournalFolder(const JournalFolder& folder, bool create) {
-  if (folder.path.empty()) return SystemError{ENOENT};
+Result<OwnedFd, JournalFault> OpenJournalFolder(const JournalFolder& folder, bool create) {
+  if (folder.path.empty()) return JournalFault{SystemError{ENOENT}, {}};
   SystemCalls& calls = folder.calls;
   const int made = create ? MakeFolders(calls, folder.path) : 0;
-  OwnedFd dir(calls,
-              calls.Openat(AT_FDCWD, folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
-  if (!dir.valid()) return SystemError{errno == ENOENT && made != 0 ? made : errno};
-  struct stat status {};
-  if (create && calls.Fstat(dir.get(), &status) == 0 && status.st_uid == ::geteuid() &&
-      (status.st_mode & 077) != 0) {
-    calls.Fchmod(dir.get(), kPrivateFolder);
+  OwnedFd dir(calls, calls.Openat(AT_FDCWD, folder.path.c_str(),
+                                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0));
+  if (!dir.valid()) {
+    const int err = errno == ENOENT && made != 0 ? made : errno;
+    return OpenFault(calls, AT_FDCWD, folder.path.c_str(), true, err);
   }
-  return dir;
+  auto trusted = Trusted(calls, std::move(dir), true);
+  if (!trusted) return trusted;
+  struct stat status {};
+  if (create && calls.Fstat(trusted.value().get(), &status) == 0 && (status.st_mode & 077) != 0) {
+    calls.Fchmod(trusted.value().get(), kPrivateFolder);
+  }
+  return trusted;
+}
+
+Result<OwnedFd, JournalFault> OpenJournalFile(SystemCalls& calls, int folder_fd,
+                                              const std::string& name) {
+  OwnedFd file(calls, calls.Openat(folder_fd, name.c_str(),
+                                   O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
+  if (!file.valid()) return OpenFault(calls, folder_fd, name.c_str(), false, errno);
+  return Trusted(calls, std::move(file), false);
+}
+
+std::string FaultText(const std::string& path, const JournalFault& fault) {
+  if (!fault.distrust.empty()) return path + " " + fault.distrust;
+  return path + ": cannot be read" + Because(fault.system_error.number);
 }
 
 std::string RunFileName(std::uint64_t number) { return FileName(number, kRunSuffix); }
@@ -175,10 +226,9 @@ Result<StoredRun, Reason> LoadRun(const JournalFolder& folder, int folder_fd, st
   const std::string run_name = RunFileName(number);
   Result<std::string, SystemError> bytes = std::string();
   {
-    const int fd = calls.Openat(folder_fd, run_name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0);
-    if (fd < 0) {
-      return Unreadable(folder.path + "/" + run_name, errno);
-    }
+    auto opened = OpenJournalFile(calls, folder_fd, run_name);
+    if (!opened) return Reason{FaultText(folder.path + "/" + run_name, opened.error())};
+    const int fd = opened.value().release();
     // Closed here unless the caller keeps it.
     OwnedFd owned(calls, run_fd != nullptr ? -1 : fd);
     if (run_fd != nullptr) *run_fd = fd;
@@ -191,16 +241,23 @@ Result<StoredRun, Reason> LoadRun(const JournalFolder& folder, int folder_fd, st
   if (stored.run.has_header && stored.run.kind != JournalKind::kRun) {
     return DefectText(folder, run_name, {1, "this is the journal of an undo, not of a run"});
   }
+  // A run's journal is named only once its plan is whole and synced: a plan
+  // cut short under that name is damage, never what a crash leaves.
+  if (!stored.run.planned) {
+    std::size_t whole_lines = stored.run.has_header ? 1 : 0;
+    for (const JournalEntry& entry : stored.run.entries) whole_lines += entry.checksum ? 2U : 1U;
+    return DefectText(folder, run_name,
+                      {static_cast<int>(whole_lines) + 1, "the plan is cut short"});
+  }
 
   const std::string undo_name = UndoFileName(number);
-  const int undo_fd =
-      calls.Openat(folder_fd, undo_name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0);
-  if (undo_fd < 0) {
-    if (errno == ENOENT) return stored;
-    return Unreadable(folder.path + "/" + undo_name, errno);
+  auto undo_file = OpenJournalFile(calls, folder_fd, undo_name);
+  if (!undo_file) {
+    if (undo_file.error().system_error.number == ENOENT) return stored;
+    return Reason{FaultText(folder.path + "/" + undo_name, undo_file.error())};
   }
   {
-    OwnedFd owned(calls, undo_fd);
+    const int undo_fd = undo_file.value().get();
     bytes = ReadWholeFile(calls, undo_fd);
     if (!bytes) return Unreadable(folder.path + "/" + undo_name, bytes.error().number);
   }
@@ -228,11 +285,11 @@ Result<StoredRun, Reason> LoadRun(const JournalFolder& folder, int folder_fd, st
 
 namespace {
 
-// Removes the file unless a running program holds it.
+// Removes the journal unless a running program holds it.
 void RemoveUnlessHeld(SystemCalls& calls, int folder_fd, const std::string& name,
                       const std::string& with = {}) {
-  OwnedFd file(calls, calls.Openat(folder_fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0));
-  if (!file.valid() || calls.Flock(file.get(), LOCK_EX | LOCK_NB) != 0) return;
+  const auto file = OpenJournalFile(calls, folder_fd, name);
+  if (!file || calls.Flock(file.value().get(), LOCK_EX | LOCK_NB) != 0) return;
   if (!with.empty()) calls.Unlinkat(folder_fd, with.c_str(), 0);
   calls.Unlinkat(folder_fd, name.c_str(), 0);
 }
@@ -250,7 +307,7 @@ void RemoveOldJournals(SystemCalls& calls, int folder_fd, std::size_t keep) {
   }
   for (const std::uint64_t undo : names.undos) {
     if (!std::binary_search(names.runs.begin(), names.runs.end(), undo)) {
-      calls.Unlinkat(folder_fd, UndoFileName(undo).c_str(), 0);
+      RemoveUnlessHeld(calls, folder_fd, UndoFileName(undo));
     }
   }
   for (const std::string& unnamed : names.unnamed) RemoveUnlessHeld(calls, folder_fd, unnamed);

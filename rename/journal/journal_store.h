@@ -29,10 +29,31 @@ inline constexpr std::size_t kKeptRuns = 50;
 std::string StateFolderFor(const char* xdg_state_home, const char* home);
 std::string StateFolderFromEnvironment();
 
-// Opens the folder (read-only, for the locks and the *at calls). With create
-// it is made first, with its missing parents, each mode 0700, and is made
-// 0700 when it is ours and open to others. ENOENT when there is none.
-Result<OwnedFd, SystemError> OpenJournalFolder(const JournalFolder& folder, bool create);
+// Why the folder, or a journal in it, is not opened: a call that failed, or
+// what makes it untrustworthy, since another user could have written it and
+// its lines could then move any of our files anywhere.
+struct JournalFault {
+  SystemError system_error;  // number 0 when distrusted
+  std::string distrust;      // "is writable by other users" and the like, or empty
+};
+
+// Opens the folder (read-only, for the locks and the *at calls), not
+// following a link, and only when it is a folder of the user's that nobody
+// else may write into. With create it is made first, with its missing
+// parents, each mode 0700, and is made 0700 when it is ours and others may
+// read it. ENOENT when there is none.
+Result<OwnedFd, JournalFault> OpenJournalFolder(const JournalFolder& folder, bool create);
+
+// Opens a journal for reading without following a link or blocking, and only
+// when it is a regular file of the user's that nobody else may write into.
+Result<OwnedFd, JournalFault> OpenJournalFile(SystemCalls& calls, int folder_fd,
+                                              const std::string& name);
+
+// "<path> is writable by other users", "<path>: cannot be read (...)".
+std::string FaultText(const std::string& path, const JournalFault& fault);
+
+// Journal numbers have exactly eight digits, from 1 on, and never wrap.
+inline constexpr std::uint64_t kLastJournalNumber = 99'999'999;
 
 std::string RunFileName(std::uint64_t number);
 std::string UndoFileName(std::uint64_t number);
@@ -43,7 +64,8 @@ struct JournalNames {
   std::vector<std::string> unnamed;  // plans being written, or left by a crash
 };
 
-// The journals in the open folder; other names are not ours and are passed over.
+// The journals in the open folder; other names, numbers out of range among
+// them, are not ours and are passed over.
 Result<JournalNames, SystemError> ListJournals(SystemCalls& calls, int folder_fd);
 
 // Syncs the folder, so that the names of new files in it outlive a power
@@ -71,7 +93,7 @@ std::string Because(int err);
 
 // Removes all but the newest `keep` runs with their undos, undos whose run
 // is gone and plans that a crash left unnamed. A journal that a running
-// program holds is left.
+// program holds is left, and so is anything but a regular file of ours.
 void RemoveOldJournals(SystemCalls& calls, int folder_fd, std::size_t keep = kKeptRuns);
 
 }  // namespace vellicor

@@ -14,7 +14,10 @@ namespace vellicor {
 namespace {
 
 RunState StateOf(const StoredRun& stored) {
-  if (stored.undo) return stored.undo->done ? RunState::kUndone : RunState::kUndoInterrupted;
+  if (stored.undo) {
+    if (stored.undo->done) return RunState::kUndone;
+    return stored.undo->left ? RunState::kPartlyUndone : RunState::kUndoInterrupted;
+  }
   return stored.run.done ? RunState::kEnded : RunState::kInterrupted;
 }
 
@@ -26,12 +29,12 @@ std::vector<bool> MovedEntries(SystemCalls& calls, const StoredRun& stored) {
   for (const std::size_t mark : run.marks) moved[mark] = true;
   if (stored.undo) {
     for (const std::size_t mark : stored.undo->marks) moved[mark] = true;
-  } else if (run.planned && !run.done) {
+  } else if (!run.done) {
     for (std::size_t i = 0; i < run.entries.size(); ++i) {
       const JournalEntry& entry = run.entries[i];
       if (moved[i] || !entry.identity) continue;
       const auto found = Examine(calls, entry.to);
-      moved[i] = found && IsRecordedFile(*entry.identity, *found);
+      moved[i] = found && IsRecordedFile(calls, entry, entry.to, *found);
     }
   }
   return moved;
@@ -40,9 +43,9 @@ std::vector<bool> MovedEntries(SystemCalls& calls, const StoredRun& stored) {
 RunSummary Summarise(SystemCalls& calls, const StoredRun& stored, bool busy) {
   RunSummary summary;
   summary.number = stored.number;
-  summary.started_known = stored.run.has_header;
   summary.started = stored.run.started;
   summary.state = busy ? RunState::kBusy : StateOf(stored);
+  if (stored.undo && stored.undo->left) summary.left = *stored.undo->left;
   const std::vector<bool> moved = MovedEntries(calls, stored);
   std::set<std::string> folders;
   for (std::size_t i = 0; i < moved.size(); ++i) {
@@ -66,8 +69,9 @@ RunHistory ReadHistory(const JournalFolder& folder) {
   RunHistory history;
   auto opened = OpenJournalFolder(folder, false);
   if (!opened) {
-    const int err = opened.error().number;
-    if (err != ENOENT) history.defects.push_back(folder.path + ": cannot be read" + Because(err));
+    if (opened.error().system_error.number != ENOENT) {
+      history.defects.push_back(FaultText(folder.path, opened.error()));
+    }
     return history;
   }
   const OwnedFd dir = std::move(opened).value();

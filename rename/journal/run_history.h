@@ -16,14 +16,15 @@ enum class RunState {
   kInterrupted,  // the run was cut short, and can be undone
   kUndone,
   kUndoInterrupted,  // an undo was cut short; the next undo completes it
+  kPartlyUndone,     // an undo left files behind; the next undo tries them again
 };
 
 struct RunSummary {
   std::uint64_t number = 0;
-  bool started_known = false;  // false: cut short before its first line
   Timestamp started;
   std::size_t moved = 0;  // files the run moved, also those whose mark a crash lost
   RunState state = RunState::kEnded;
+  std::size_t left = 0;  // kPartlyUndone: the files that did not come back
   std::string folder;             // the folder of the first file moved, or planned
   std::size_t other_folders = 0;  // further folders the run's files were in
 };

@@ -33,8 +33,22 @@ void WriteEntries(SystemCalls& calls, const std::vector<PlannedMove>& plan, std:
   for (std::size_t i = begin; i < end; ++i) bytes += 96 + plan[i].from.size() + plan[i].to.size();
   lines.reserve(bytes);
   FolderExaminer examiner(calls);
+  std::string target_folder;
+  std::optional<TargetFolder> target;
   for (std::size_t i = begin; i < end; ++i) {
-    AppendEntry(lines, i, examiner.Examine(plan[i].from), plan[i].from, plan[i].to);
+    const auto identity = examiner.Examine(plan[i].from);
+    AppendEntry(lines, i, identity, plan[i].from, plan[i].to);
+    // Where the inode will not tell the file, its content does.
+    const std::string folder = SplitMovePath(plan[i].to).folder;
+    if (folder != target_folder) {
+      target_folder = folder;
+      target = ExamineTargetFolder(calls, plan[i].to);
+    }
+    if (identity && target && (target->device != identity->device || target->inodes_unreliable)) {
+      if (const auto checksum = ContentChecksum(calls, plan[i].from)) {
+        AppendChecksum(lines, i, *checksum);
+      }
+    }
   }
 }
 
@@ -73,6 +87,22 @@ std::uint64_t NextNumber(const JournalNames& names) {
   return last + 1;
 }
 
+// Gives the synced plan the next free number: another run started at the
+// same moment may have taken one meanwhile. EEXIST once the numbers are used
+// up, or after many taken ones.
+Result<std::string, SystemError> NameThePlan(SystemCalls& calls, int dir,
+                                             const std::string& temporary, std::uint64_t first) {
+  for (std::uint64_t number = first, tries = 0;
+       number <= kLastJournalNumber && tries < kMaxNameTries; ++number, ++tries) {
+    const std::string name = RunFileName(number);
+    const Status named =
+        RenameWithoutReplacing(calls, dir, temporary.c_str(), dir, name.c_str());
+    if (named) return name;
+    if (ErrorNumber(named) != EEXIST) return named.error();
+  }
+  return SystemError{EEXIST};
+}
+
 }  // namespace
 
 RunJournal::RunJournal(SystemCalls& calls, int fd) : writer_(calls, fd) {}
@@ -83,7 +113,10 @@ Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(
   SystemCalls& calls = folder.calls;
   auto opened = OpenJournalFolder(folder, true);
   if (!opened) {
-    return Reason{"the folder " + folder.path + " cannot be used" + Because(opened.error().number)};
+    const JournalFault& fault = opened.error();
+    if (!fault.distrust.empty()) return Reason{"the folder " + folder.path + " " + fault.distrust};
+    return Reason{"the folder " + folder.path + " cannot be used" +
+                  Because(fault.system_error.number)};
   }
   const OwnedFd dir = std::move(opened).value();
   const auto listed = ListJournals(calls, dir.get());
@@ -110,13 +143,13 @@ Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(
   calls.Flock(fd, LOCK_SH);
   Status written = journal->writer_.WriteNow(text);
   std::string name = temporary;
-  for (std::uint64_t number = NextNumber(names), tries = 0; written && tries < kMaxNameTries;
-       ++number, ++tries) {
-    // Another run may have taken the number meanwhile.
-    written = RenameWithoutReplacing(calls, dir.get(), temporary.c_str(), dir.get(),
-                                     RunFileName(number).c_str());
-    if (written) name = RunFileName(number);
-    if (ErrorNumber(written) != EEXIST) break;
+  if (written) {
+    auto named = NameThePlan(calls, dir.get(), temporary, NextNumber(names));
+    if (named) {
+      name = std::move(named).value();
+    } else {
+      written = named.error();
+    }
   }
   if (written) written = SyncFolder(calls, dir.get());
   if (!written) {

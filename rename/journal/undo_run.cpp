@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
 
 #include "rename/journal/file_identity.h"
 #include "rename/journal/journal_writer.h"
+#include "rename/journal/move_debris.h"
 #include "rename/files/owned_fd.h"
 
 namespace vellicor {
@@ -45,8 +47,15 @@ Result<std::unique_ptr<JournalWriter>, Reason> OpenUndoJournal(const JournalFold
     AppendUndoHeader(header, Now(), RunFileName(stored.number));
   }
   Status written;
-  if (resumed && calls.Ftruncate(fd, static_cast<off_t>(stored.undo->whole_length)) != 0) {
-    written = SystemError{errno};
+  if (resumed) {
+    // An undo that left files behind closed with "left": this one goes on in its place.
+    std::size_t length = stored.undo->whole_length;
+    if (stored.undo->left) {
+      std::string left_line;
+      AppendLeft(left_line, *stored.undo->left);
+      length -= left_line.size();
+    }
+    if (calls.Ftruncate(fd, static_cast<off_t>(length)) != 0) written = SystemError{errno};
   }
   if (written) written = writer->WriteNow(header);
   if (written) written = SyncFolder(calls, dir);
@@ -72,7 +81,14 @@ Result<MoveReport, UndoRefusal> TakeBack(const JournalFolder& folder, int dir,
   const std::vector<bool> restored_before =
       Flags(stored.undo ? stored.undo->marks : no_marks, entries);
   // After a crash a move may have happened whose mark never reached the disk.
-  const bool marks_may_be_missing = run.planned && !run.done;
+  const bool marks_may_be_missing = !run.done;
+  // What a move killed half-way left is cleared first, the file put back where it began.
+  for (std::size_t i = 0; i < entries; ++i) {
+    if (marks_may_be_missing) ClearMoveDebris(calls, run.entries[i], MoveDirection::kRun, run.started);
+    if (stored.undo && !restored_before[i]) {
+      ClearMoveDebris(calls, run.entries[i], MoveDirection::kUndo, stored.undo->started);
+    }
+  }
 
   MoveReport report;
   std::string mark;
@@ -92,7 +108,7 @@ Result<MoveReport, UndoRefusal> TakeBack(const JournalFolder& folder, int dir,
     // The very file is at its old path: it never left, or is back already.
     if (at_old && *at_old == moved) continue;
     const auto at_new = Examine(calls, entry.to);
-    if (at_new && IsRecordedFile(moved, *at_new)) {
+    if (at_new && IsRecordedFile(calls, entry, entry.to, *at_new)) {
       if (const Status back = files.MoveWithoutReplacing(entry.to, entry.from); !back) {
         fail(back.error().number);
         continue;
@@ -108,8 +124,16 @@ Result<MoveReport, UndoRefusal> TakeBack(const JournalFolder& folder, int dir,
     if (at_old && LooksLikeRecordedFile(moved, *at_old)) continue;
     fail();
   }
+  // Files still there that could not go back now: the next undo tries them again.
+  const auto left = static_cast<std::size_t>(
+      std::count_if(report.failures.begin(), report.failures.end(),
+                    [](const MoveFailure& failure) { return failure.system_error != 0; }));
   std::string closing;
-  AppendDone(closing, (stored.undo ? stored.undo->marks.size() : 0) + report.moved);
+  if (left > 0) {
+    AppendLeft(closing, left);
+  } else {
+    AppendDone(closing, (stored.undo ? stored.undo->marks.size() : 0) + report.moved);
+  }
   // A closing line that cannot be written leaves the undo looking cut short: the next undo
   // completes it, finding each file by its identity.
   (void)writer->Finish(closing);
@@ -122,9 +146,10 @@ Result<MoveReport, UndoRefusal> UndoLastRun(const JournalFolder& folder, FileSer
   SystemCalls& calls = folder.calls;
   auto opened = OpenJournalFolder(folder, false);
   if (!opened) {
-    const int err = opened.error().number;
-    if (err == ENOENT) return NothingToUndo("no run is recorded in " + folder.path);
-    return Refused(folder.path + ": cannot be read" + Because(err));
+    if (opened.error().system_error.number == ENOENT) {
+      return NothingToUndo("no run is recorded in " + folder.path);
+    }
+    return Refused(FaultText(folder.path, opened.error()));
   }
   const OwnedFd dir = std::move(opened).value();
   // One undo at a time: two would take back the same run.

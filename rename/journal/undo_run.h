@@ -22,7 +22,9 @@ struct UndoRefusal {
 // The report's moves are the files moved back by this undo; its failures, each file of the
 // run that is not at its old path again (from its new path to its old one). A journal that
 // cannot be read, or an undo journal that cannot be written, refuses the undo before
-// anything is moved. An undo cut short is completed by the next one.
+// anything is moved. An undo cut short is completed by the next one, and so is one that left
+// files behind that are still there (their old name taken, their folder read-only): the run
+// stays partly undone.
 Result<MoveReport, UndoRefusal> UndoLastRun(const JournalFolder& folder, FileServices& files);
 
 }  // namespace vellicor

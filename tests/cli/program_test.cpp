@@ -115,6 +115,57 @@ TEST_F(ProgramTest, FolderNamedInBytesThatAreNotUtf8IsListedAndRenamedByteForByt
   EXPECT_EQ(testing::FolderNames(odd), Texts{"Song.IT"});
 }
 
+TEST_F(ProgramTest, ControlBytesInRowsAreWrittenAsEscapesExceptWithNull) {
+  testing::TempFolder odd;
+  const std::string name = "x\x1b]0;owned\x07.it";
+  fixtures::WriteModule(odd / name, "Hi\x1b[2K\rTune\x7f");
+  const std::string source = odd / name;
+  const std::string target = odd / "Hi\x1b[2K\rTune\x7f.IT";
+  const std::string source_text = odd / "x\\x1b]0;owned\\x07.it";
+  const std::string target_text = odd / "Hi\\x1b[2K\\x0dTune\\x7f.IT";
+
+  const ProgramRun list = Vellicor({"--list", odd.Path()});
+  EXPECT_EQ(list.out, source_text + "\t" + target_text + "\n");
+  const ProgramRun raw = Vellicor({"--list", "--null", odd.Path()});
+  EXPECT_EQ(raw.out, source + '\0' + target + '\0');
+  // No name with a control byte is ever made: the move fails, and says so in escapes too.
+  const ProgramRun rename = Vellicor({"--rename", odd.Path()});
+  EXPECT_EQ(rename.outcome.exit_code, 1);
+  EXPECT_EQ(rename.out, list.out);
+  EXPECT_EQ(rename.err, "Error Converting " + source_text + " InTo " + target_text +
+                            "\n0 Files Renamed.\n");
+}
+
+TEST_F(ProgramTest, ARelativeFolderIsFoundAsTheSystemFindsIt) {
+  // link/../mods is the folder beside the link's target, as ls and cd -P see it.
+  const std::string f = folder_.Path();
+  for (const char* made : {"/deep", "/deep/inner", "/deep/mods", "/mods"}) {
+    ASSERT_EQ(::mkdir((f + made).c_str(), 0755), 0);
+  }
+  fixtures::WriteModule(f + "/deep/mods/x.it", "Deep");
+  fixtures::WriteModule(f + "/mods/y.it", "Shallow");
+  ASSERT_EQ(::symlink((f + "/deep/inner").c_str(), (f + "/link").c_str()), 0);
+
+  const ProgramRun through_link =
+      RunProgram(VELLICOR_EXECUTABLE, {"--list", "link/../mods"},
+                 {"XDG_STATE_HOME=" + state_.Path()}, f);
+  EXPECT_EQ(through_link.outcome.exit_code, 0) << through_link.err;
+  EXPECT_EQ(through_link.out, f + "/deep/mods/x.it\t" + f + "/deep/mods/Deep.IT\n");
+
+  // A working folder that is gone leaves a relative FOLDER nowhere to be found.
+  for (const char* command : {"--list", "--rename"}) {
+    SCOPED_TRACE(command);
+    ASSERT_EQ(::mkdir((f + "/gone").c_str(), 0755), 0);
+    const ProgramRun gone = RunProgram(
+        "/bin/sh", {"-c", "cd \"$1\" && rmdir \"$1\" && exec \"$0\" \"$2\" tmp",
+                    VELLICOR_EXECUTABLE, f + "/gone", command},
+        {"XDG_STATE_HOME=" + state_.Path()});
+    EXPECT_EQ(gone.outcome.exit_code, 2);
+    EXPECT_EQ(gone.out, "");
+    EXPECT_EQ(gone.err, "vellicor: cannot open folder tmp: No such file or directory\n");
+  }
+}
+
 TEST_F(ProgramTest, RenameIsJournalledAndUndoTakesItBackWhole) {
   const std::string f = folder_.Path();
   fixtures::WriteModule(folder_ / "c.it", "Other");

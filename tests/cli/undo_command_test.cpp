@@ -45,7 +45,7 @@ TEST(UndoCommandTest, PrintsEachFileThatStaysAndTheCountAndExitsOneUnlessAllCame
   files.Make({"tab\there.it", "back\\slash.it", "c.it"});
   files.Run({"c.it"}, {"C.IT"});
   files.Run({"tab\there.it", "back\\slash.it"}, {"Tab.IT", "Back.IT"});
-  WriteFile(files.At("tab\there.it"), "a new file under the old name");
+  WriteFile(files.At("Tab.IT"), "changed since the run: not the file that was moved");
 
   const Printed first = Undo(state);
   EXPECT_EQ(first.out, "Error Converting " + files.At("Tab.IT") + " InTo " + files.Folder() +

@@ -86,9 +86,13 @@ TEST(JournalFormatTest, LinesAreAsDocumented) {
   EXPECT_EQ(ChecksummedLine("123456789"), "123456789\tcbf43926\n");
   std::string text;
   AppendEntry(text, 0, {FileIdentity{8, 9, 10, {11, 12}}, "/a\\b\tc\x01.it", "/A.IT"});
+  AppendEntry(text, 1, {FileIdentity{8, 7, 10, {11, 12}}, "/b.it", "/fat/B.IT", 0x0123abcdU});
   AppendMoved(text, 0);
+  AppendLeft(text, 2);
   EXPECT_EQ(text, ChecksummedLine("entry\t0\t8\t9\t10\t11.000000012\t/a\\\\b\\tc\\x01.it\t/A.IT") +
-                      ChecksummedLine("moved\t0"));
+                      ChecksummedLine("entry\t1\t8\t7\t10\t11.000000012\t/b.it\t/fat/B.IT") +
+                      ChecksummedLine("checksum\t1\t0123abcd") + ChecksummedLine("moved\t0") +
+                      ChecksummedLine("left\t2"));
 }
 
 TEST(JournalFormatTest, EveryCutReadsAsTheWholeLinesBeforeIt) {

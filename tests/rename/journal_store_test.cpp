@@ -49,7 +49,7 @@ TEST(JournalStoreTest, TheFolderAndItsMissingParentsAreMadePrivate) {
   ::chmod(base.Path().c_str(), 0755);
   const JournalFolder folder{RealSystemCalls(), base / "state/deeper/vellicor"};
   const auto made = OpenJournalFolder(folder, true);
-  ASSERT_TRUE(made.ok()) << std::strerror(made.error().number);
+  ASSERT_TRUE(made.ok()) << FaultText(folder.path, made.error());
   for (const char* path : {"state", "state/deeper", "state/deeper/vellicor"}) {
     EXPECT_EQ(ModeOf(base / path), 0700u) << path;
   }
@@ -63,7 +63,7 @@ TEST(JournalStoreTest, TheFolderAndItsMissingParentsAreMadePrivate) {
   const JournalFolder elsewhere{RealSystemCalls(), base / "not-made"};
   const auto missing = OpenJournalFolder(elsewhere, false);
   ASSERT_FALSE(missing.ok());
-  EXPECT_EQ(missing.error().number, ENOENT);
+  EXPECT_EQ(missing.error().system_error.number, ENOENT);
   EXPECT_FALSE(testing::Exists(elsewhere.path));
 }
 

@@ -216,5 +216,23 @@ TEST_F(RunJournalTest, EachRunHasItsOwnJournalAndTheOldestGo) {
   EXPECT_EQ(ReadJournalFile(JournalPath(kKeptRuns + 2)).entries.front().to, At("a.it"));
 }
 
+TEST_F(RunJournalTest, RunsStartedTogetherEachGetAJournalOfTheirOwn) {
+  MakeFiles({"a.it", "b.it"});
+  // Another run that listed the folder at the same moment names its plan first, twice over.
+  int taken = 0;
+  calls.renameat2 = [&](int old_dir, const char* old_name, int new_dir, const char* new_name,
+                        unsigned flags) {
+    if (taken < 2 && std::string_view(new_name).ends_with(".run")) {
+      ++taken;
+      WriteFile(journals.path + "/" + new_name, "another run's plan");
+    }
+    return calls.real().Renameat2(old_dir, old_name, new_dir, new_name, flags);
+  };
+  EXPECT_EQ(Run({"a.it", "b.it"}, {"A.IT", "B.IT"}, &journals), Rows{"2 Files Renamed."});
+  EXPECT_EQ(FolderNames(journals.path),
+            (Rows{RunFileName(1), RunFileName(2), RunFileName(3)}));
+  EXPECT_EQ(ReadJournalFile(JournalPath(3)).marks, (std::vector<std::size_t>{0, 1}));
+}
+
 }  // namespace
 }  // namespace vellicor

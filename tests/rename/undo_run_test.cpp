@@ -9,6 +9,8 @@
 #include <cstring>
 
 #include "rename/files/owned_fd.h"
+#include "rename/job/in_memory_job.h"
+#include "tests/rename/correction_phase.h"
 #include "tests/rename/journal_files.h"
 #include "tests/rename/moving_files.h"
 #include "tests/rename/run_files.h"
@@ -85,8 +87,84 @@ TEST(UndoRunTest, AFileThatIsNotTheOneMovedIsReportedAndTheOthersComeBack) {
   EXPECT_EQ(FolderNames(files.Folder()), (Rows{"A.IT", "B.IT", "D.IT", "d.it", "e.it"}));
   EXPECT_EQ(ReadFile(files.At("d.it")), "a new file under the old name");
   EXPECT_EQ(ReadFile(files.At("e.it")), "content of e.it");
-  // The run counts as undone: the next undo does not try again.
+  // d.it's file is still there: the run stays partly undone until it can go back too.
+  std::filesystem::remove(files.At("d.it"));
+  const auto again = files.Undo();
+  EXPECT_EQ(again.restored, 1u);
+  EXPECT_EQ(again.failed.size(), 3u) << "A.IT, B.IT and C.IT are still not the files moved";
+  EXPECT_EQ(ReadFile(files.At("d.it")), "content of d.it");
   EXPECT_EQ(files.Undo().state, UndoState::kNothingToUndo);
+}
+
+// Two modules of one size and one modification time, whose new names the user swapped by hand.
+TEST(UndoRunTest, FilesOfOneSizeAndTimeSwappedByHandAreNeverTakenForEachOther) {
+  testing::TempFolder other("/dev/shm");
+  const struct {
+    const char* what;
+    bool onto_other_file_system;
+    bool remounted;  // the disk seen again under another device number
+  } cases[] = {
+      {"in their folder, after the disk was mounted again", false, true},
+      {"moved onto another file system", true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunFiles files;
+    files.Make({"a.it", "b.it"});
+    const struct timespec one_time[2] = {{1'600'000'000, 0}, {1'600'000'000, 0}};
+    for (const char* name : {"a.it", "b.it"}) {
+      ASSERT_EQ(::utimensat(AT_FDCWD, files.At(name).c_str(), one_time, 0), 0);
+    }
+    const std::string to_a = c.onto_other_file_system ? other / "A.IT" : files.At("A.IT");
+    const std::string to_b = c.onto_other_file_system ? other / "B.IT" : files.At("B.IT");
+    files.Run({"a.it", "b.it"}, {to_a, to_b});
+    ASSERT_EQ(::rename(to_a.c_str(), (to_a + ".swap").c_str()), 0);
+    ASSERT_EQ(::rename(to_b.c_str(), to_a.c_str()), 0);
+    ASSERT_EQ(::rename((to_a + ".swap").c_str(), to_b.c_str()), 0);
+    if (c.remounted) {
+      const std::string path = files.JournalPath(RunFileName(1));
+      Journal run = testing::ReadJournalFile(path);
+      for (JournalEntry& entry : run.entries) ++entry.identity->device;
+      WriteFile(path, WriteJournal(run), 0600);
+    }
+
+    const auto undo = files.Undo();
+    EXPECT_EQ(undo.restored, 0u);
+    EXPECT_EQ(undo.failed, (Failures{{to_b, files.At("b.it")}, {to_a, files.At("a.it")}}));
+    EXPECT_TRUE(testing::Exists(to_a) && ReadFile(to_a) == "content of b.it");
+    EXPECT_TRUE(testing::Exists(to_b) && ReadFile(to_b) == "content of a.it");
+    std::filesystem::remove(other / "A.IT");
+    std::filesystem::remove(other / "B.IT");
+  }
+}
+
+TEST(UndoRunTest, ANameTypedWithoutAFolderStaysInTheFilesFolderAndIsUndoneFromAnywhere) {
+  RunFiles files;
+  files.Make({"a.it"});
+  testing::TempFolder elsewhere;
+  {
+    // The run from another working folder than the file's.
+    const OwnedFd back(RealSystemCalls(), ::open(".", O_RDONLY | O_DIRECTORY));
+    ASSERT_EQ(::chdir(elsewhere.Path().c_str()), 0);
+    InMemoryJob job(SystemFileServices(), &files.Journals());
+    testing::EnterCorrectionPhase(job, {files.At("a.it")}, {files.At("a.it")});
+    testing::SelectFirstNewName(job);
+    job.SetCorrectionText("Theme Chip.IT");
+    ApplyCorrection(job);
+    const MoveReport report = RenameAll(job);
+    EXPECT_EQ(report.moved, 1u);
+    ASSERT_EQ(::fchdir(back.get()), 0);
+    EXPECT_EQ(job.Notices(), Rows{"1 Files Renamed."});
+  }
+  EXPECT_EQ(FolderNames(files.Folder()), Rows{"Theme Chip.IT"});
+  EXPECT_EQ(FolderNames(elsewhere.Path()), Rows{});
+  const Journal run = testing::ReadJournalFile(files.JournalPath(RunFileName(1)));
+  EXPECT_EQ(run.entries.at(0).to, files.At("Theme Chip.IT"));
+
+  const auto undo = files.Undo();
+  EXPECT_TRUE(undo.failed.empty());
+  EXPECT_EQ(undo.state, UndoState::kUndone);
+  EXPECT_EQ(ReadFile(files.At("a.it")), "content of a.it");
 }
 
 TEST(UndoRunTest, AFileMovedOntoAnotherFileSystemIsKnownByItsSizeAndTime) {

@@ -144,6 +144,23 @@ std::unique_ptr<ScopedMount> ScopedMount::Exfat(const std::string& scratch, cons
   return std::unique_ptr<ScopedMount>(new ScopedMount(at, device));
 }
 
+std::unique_ptr<ScopedMount> ScopedMount::Vfat(const std::string& scratch, const std::string& at,
+                                               std::string& why_not) {
+  if (!MayMountFuse(why_not)) return nullptr;
+  const std::string image = scratch + "/vfat.img";
+  if (!MakeImage(image, why_not)) return nullptr;
+  if (Run({"mkfs.vfat", image}) != 0) {
+    why_not = "mkfs.vfat failed or is not installed (package dosfstools)";
+    return nullptr;
+  }
+  // rw+: read and write; fusefat mounts read-only without it.
+  if (Run({"fusefat", "-o", "rw+", image, at}) != 0) {
+    why_not = "fusefat failed or is not installed (package fusefat)";
+    return nullptr;
+  }
+  return std::unique_ptr<ScopedMount>(new ScopedMount(at, ""));
+}
+
 ScopedMount::~ScopedMount() {
   ::umount2(at_.c_str(), 0);
   // A FUSE daemon ends soon after its file system is unmounted.

@@ -27,6 +27,10 @@ class ScopedMount {
   // links, no rename flags.
   static std::unique_ptr<ScopedMount> Exfat(const std::string& scratch, const std::string& at,
                                             std::string& why_not);
+  // FAT through fusefat on an image (the kernels here have no vfat): case-insensitive, no
+  // hard links, no rename flags, no unnamed files, times kept to two seconds.
+  static std::unique_ptr<ScopedMount> Vfat(const std::string& scratch, const std::string& at,
+                                           std::string& why_not);
 
   ScopedMount(const ScopedMount&) = delete;
   ScopedMount& operator=(const ScopedMount&) = delete;

@@ -1,0 +1,111 @@
+#include "rename/journal/move_debris.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <vector>
+
+#include "rename/files/move_path.h"
+#include "rename/files/no_replace_rename.h"
+#include "rename/files/owned_fd.h"
+#include "rename/journal/file_identity.h"
+#include "rename/journal/journal_store.h"
+
+namespace vellicor {
+
+namespace {
+
+constexpr std::int64_t kCoarsestTimeStep = 2;  // seconds, as FAT rounds them down
+
+std::string Joined(const std::string& folder, const std::string& name) {
+  return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+bool IsEmptyFile(SystemCalls& calls, const std::string& path) {
+  struct stat status {};
+  return calls.Fstatat(AT_FDCWD, path.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+         S_ISREG(status.st_mode) && status.st_size == 0;
+}
+
+// An empty file made at or after `started` (FAT rounds its times down by up to two seconds).
+bool IsOurPlaceholder(SystemCalls& calls, const std::string& path, Timestamp started) {
+  const auto found = Examine(calls, path);
+  return found && found->size == 0 && IsEmptyFile(calls, path) &&
+         found->modified.seconds >= started.seconds - kCoarsestTimeStep;
+}
+
+}  // namespace
+
+void ClearMoveDebris(SystemCalls& calls, const JournalEntry& entry, MoveDirection direction,
+                     Timestamp started) {
+  if (!entry.identity || entry.identity->size == 0) return;
+  const bool back = direction == MoveDirection::kUndo;
+  const std::string& source = back ? entry.to : entry.from;
+  const std::string& target = back ? entry.from : entry.to;
+  const MovePath to = SplitMovePath(target);
+  if (to.name.empty()) return;
+  const std::string temporary = Joined(to.folder, TemporaryNameFor(to.name));
+  const auto is_the_file = [&](const std::string& path) {
+    const auto found = Examine(calls, path);
+    return found && IsRecordedFile(calls, entry, path, *found);
+  };
+
+  if (const auto at_temporary = Examine(calls, temporary)) {
+    if (is_the_file(source) || at_temporary->size == 0) {
+      // A copy, whole or not, or the placeholder of a first step: the file never left.
+      calls.Unlinkat(AT_FDCWD, temporary.c_str(), 0);
+    } else if (is_the_file(temporary)) {
+      // Half-way through a change of letter case: back under the name it had.
+      if (IsOurPlaceholder(calls, target, started)) calls.Unlinkat(AT_FDCWD, target.c_str(), 0);
+      const MovePath from = SplitMovePath(source);
+      const std::string hidden = TemporaryNameFor(to.name);
+      OwnedFd folder(calls, calls.Openat(AT_FDCWD, to.folder.c_str(),
+                                         O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+      if (folder.valid() && from.folder == to.folder) {
+        (void)RenameWithoutReplacing(calls, folder.get(), hidden.c_str(), folder.get(),
+                                     from.name.c_str());
+      }
+    }
+  }
+  if (!is_the_file(source)) return;
+  // The file is where the move began: anything of ours under the target's name goes.
+  if (IsOurPlaceholder(calls, target, started)) {
+    calls.Unlinkat(AT_FDCWD, target.c_str(), 0);
+    return;
+  }
+  // A copy published onto another file system before its source was removed.
+  const auto at_source = Examine(calls, source);
+  const auto at_target = Examine(calls, target);
+  if (at_source && at_target && at_target->device != at_source->device &&
+      LooksLikeRecordedFile(*at_source, *at_target) &&
+      ContentChecksum(calls, target) == ContentChecksum(calls, source)) {
+    calls.Unlinkat(AT_FDCWD, target.c_str(), 0);
+  }
+}
+
+void ClearDebrisOfLastRun(const JournalFolder& folder) {
+  SystemCalls& calls = folder.calls;
+  const auto opened = OpenJournalFolder(folder, false);
+  if (!opened) return;
+  const int dir = opened.value().get();
+  const auto listed = ListJournals(calls, dir);
+  if (!listed || listed.value().runs.empty()) return;
+  int run_fd = -1;
+  const auto loaded = LoadRun(folder, dir, listed.value().runs.back(), &run_fd);
+  const OwnedFd run(calls, run_fd);
+  if (!loaded || calls.Flock(run.get(), LOCK_EX | LOCK_NB) != 0) return;
+  const StoredRun& stored = loaded.value();
+  std::vector<bool> restored(stored.run.entries.size(), false);
+  if (stored.undo) {
+    for (const std::size_t mark : stored.undo->marks) restored[mark] = true;
+  }
+  for (std::size_t i = 0; i < stored.run.entries.size(); ++i) {
+    const JournalEntry& entry = stored.run.entries[i];
+    if (!stored.run.done) ClearMoveDebris(calls, entry, MoveDirection::kRun, stored.run.started);
+    if (stored.undo && !stored.undo->done && !restored[i]) {
+      ClearMoveDebris(calls, entry, MoveDirection::kUndo, stored.undo->started);
+    }
+  }
+}
+
+}  // namespace vellicor

@@ -1,0 +1,171 @@
+// Runs killed at random moments on FAT and exFAT through FUSE, where a move has neither the
+// no-replace flag nor hard links nor unnamed files, so it goes through placeholders and
+// hidden temporaries: undo afterwards must bring back every file, byte for byte and under
+// its own name, and leave nothing else in the folder.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <fstream>
+#include <random>
+
+#include "rename/files/posix_move.h"
+#include "rename/job/in_memory_job.h"
+#include "rename/journal/undo_run.h"
+#include "tests/rename/correction_phase.h"
+#include "tests/rename/moving_files.h"
+#include "tests/support/child_process.h"
+#include "tests/support/file_tree.h"
+#include "tests/support/scoped_mount.h"
+#include "tests/support/temp_folder.h"
+
+namespace vellicor {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+constexpr int kKills = 50;
+
+// The real calls, counted; the process dies at the call numbered kill_at (counting from 1;
+// 0: never).
+class DyingCalls final : public SystemCalls {
+ public:
+  long kill_at = 0;
+  long made = 0;
+
+  int Renameat2(int od, const char* o, int nd, const char* n, unsigned f) override {
+    Tick();
+    return SystemCalls::Renameat2(od, o, nd, n, f);
+  }
+  int Renameat(int od, const char* o, int nd, const char* n) override {
+    Tick();
+    return SystemCalls::Renameat(od, o, nd, n);
+  }
+  int Linkat(int od, const char* o, int nd, const char* n, int f) override {
+    Tick();
+    return SystemCalls::Linkat(od, o, nd, n, f);
+  }
+  int Unlinkat(int dir, const char* name, int flags) override {
+    Tick();
+    return SystemCalls::Unlinkat(dir, name, flags);
+  }
+  int Openat(int dir, const char* name, int flags, mode_t mode) override {
+    Tick();
+    return SystemCalls::Openat(dir, name, flags, mode);
+  }
+  ssize_t Write(int fd, const void* from, size_t size) override {
+    Tick();
+    return SystemCalls::Write(fd, from, size);
+  }
+  int Fsync(int fd) override {
+    Tick();
+    return SystemCalls::Fsync(fd);
+  }
+
+ private:
+  // The journal syncs its marks on a thread of its own: the count is shared.
+  void Tick() {
+    if (__atomic_add_fetch(&made, 1, __ATOMIC_SEQ_CST) == kill_at) ::raise(SIGKILL);
+  }
+};
+
+// The move over the counted calls.
+class DyingFiles final : public testing::MovingFiles {
+ public:
+  explicit DyingFiles(SystemCalls& calls) : calls_(calls) {}
+  Status MoveWithoutReplacing(const std::string& from, const std::string& to) override {
+    return vellicor::MoveWithoutReplacing(calls_, from, to);
+  }
+
+ private:
+  SystemCalls& calls_;
+};
+
+// Case-only renames beside ordinary ones, as Generate List makes them.
+const Rows kSources = {"a.it", "tune.it", "b.it", "c.it", "d.it", "Song.it"};
+const Rows kNewNames = {"A.IT", "TUNE.IT", "Song 0120.IT", "Other.IT", "D.it", "SONG.IT"};
+
+class FatKillTest : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    std::string why_not;
+    mount_ = GetParam() ? testing::ScopedMount::Exfat(scratch_.Path(), at_.Path(), why_not)
+                        : testing::ScopedMount::Vfat(scratch_.Path(), at_.Path(), why_not);
+    if (mount_ == nullptr) GTEST_SKIP() << why_not;
+  }
+
+  // A fresh folder of module files on the mounted file system.
+  std::string FreshFolder(int trial) {
+    const std::string folder = at_ / ("trial" + std::to_string(trial));
+    std::filesystem::create_directory(folder);
+    // FAT keeps no modes: written without setting one.
+    for (const std::string& name : kSources) {
+      std::ofstream(folder + "/" + name) << "content of " << name << std::string(100, '.');
+    }
+    return folder;
+  }
+
+  // The run over the folder, dying at the call numbered kill_at; gives the calls it made.
+  long RunDying(const std::string& folder, const JournalFolder& journals, long kill_at) {
+    DyingCalls calls;
+    calls.kill_at = kill_at;
+    const JournalFolder dying{calls, journals.path};
+    DyingFiles files(calls);
+    InMemoryJob job(files, &dying);
+    Rows sources, new_names;
+    for (std::size_t i = 0; i < kSources.size(); ++i) {
+      sources.push_back(folder + "/" + kSources[i]);
+      new_names.push_back(folder + "/" + kNewNames[i]);
+    }
+    testing::EnterCorrectionPhase(job, sources, new_names);
+    (void)RenameAll(job);
+    return calls.made;
+  }
+
+  testing::TempFolder scratch_;
+  testing::TempFolder at_;
+  testing::TempFolder state_;
+  std::unique_ptr<testing::ScopedMount> mount_;
+};
+
+TEST_P(FatKillTest, UndoAfterARandomKillBringsEveryFileBackAndLeavesNothingElse) {
+  const JournalFolder journals{RealSystemCalls(), state_ / "vellicor"};
+  // A whole run first, to know how many calls a run makes.
+  const std::string counted = FreshFolder(0);
+  const long calls = RunDying(counted, journals, 0);
+  ASSERT_GT(calls, 0);
+  ASSERT_TRUE(UndoLastRun(journals, SystemFileServices()));
+
+  std::mt19937 random(GetParam() ? 15 : 51);
+  int debris = 0;
+  for (int trial = 1; trial <= kKills; ++trial) {
+    const long kill_at = std::uniform_int_distribution<long>(1, calls)(random);
+    SCOPED_TRACE("trial " + std::to_string(trial) + ", killed at call " + std::to_string(kill_at));
+    const std::string folder = FreshFolder(trial);
+    const testing::FolderState before = testing::StateOf(folder);
+    const auto died = testing::RunInChild([&] {
+      RunDying(folder, journals, kill_at);
+      return 0;
+    });
+    // A run may make fewer calls than the counted one (a sync its thread did not need): then
+    // it ended before its kill point, and undo takes back a whole run.
+    if (!died.exited && testing::FolderNames(folder).size() != kSources.size()) ++debris;
+
+    const auto undo = UndoLastRun(journals, SystemFileServices());
+    if (undo) {
+      EXPECT_TRUE(undo.value().failures.empty());
+    } else {
+      EXPECT_EQ(undo.error().kind, UndoRefusal::Kind::kNothingToUndo) << undo.error().why;
+    }
+    EXPECT_EQ(testing::StateOf(folder), before);
+    EXPECT_EQ(testing::FolderNames(folder).size(), kSources.size())
+        << "something was left beside the modules";
+  }
+  std::printf("%d of %d kills left something beside the modules before the undo\n", debris,
+              kKills);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileSystems, FatKillTest, ::testing::Values(true, false),
+                         [](const auto& param) { return param.param ? "ExfatFuse" : "Fusefat"; });
+
+}  // namespace
+}  // namespace vellicor
