@@ -81,7 +81,9 @@ TEST(TitleTextTest, BytesBelow0x80StayAsTheyAreControlBytesAmongThem) {
 // and no characters from 0x80 to 0x9F.
 TEST(TitleTextTest, AmigaSetIsLatin1WithADashAndNothingBelow0xA0) {
   for (int byte = 0x80; byte <= 0xFF; ++byte) {
-    const char32_t expected = byte < 0xA0 ? 0xFFFD : byte == 0xAD ? 0x2013 : byte;
+    const char32_t expected = byte < 0xA0    ? U'\uFFFD'
+                              : byte == 0xAD ? U'\u2013'
+                                             : static_cast<char32_t>(byte);
     std::string utf8;
     AppendUtf8(utf8, expected);
     EXPECT_EQ(TitleAsUtf8(std::string(1, static_cast<char>(byte)), TitleCharset::kAmiga), utf8)
