@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
-#include <variant>
 
 #include "rename/base/errors.h"
 #include "rename/titles/title_text.h"
