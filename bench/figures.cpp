@@ -44,11 +44,11 @@ int RunFigures(const char* program, int argc, char** argv, const std::vector<Fig
             if (figure->formats == formats) on_these.push_back(figure);
           }
           if (on_these.empty()) continue;
-          const FixtureFolder folder(
-              base, files,
-              volume ? std::function<void()>([&volume] { volume->Remount(); })
-                     : std::function<void()>(),
-              formats);
+          const FixtureFolder folder(base, files,
+                                     volume
+                                         ? std::function<void()>([&volume] { volume->Remount(); })
+                                         : std::function<void()>(),
+                                     formats);
           for (const Figure* figure : on_these) {
             report.Add(figure->name, place.name, files, figure->compare(folder, RoundsFor(files)));
           }

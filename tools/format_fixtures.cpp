@@ -34,19 +34,19 @@ std::string XmBytes(std::string_view title_field, std::string_view tracker_name)
   AppendWord(out, 0x0104);  // format version
   const std::size_t header_start = out.size();
   AppendLong(out, kHeaderSize);
-  AppendWord(out, 1);    // orders
-  AppendWord(out, 0);    // restart position
-  AppendWord(out, 4);    // channels
-  AppendWord(out, 1);    // patterns
-  AppendWord(out, 0);    // instruments
-  AppendWord(out, 1);    // flags: linear slides
-  AppendWord(out, 6);    // speed
-  AppendWord(out, 125);  // tempo
+  AppendWord(out, 1);                            // orders
+  AppendWord(out, 0);                            // restart position
+  AppendWord(out, 4);                            // channels
+  AppendWord(out, 1);                            // patterns
+  AppendWord(out, 0);                            // instruments
+  AppendWord(out, 1);                            // flags: linear slides
+  AppendWord(out, 6);                            // speed
+  AppendWord(out, 125);                          // tempo
   out.resize(header_start + kHeaderSize, '\0');  // the order table: pattern 0
-  AppendLong(out, 9);    // pattern header size
-  AppendByte(out, 0);    // packing
-  AppendWord(out, 64);   // rows
-  AppendWord(out, 0);    // packed data: none, so every row is empty
+  AppendLong(out, 9);                            // pattern header size
+  AppendByte(out, 0);                            // packing
+  AppendWord(out, 64);                           // rows
+  AppendWord(out, 0);                            // packed data: none, so every row is empty
   return out;
 }
 
@@ -90,15 +90,15 @@ std::string ModBytes(std::string_view title_field, std::string_view tag) {
   constexpr std::size_t kPatternBytes = 64 * 4 * 4;  // rows, channels, bytes per note
   std::string out = Field(title_field, kModTitleLength, "MOD title");
   for (int sample = 0; sample < kSamples; ++sample) {
-    out.append(22, '\0');  // name
+    out.append(22, '\0');         // name
     AppendBigEndianWord(out, 0);  // length in words
     AppendByte(out, 0);           // finetune
     AppendByte(out, 0);           // volume
     AppendBigEndianWord(out, 0);  // loop start
     AppendBigEndianWord(out, 1);  // loop length: no loop
   }
-  AppendByte(out, 1);    // orders
-  AppendByte(out, 127);  // restart byte, as ProTracker writes it
+  AppendByte(out, 1);     // orders
+  AppendByte(out, 127);   // restart byte, as ProTracker writes it
   out.append(128, '\0');  // the order table: pattern 0
   out += Field(tag, kModTagLength, "MOD tag");
   out.append(kPatternBytes, '\0');
@@ -108,13 +108,14 @@ std::string ModBytes(std::string_view title_field, std::string_view tag) {
 std::string MptmBytes(std::string_view title_field, std::uint32_t openmpt_version) {
   constexpr std::uint16_t kFormatVersion = 0x0891;
   constexpr std::uint16_t kCompatibleWith = 0x0888;
-  constexpr std::size_t kLowestChunkAt = 0x100;  // the chunk's pointer must not point into the header
+  constexpr std::size_t kLowestChunkAt =
+      0x100;  // the chunk's pointer must not point into the header
   std::string out = ItHeaderBytes(title_field, {kFormatVersion, kCompatibleWith}, 1);
   const std::size_t sample_header_at = out.size() + 4;
   AppendLong(out, static_cast<std::uint32_t>(sample_header_at));
   const std::size_t sample_data_at = sample_header_at + 80;
   out += "IMPS";
-  out.append(12, '\0');   // file name
+  out.append(12, '\0');  // file name
   AppendByte(out, 0);
   AppendByte(out, 64);    // global volume
   AppendByte(out, 1);     // flags: a sample
@@ -129,8 +130,8 @@ std::string MptmBytes(std::string_view title_field, std::uint32_t openmpt_versio
   AppendLong(out, 0);     // sustain loop start
   AppendLong(out, 0);     // sustain loop end
   AppendLong(out, static_cast<std::uint32_t>(sample_data_at));
-  AppendLong(out, 0);     // vibrato
-  AppendByte(out, 0);     // the sample's one byte
+  AppendLong(out, 0);  // vibrato
+  AppendByte(out, 0);  // the sample's one byte
   // OpenMPT's song extensions follow the sample data: here only the version
   // that saved the file, its code stored byte-reversed.
   out += "STPM";

@@ -83,7 +83,8 @@ std::optional<std::string> FileBytes(std::string_view format, std::string_view t
     if (!version) return std::nullopt;
     return fixtures::ModuleBytes(title, *version);
   }
-  if (format == "xm") return fixtures::XmBytes(title, tracker.value_or(std::string(fixtures::kFastTrackerName)));
+  if (format == "xm")
+    return fixtures::XmBytes(title, tracker.value_or(std::string(fixtures::kFastTrackerName)));
   if (format == "s3m") {
     if (!tracker) return fixtures::S3mBytes(title);
     const auto version = DecodeVersion(*tracker);
@@ -127,8 +128,7 @@ int main(int argc, char** argv) {
       break;
     }
   }
-  if (format != "it" && format != "xm" && format != "s3m" && format != "mod" &&
-      format != "mptm") {
+  if (format != "it" && format != "xm" && format != "s3m" && format != "mod" && format != "mptm") {
     std::cerr << "vellicor-make-module: not a format: " << format << '\n';
     return kUsageError;
   }

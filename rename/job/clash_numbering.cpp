@@ -52,8 +52,7 @@ std::string ClashIndex::NumberedName(std::string_view stem, ModuleFormat format)
     const std::size_t root_hash = std::hash<std::string_view>{}(split.root);
     Row next_row = 0;  // rows before it have been compared already
     for (std::size_t count = split.count;; ++count) {
-      const Key& key =
-          table_[PlaceOf(split.root, count, format, HashOf(root_hash, count, format))];
+      const Key& key = table_[PlaceOf(split.root, count, format, HashOf(root_hash, count, format))];
       if (key.first_row == kNoRow) break;
       const Row match = FirstRowFrom(key, next_row);
       if (match == kNoRow) break;
@@ -95,8 +94,13 @@ void ClashIndex::AddRow(std::string_view row_text) {
       HashOf(std::hash<std::string_view>{}(split.root), split.count, ending->format);
   Key& key = table_[PlaceOf(split.root, split.count, ending->format, hash)];
   if (key.first_row == kNoRow) {
-    key = {hash,           roots_.size(), static_cast<std::uint32_t>(split.root.size()),
-           static_cast<std::uint32_t>(split.count), ending->format, row, kNoRow};
+    key = {hash,
+           roots_.size(),
+           static_cast<std::uint32_t>(split.root.size()),
+           static_cast<std::uint32_t>(split.count),
+           ending->format,
+           row,
+           kNoRow};
     roots_.append(split.root);
     ++keys_;
   } else if (key.more_rows == kNoRow) {

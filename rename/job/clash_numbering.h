@@ -49,8 +49,8 @@ class ClashIndex {
     std::uint32_t root_length = 0;
     std::uint32_t count = 0;
     ModuleFormat format = ModuleFormat::kIt;  // whose extension the text ends in
-    Row first_row = kNoRow;  // kNoRow: an empty place in the table
-    Row more_rows = kNoRow;  // index into more_rows_, or kNoRow
+    Row first_row = kNoRow;                   // kNoRow: an empty place in the table
+    Row more_rows = kNoRow;                   // index into more_rows_, or kNoRow
   };
 
   struct Split {

@@ -58,8 +58,20 @@ bool IsDigit(char c, char lowest = '0', char highest = '9') { return c >= lowest
 // has no tag, and too many other files look like it.
 bool IsModTag(std::string_view tag) {
   static constexpr std::array<std::string_view, 14> kTags = {
-      "M.K.", "M!K!", "M&K!", "N.T.", "FEST", "NSMS", "LARD", "PATT",
-      "OKTA", "OCTA", "CD61", "CD81", std::string_view("M\0\0\0", 4), std::string_view("8\0\0\0", 4),
+      "M.K.",
+      "M!K!",
+      "M&K!",
+      "N.T.",
+      "FEST",
+      "NSMS",
+      "LARD",
+      "PATT",
+      "OKTA",
+      "OCTA",
+      "CD61",
+      "CD81",
+      std::string_view("M\0\0\0", 4),
+      std::string_view("8\0\0\0", 4),
   };
   if (tag.size() != 4) return false;
   if (std::find(kTags.begin(), kTags.end(), tag) != kTags.end()) return true;
@@ -68,7 +80,8 @@ bool IsModTag(std::string_view tag) {
   if (head == "TDZ" && IsDigit(tag[3], '1', '9')) return true;
   if (head == "FA0" && IsDigit(tag[3], '4', '8')) return true;
   if (IsDigit(tag[0], '1', '9') && tag.substr(1) == "CHN") return true;
-  return IsDigit(tag[0], '1', '9') && IsDigit(tag[1]) && (tag.substr(2) == "CH" || tag.substr(2) == "CN");
+  return IsDigit(tag[0], '1', '9') && IsDigit(tag[1]) &&
+         (tag.substr(2) == "CH" || tag.substr(2) == "CN");
 }
 
 bool IsMod(const HeaderFields& header) { return IsModTag(header.Text(kModTagAt, 4)); }

@@ -98,8 +98,8 @@ TitleCharset CharsetOfItHeader(std::span<const std::byte> header) {
 
 std::string TitleAsUtf8(std::string_view title, TitleCharset charset) {
   const HighHalf& high = charset == TitleCharset::kWindows1252 ? kWindows1252
-                         : charset == TitleCharset::kAmiga      ? kAmiga
-                                                                : kCodePage437;
+                         : charset == TitleCharset::kAmiga     ? kAmiga
+                                                               : kCodePage437;
   std::string text;
   text.reserve(title.size() * 3);
   for (const char c : title) {

@@ -55,8 +55,8 @@ TEST_F(ModuleFileListTest, ListsOnlyVisibleRegularFilesMatchingTheMask) {
   ASSERT_EQ(::chmod((folder_ / "read-only.it").c_str(), 0444), 0);
 
   box_.SetFolder(folder_.Path());
-  EXPECT_EQ(AllRows(box_.Rows()), (Rows{"a.it", "B.IT", "c.It", "d.xm", "e.S3m", "f.MOD",
-                                        "g.mptm", "link.it", "read-only.it"}));
+  EXPECT_EQ(AllRows(box_.Rows()), (Rows{"a.it", "B.IT", "c.It", "d.xm", "e.S3m", "f.MOD", "g.mptm",
+                                        "link.it", "read-only.it"}));
 }
 
 TEST_F(ModuleFileListTest, NameThatIsNotUtf8IsKeptByteForByte) {

@@ -39,9 +39,8 @@ struct Coverage {
 // Mostly one format, so that names of one extension clash often, and the same
 // titles in others, which must never clash with them.
 ModuleFormat RandomFormat(std::mt19937& random) {
-  constexpr ModuleFormat kFormats[] = {ModuleFormat::kIt, ModuleFormat::kIt, ModuleFormat::kIt,
-                                       ModuleFormat::kXm, ModuleFormat::kMptm,
-                                       ModuleFormat::kMod};
+  constexpr ModuleFormat kFormats[] = {ModuleFormat::kIt, ModuleFormat::kIt,   ModuleFormat::kIt,
+                                       ModuleFormat::kXm, ModuleFormat::kMptm, ModuleFormat::kMod};
   return kFormats[random() % std::size(kFormats)];
 }
 
@@ -50,7 +49,7 @@ ModuleFormat RandomFormat(std::mt19937& random) {
 // long chains occur. Every generated name must be the literal scan's.
 void CheckRandomList(std::mt19937& random, int row_count, Coverage& coverage) {
   const std::vector<std::string> folders = {"/a/", "/b/", "/a2/", ""};
-  const std::vector<std::string> kept_endings = {".IT", "2.IT", ".it", "",     "IT",
+  const std::vector<std::string> kept_endings = {".IT", "2.IT", ".it",  "",     "IT",
                                                  "T",   ".XM",  "2.XM", ".MOD", ".MPTM"};
   ClashIndex index;
   std::vector<std::string> rows;

@@ -54,6 +54,8 @@ const TitleCase kTitleCases[] = {
      kAsWindows1252},
     {"MptmIsAlwaysWindows1252", MptmBytes(kHighBytes), ModuleFormat::kMptm, kAsWindows1252},
     {"MptmCutsItsZeros", MptmBytes("Tune"), ModuleFormat::kMptm, "Tune"},
+    {"MptmOfEarlyOpenMpt", "tpm." + MptmBytes(kHighBytes).substr(4), ModuleFormat::kMptm,
+     kAsWindows1252},
     // FastTracker 2 pads its title with spaces, ModPlug Tracker up to 1.16,
     // which wrote FastTracker's name, with zero bytes.
     {"XmFastTracker", XmBytes(kHighBytes + kSpaces), ModuleFormat::kXm, kAsCodePage437},
@@ -62,11 +64,10 @@ const TitleCase kTitleCases[] = {
     {"XmOpenMptVersionZero", XmBytes(kHighBytes, "OpenMPT 0"), ModuleFormat::kXm, kAsCodePage437},
     {"XmOpenMptVersionPartsKeepOneByte", XmBytes(kHighBytes, "OpenMPT 100"), ModuleFormat::kXm,
      kAsCodePage437},
-    {"XmOpenMptWithoutVersion", XmBytes(kHighBytes, "OpenMPT "), ModuleFormat::kXm,
-     kAsCodePage437},
+    {"XmOpenMptWithoutVersion", XmBytes(kHighBytes, "OpenMPT "), ModuleFormat::kXm, kAsCodePage437},
     {"XmMadTracker", XmBytes(kHighBytes, "MadTracker 2.0"), ModuleFormat::kXm, kAsWindows1252},
-    {"XmMadTrackerPaddedWithSpaces", XmBytes(kHighBytes, "MadTracker 2.0      "),
-     ModuleFormat::kXm, kAsCodePage437},
+    {"XmMadTrackerPaddedWithSpaces", XmBytes(kHighBytes, "MadTracker 2.0      "), ModuleFormat::kXm,
+     kAsCodePage437},
     {"XmOtherTracker", XmBytes(kHighBytes, kMilkyTracker), ModuleFormat::kXm, kAsCodePage437},
     {"XmZeroReadsAsSpace", XmBytes("Song\0Old"s, kMilkyTracker), ModuleFormat::kXm, "Song Old"},
     {"XmLeadingZeroReadsAsSpace", XmBytes("\0XY"s, kMilkyTracker), ModuleFormat::kXm, " XY"},
@@ -141,15 +142,15 @@ struct TagCase {
 // The tags players accept at byte 1080, at both ends of each range, and
 // neighbours they refuse.
 const TagCase kTagCases[] = {
-    {"M.K.", true},   {"M!K!", true},   {"M&K!", true},   {"N.T.", true},   {"FEST", true},
-    {"NSMS", true},   {"LARD", true},   {"PATT", true},   {"OKTA", true},   {"OCTA", true},
-    {"CD61", true},   {"CD81", true},   {"M\0\0\0"s, true}, {"8\0\0\0"s, true}, {"FLT4", true},
-    {"FLT9", true},   {"EXO4", true},   {"EXO9", true},   {"TDZ1", true},   {"TDZ9", true},
-    {"FA04", true},   {"FA08", true},   {"1CHN", true},   {"9CHN", true},   {"10CH", true},
-    {"99CH", true},   {"10CN", true},   {"99CN", true},   {"FLT3", false},  {"EXO3", false},
-    {"TDZ0", false},  {"FA03", false},  {"FA09", false},  {"0CHN", false},  {"09CH", false},
-    {"09CN", false},  {"CD71", false},  {"4\0\0\0"s, false}, {"M.K ", false}, {"m.k.", false},
-    {"ABCD", false},  {"8CH\0"s, false}, {"4CH ", false},  {"\0\0\0\0"s, false},
+    {"M.K.", true},  {"M!K!", true},    {"M&K!", true},      {"N.T.", true},       {"FEST", true},
+    {"NSMS", true},  {"LARD", true},    {"PATT", true},      {"OKTA", true},       {"OCTA", true},
+    {"CD61", true},  {"CD81", true},    {"M\0\0\0"s, true},  {"8\0\0\0"s, true},   {"FLT4", true},
+    {"FLT9", true},  {"EXO4", true},    {"EXO9", true},      {"TDZ1", true},       {"TDZ9", true},
+    {"FA04", true},  {"FA08", true},    {"1CHN", true},      {"9CHN", true},       {"10CH", true},
+    {"99CH", true},  {"10CN", true},    {"99CN", true},      {"FLT3", false},      {"EXO3", false},
+    {"TDZ0", false}, {"FA03", false},   {"FA09", false},     {"0CHN", false},      {"09CH", false},
+    {"09CN", false}, {"CD71", false},   {"4\0\0\0"s, false}, {"M.K ", false},      {"m.k.", false},
+    {"ABCD", false}, {"8CH\0"s, false}, {"4CH ", false},     {"\0\0\0\0"s, false},
 };
 
 TEST(ModuleSignatureTest, ModTagsAreThoseOfTheList) {
@@ -179,8 +180,7 @@ std::string PlayerProgram() {
 
 // Runs the player once over the files of the folder; gives what it shows, by
 // file name, of those it loads.
-std::map<std::string, PlayerView> PlayerViews(const std::string& program,
-                                              const std::string& folder,
+std::map<std::string, PlayerView> PlayerViews(const std::string& program, const std::string& folder,
                                               const std::vector<std::string>& names) {
   std::vector<std::string> arguments = {"--info"};
   arguments.insert(arguments.end(), names.begin(), names.end());
