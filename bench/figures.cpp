@@ -38,11 +38,20 @@ int RunFigures(const char* program, int argc, char** argv, const std::vector<Fig
         base = volume->MountPoint();
       }
       for (const int files : options.sizes) {
-        const FixtureFolder folder(base, files,
-                                   volume ? std::function<void()>([&volume] { volume->Remount(); })
-                                          : std::function<void()>());
-        for (const Figure* figure : here) {
-          report.Add(figure->name, place.name, files, figure->compare(folder, RoundsFor(files)));
+        for (const FolderFormats formats : {FolderFormats::kIt, FolderFormats::kEvery}) {
+          std::vector<const Figure*> on_these;
+          for (const Figure* figure : here) {
+            if (figure->formats == formats) on_these.push_back(figure);
+          }
+          if (on_these.empty()) continue;
+          const FixtureFolder folder(base, files,
+                                     volume
+                                         ? std::function<void()>([&volume] { volume->Remount(); })
+                                         : std::function<void()>(),
+                                     formats);
+          for (const Figure* figure : on_these) {
+            report.Add(figure->name, place.name, files, figure->compare(folder, RoundsFor(files)));
+          }
         }
       }
     }

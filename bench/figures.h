@@ -19,6 +19,8 @@ struct Figure {
   // Measured on the cold volume only, whose cache the folder drops before
   // every timed step; the others on the warm places only.
   bool cold = false;
+  // The modules of the folder it is measured on.
+  FolderFormats formats = FolderFormats::kIt;
 };
 
 // Measures each figure the options want on every place and size, then prints

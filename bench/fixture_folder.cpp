@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "tools/format_fixtures.h"
 #include "tools/module_fixture.h"
 
 namespace vellicor::bench {
@@ -12,16 +13,38 @@ std::string TitleOf(int index, int files) {
   return "Unique Song " + std::to_string(index);
 }
 
-FixtureFolder::FixtureFolder(const std::string& base, int files, std::function<void()> drop_cache)
+namespace {
+
+struct FormatFile {
+  const char* extension;
+  std::string (*bytes)(std::string_view title);
+};
+
+// In turn. The files that share a title lie a quarter of the folder apart, a
+// multiple of five for the sizes measured, so they are of one format and clash.
+constexpr FormatFile kEveryFormat[] = {
+    {"it", [](std::string_view title) { return fixtures::ModuleBytes(title); }},
+    {"xm", [](std::string_view title) { return fixtures::XmBytes(title); }},
+    {"s3m", [](std::string_view title) { return fixtures::S3mBytes(title); }},
+    {"mod", [](std::string_view title) { return fixtures::ModBytes(title); }},
+    {"mptm", [](std::string_view title) { return fixtures::MptmBytes(title); }},
+};
+
+}  // namespace
+
+FixtureFolder::FixtureFolder(const std::string& base, int files, std::function<void()> drop_cache,
+                             FolderFormats formats)
     : folder_(base), drop_cache_(std::move(drop_cache)) {
   names_.reserve(static_cast<std::size_t>(files));
   paths_.reserve(static_cast<std::size_t>(files));
+  const std::size_t kinds = formats == FolderFormats::kEvery ? std::size(kEveryFormat) : 1;
   for (int index = 0; index < files; ++index) {
+    const FormatFile& format = kEveryFormat[static_cast<std::size_t>(index) % kinds];
     char name[32];
-    std::snprintf(name, sizeof name, "tune%06d.it", index);
+    std::snprintf(name, sizeof name, "tune%06d.%s", index, format.extension);
     names_.emplace_back(name);
     paths_.push_back(folder_ / name);
-    fixtures::WriteModule(paths_.back(), TitleOf(index, files));
+    fixtures::WriteBytes(paths_.back(), format.bytes(TitleOf(index, files)));
   }
 }
 

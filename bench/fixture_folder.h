@@ -1,6 +1,7 @@
 // A folder of module files written by the fixture writer, removed afterwards.
-// Half the files share their song title with one other file, far apart in the
-// listing, so that Generate List numbers clashes over the whole run.
+// Half the files share their song title with one other file of the same
+// format, far apart in the listing, so that Generate List numbers clashes over
+// the whole run.
 #pragma once
 
 #include <functional>
@@ -11,12 +12,18 @@
 
 namespace vellicor::bench {
 
+enum class FolderFormats {
+  kIt,     // Impulse Tracker modules only
+  kEvery,  // IT, XM, S3M, MOD and MPTM modules in turn, a fifth of each
+};
+
 class FixtureFolder {
  public:
   // base: the folder to create it in, which decides the file system.
   // drop_cache: makes the system forget what it has cached of that file
   // system, where it can.
-  FixtureFolder(const std::string& base, int files, std::function<void()> drop_cache = {});
+  FixtureFolder(const std::string& base, int files, std::function<void()> drop_cache = {},
+                FolderFormats formats = FolderFormats::kIt);
 
   const std::string& Path() const { return folder_.Path(); }
   // The file names in byte order, as a plain listing gives them.

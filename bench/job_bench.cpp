@@ -118,6 +118,8 @@ int main(int argc, char** argv) {
   return RunFigures("vellicor_job_bench", argc, argv,
                     {{"add_job", CompareAdd},
                      {"generate_list_job", CompareGenerateList},
+                     // The same over a folder of every format, a fifth of each.
+                     {"generate_list_mixed_job", CompareGenerateList, false, FolderFormats::kEvery},
                      {"generate_list_parallel_job", CompareGenerateListParallel},
                      {"rename_all_job", CompareRenameAll},
                      {"rename_all_refused_job", CompareRenameAllRefused}});

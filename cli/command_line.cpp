@@ -18,9 +18,9 @@ constexpr char kHelpDescription[] = "Show this help and exit.";
 constexpr char kVersionDescription[] = "Show the version and exit.";
 
 constexpr char kAbout[] =
-    "Vellicor renames Impulse Tracker module files (*.it) after the song title in each "
-    "file's header, without ever replacing a file. Without a command it opens its window in "
-    "FOLDER, or in the current folder when none is given.";
+    "Vellicor renames tracker module files (*.it, *.xm, *.s3m, *.mod, *.mptm) after the song "
+    "title in each file's header, without ever replacing a file. Without a command it opens "
+    "its window in FOLDER, or in the current folder when none is given.";
 constexpr char kRows[] =
     "--list and --rename print one row per module file: its path, a tab, the new path and a "
     "line feed. A tab, a line feed or a backslash inside a path is written as \\t, \\n or "

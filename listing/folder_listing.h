@@ -11,7 +11,8 @@
 
 namespace vellicor::listing {
 
-// The module files: visible regular files matching "*.it", letter case ignored, sorted.
+// The module files: visible regular files ending in ".it", ".xm", ".s3m", ".mod" or ".mptm",
+// letter case ignored, sorted.
 std::vector<std::string> ListModuleFiles(const std::string& folder);
 
 // The visible subfolders, sorted by the same comparison.

@@ -5,10 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <string_view>
 
 #include "rename/base/errors.h"
+#include "rename/titles/module_format.h"
 
 namespace vellicor::listing {
 
@@ -81,16 +84,24 @@ std::vector<std::string> ReadNames(const std::string& folder,
   return names;
 }
 
-bool LowerAscii(char c, char lower) { return c == lower || c == lower - ('a' - 'A'); }
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EndsWithIgnoringCase(std::string_view name, std::string_view ending) {
+  if (name.size() < ending.size()) return false;
+  name.remove_prefix(name.size() - ending.size());
+  return std::equal(name.begin(), name.end(), ending.begin(),
+                    [](char a, char b) { return LowerAscii(a) == LowerAscii(b); });
+}
 
 }  // namespace
 
 void CheckFolder(const std::string& folder) { ::close(OpenFolder(folder)); }
 
 bool IsModuleFileName(const std::string& name) {
-  const std::size_t n = name.size();
-  return n >= 3 && name[n - 3] == '.' && LowerAscii(name[n - 2], 'i') &&
-         LowerAscii(name[n - 1], 't');
+  const auto formats = ModuleFormats();
+  return std::any_of(formats.begin(), formats.end(), [&name](const ModuleFormatRow& format) {
+    return EndsWithIgnoringCase(name, format.extension);
+  });
 }
 
 std::vector<std::string> ReadModuleFileNames(const std::string& folder) {

@@ -24,14 +24,15 @@ class FolderReadError : public FileReadError {
 // Throws FolderReadError unless the folder can be opened and entered, as the reads need.
 void CheckFolder(const std::string& folder);
 
-// Regular files (symbolic links to regular files included) whose names end in ".it",
-// letter case ignored. Unsorted.
+// Regular files (symbolic links to regular files included) whose names end in one of the
+// module formats' extensions (".it", ".xm", ".s3m", ".mod", ".mptm"), letter case ignored.
+// Unsorted.
 std::vector<std::string> ReadModuleFileNames(const std::string& folder);
 
 // Folders (symbolic links to folders included). Unsorted.
 std::vector<std::string> ReadSubfolderNames(const std::string& folder);
 
-// Whether `name` matches the module mask "*.it", letter case ignored.
+// Whether `name` ends in a module format's extension, letter case ignored.
 bool IsModuleFileName(const std::string& name);
 
 }  // namespace vellicor::listing

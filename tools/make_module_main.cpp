@@ -1,12 +1,17 @@
-// vellicor-make-module [--tracker CREATED:COMPATIBLE] FILE TITLE
-// vellicor-make-module [--tracker CREATED:COMPATIBLE] FILE --hex HEXBYTES
+// vellicor-make-module [--format FORMAT] [--tracker TRACKER] FILE TITLE
+// vellicor-make-module [--format FORMAT] [--tracker TRACKER] FILE --hex HEXBYTES
 //
-// Writes a valid Impulse Tracker module whose song-name field holds TITLE (its
-// bytes as given) or the bytes spelled by HEXBYTES (two hex digits per byte, so
-// zero bytes can be given too), padded with zero bytes to 26. --tracker sets the
-// header's "created with" and "compatible with" versions, each one to four hex
-// digits (5131:0888 for a file saved by an OpenMPT version); without it the file
-// says Impulse Tracker 2.14 saved it.
+// Writes a valid tracker module whose title field holds TITLE (its bytes as
+// given) or the bytes spelled by HEXBYTES (two hex digits per byte, so zero
+// bytes can be given too), padded with zero bytes to the field's length.
+// FORMAT is it (the default), xm, s3m, mod or mptm. TRACKER names the tracker
+// that saved the file, in the header fields each format has for it:
+//   it   CREATED:COMPATIBLE, versions of one to four hex digits (default 0214:0200,
+//        Impulse Tracker 2.14; 5131:0888 for a file saved by an OpenMPT version)
+//   xm   the tracker name field, at most 20 bytes (default "FastTracker v2.00   ")
+//   s3m  the version word, one to four hex digits (default 1320, Scream Tracker 3.20)
+//   mod  the tag at byte 1080, at most four bytes (default M.K.)
+//   mptm the OpenMPT version that saved it, one to eight hex digits (default 01300000)
 #include <cstdint>
 #include <exception>
 #include <iostream>
@@ -14,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "tools/format_fixtures.h"
 #include "tools/module_fixture.h"
 
 namespace {
@@ -39,18 +45,24 @@ std::optional<std::string> DecodeHex(std::string_view hex) {
   return bytes;
 }
 
-std::optional<std::uint16_t> DecodeVersion(std::string_view hex) {
-  if (hex.empty() || hex.size() > 4) return std::nullopt;
-  std::uint16_t value = 0;
+std::optional<std::uint32_t> DecodeNumber(std::string_view hex, std::size_t most_digits) {
+  if (hex.empty() || hex.size() > most_digits) return std::nullopt;
+  std::uint32_t value = 0;
   for (const char c : hex) {
     const int digit = HexDigit(c);
     if (digit < 0) return std::nullopt;
-    value = static_cast<std::uint16_t>(value * 16 + digit);
+    value = value * 16 + static_cast<std::uint32_t>(digit);
   }
   return value;
 }
 
-std::optional<vellicor::fixtures::TrackerVersion> DecodeTracker(std::string_view pair) {
+std::optional<std::uint16_t> DecodeVersion(std::string_view hex) {
+  const auto value = DecodeNumber(hex, 4);
+  if (!value) return std::nullopt;
+  return static_cast<std::uint16_t>(*value);
+}
+
+std::optional<vellicor::fixtures::TrackerVersion> DecodeItTracker(std::string_view pair) {
   const std::size_t colon = pair.find(':');
   if (colon == std::string_view::npos) return std::nullopt;
   const auto created = DecodeVersion(pair.substr(0, colon));
@@ -59,28 +71,66 @@ std::optional<vellicor::fixtures::TrackerVersion> DecodeTracker(std::string_view
   return vellicor::fixtures::TrackerVersion{*created, *compatible};
 }
 
+// The file's bytes for the format, title field and tracker (nullopt: the
+// format's default); nullopt when the tracker does not read as the format's.
+// Throws std::invalid_argument for a field that does not fit.
+std::optional<std::string> FileBytes(std::string_view format, std::string_view title,
+                                     const std::optional<std::string>& tracker) {
+  namespace fixtures = vellicor::fixtures;
+  if (format == "it") {
+    if (!tracker) return fixtures::ModuleBytes(title);
+    const auto version = DecodeItTracker(*tracker);
+    if (!version) return std::nullopt;
+    return fixtures::ModuleBytes(title, *version);
+  }
+  if (format == "xm")
+    return fixtures::XmBytes(title, tracker.value_or(std::string(fixtures::kFastTrackerName)));
+  if (format == "s3m") {
+    if (!tracker) return fixtures::S3mBytes(title);
+    const auto version = DecodeVersion(*tracker);
+    if (!version) return std::nullopt;
+    return fixtures::S3mBytes(title, *version);
+  }
+  if (format == "mod") return fixtures::ModBytes(title, tracker.value_or("M.K."));
+  if (!tracker) return fixtures::MptmBytes(title);
+  const auto version = DecodeNumber(*tracker, 8);
+  if (!version) return std::nullopt;
+  return fixtures::MptmBytes(title, *version);
+}
+
 int Usage() {
-  std::cerr << "usage: vellicor-make-module [--tracker CREATED:COMPATIBLE] FILE TITLE\n"
-               "       vellicor-make-module [--tracker CREATED:COMPATIBLE] FILE --hex HEXBYTES\n"
-               "TITLE is at most 26 bytes; HEXBYTES spells at most 26 bytes.\n"
-               "CREATED and COMPATIBLE are versions in hex digits (default 0214:0200).\n";
+  std::cerr << "usage: vellicor-make-module [--format FORMAT] [--tracker TRACKER] FILE TITLE\n"
+               "       vellicor-make-module [--format FORMAT] [--tracker TRACKER] FILE --hex "
+               "HEXBYTES\n"
+               "FORMAT: it (default), xm, s3m, mod or mptm. The title field holds at most\n"
+               "26 bytes (it, mptm), 20 (xm, mod) or 28 (s3m). TRACKER:\n"
+               "  it    CREATED:COMPATIBLE, hex versions (default 0214:0200)\n"
+               "  xm    the tracker name, at most 20 bytes (default \"FastTracker v2.00   \")\n"
+               "  s3m   the version word in hex (default 1320)\n"
+               "  mod   the tag, at most 4 bytes (default M.K.)\n"
+               "  mptm  the OpenMPT version in hex (default 01300000)\n";
   return kUsageError;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  vellicor::fixtures::TrackerVersion tracker;
+  std::string format = "it";
+  std::optional<std::string> tracker;
   int first = 1;
-  if (argc > 2 && std::string_view(argv[1]) == "--tracker") {
-    const auto decoded = DecodeTracker(argv[2]);
-    if (!decoded) {
-      std::cerr << "vellicor-make-module: not two hex versions joined by a colon: " << argv[2]
-                << '\n';
-      return kUsageError;
+  for (; first + 1 < argc; first += 2) {
+    const std::string_view option = argv[first];
+    if (option == "--format") {
+      format = argv[first + 1];
+    } else if (option == "--tracker") {
+      tracker = argv[first + 1];
+    } else {
+      break;
     }
-    tracker = *decoded;
-    first = 3;
+  }
+  if (format != "it" && format != "xm" && format != "s3m" && format != "mod" && format != "mptm") {
+    std::cerr << "vellicor-make-module: not a format: " << format << '\n';
+    return kUsageError;
   }
   const int count = argc - first;
   std::optional<std::string> title;
@@ -96,13 +146,19 @@ int main(int argc, char** argv) {
   } else {
     return Usage();
   }
-  if (title->size() > vellicor::fixtures::kSongNameLength) {
-    std::cerr << "vellicor-make-module: the title has " << title->size()
-              << " bytes; at most 26 fit\n";
+  std::optional<std::string> bytes;
+  try {
+    bytes = FileBytes(format, *title, tracker);
+  } catch (const std::invalid_argument& error) {
+    std::cerr << "vellicor-make-module: " << error.what() << '\n';
+    return kUsageError;
+  }
+  if (!bytes) {
+    std::cerr << "vellicor-make-module: not a tracker for " << format << ": " << *tracker << '\n';
     return kUsageError;
   }
   try {
-    vellicor::fixtures::WriteModule(argv[first], *title, tracker);
+    vellicor::fixtures::WriteBytes(argv[first], *bytes);
   } catch (const std::exception& error) {
     std::cerr << "vellicor-make-module: " << error.what() << '\n';
     return 1;

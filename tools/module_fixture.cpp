@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "tools/fixture_bytes.h"
+
 namespace vellicor::fixtures {
 
 namespace {
@@ -14,21 +16,10 @@ namespace {
 constexpr std::size_t kChannels = 64;
 constexpr std::uint8_t kEndOfSong = 255;
 
-void AppendByte(std::string& out, std::uint8_t value) { out.push_back(static_cast<char>(value)); }
-
-void AppendWord(std::string& out, std::uint16_t value) {  // little-endian, as the format stores it
-  AppendByte(out, static_cast<std::uint8_t>(value & 0xFF));
-  AppendByte(out, static_cast<std::uint8_t>(value >> 8));
-}
-
-void AppendLong(std::string& out, std::uint32_t value) {
-  AppendWord(out, static_cast<std::uint16_t>(value & 0xFFFF));
-  AppendWord(out, static_cast<std::uint16_t>(value >> 16));
-}
-
 }  // namespace
 
-std::string ModuleBytes(std::string_view song_name_field, TrackerVersion tracker) {
+std::string ItHeaderBytes(std::string_view song_name_field, TrackerVersion tracker,
+                          std::uint16_t samples) {
   if (song_name_field.size() > kSongNameLength) {
     throw std::invalid_argument("song name longer than 26 bytes");
   }
@@ -39,7 +30,7 @@ std::string ModuleBytes(std::string_view song_name_field, TrackerVersion tracker
   AppendByte(out, 16);                       // row highlight: major
   AppendWord(out, 1);                        // orders
   AppendWord(out, 0);                        // instruments
-  AppendWord(out, 0);                        // samples
+  AppendWord(out, samples);                  // samples
   AppendWord(out, 0);                        // patterns
   AppendWord(out, tracker.created_with);     // created with
   AppendWord(out, tracker.compatible_with);  // compatible with
@@ -60,9 +51,11 @@ std::string ModuleBytes(std::string_view song_name_field, TrackerVersion tracker
   return out;
 }
 
-void WriteModule(const std::string& path, std::string_view song_name_field,
-                 TrackerVersion tracker) {
-  const std::string bytes = ModuleBytes(song_name_field, tracker);
+std::string ModuleBytes(std::string_view song_name_field, TrackerVersion tracker) {
+  return ItHeaderBytes(song_name_field, tracker, 0);
+}
+
+void WriteBytes(const std::string& path, std::string_view bytes) {
   const auto fail = [&path](int err) {
     throw std::system_error(err, std::generic_category(), "cannot write " + path);
   };
@@ -70,6 +63,11 @@ void WriteModule(const std::string& path, std::string_view song_name_field,
   if (!file) fail(errno);
   if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) fail(errno);
   if (std::fclose(file.release()) != 0) fail(errno);
+}
+
+void WriteModule(const std::string& path, std::string_view song_name_field,
+                 TrackerVersion tracker) {
+  WriteBytes(path, ModuleBytes(song_name_field, tracker));
 }
 
 }  // namespace vellicor::fixtures

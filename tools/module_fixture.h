@@ -1,5 +1,6 @@
 // Writes small, valid Impulse Tracker modules with a chosen song-name field,
-// for tests, benchmarks and the sample folder of `make run`.
+// for tests, benchmarks and the sample folder of `make run` (the other formats:
+// tools/format_fixtures.h).
 #pragma once
 
 #include <cstddef>
@@ -28,5 +29,9 @@ std::string ModuleBytes(std::string_view song_name_field, TrackerVersion tracker
 // Throws std::system_error when the file cannot be written.
 void WriteModule(const std::string& path, std::string_view song_name_field,
                  TrackerVersion tracker = {});
+
+// Creates or replaces the file at path with the bytes, of any format.
+// Throws std::system_error when the file cannot be written.
+void WriteBytes(const std::string& path, std::string_view bytes);
 
 }  // namespace vellicor::fixtures

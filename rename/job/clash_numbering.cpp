@@ -10,10 +10,11 @@ ClashIndex::Split ClashIndex::SplitStem(std::string_view stem) {
   return {stem.substr(0, root_length), stem.size() - root_length};
 }
 
-// The keys of one root differ only in their count: mixed, so that they spread
-// over the table like any others.
-std::size_t ClashIndex::HashOf(std::size_t root_hash, std::size_t count) {
-  std::uint64_t mixed = root_hash + count * 0x9e3779b97f4a7c15ULL;
+// The keys of one root differ only in their count and extension: mixed, so
+// that they spread over the table like any others.
+std::size_t ClashIndex::HashOf(std::size_t root_hash, std::size_t count, ModuleFormat format) {
+  const std::uint64_t variant = count * 8 + static_cast<std::uint64_t>(format);
+  std::uint64_t mixed = root_hash + variant * 0x9e3779b97f4a7c15ULL;
   mixed ^= mixed >> 33;
   mixed *= 0xff51afd7ed558ccdULL;
   mixed ^= mixed >> 33;
@@ -24,12 +25,15 @@ std::string_view ClashIndex::RootOf(const Key& key) const {
   return std::string_view(roots_).substr(key.root_offset, key.root_length);
 }
 
-std::size_t ClashIndex::PlaceOf(std::string_view root, std::size_t count, std::size_t hash) const {
+std::size_t ClashIndex::PlaceOf(std::string_view root, std::size_t count, ModuleFormat format,
+                                std::size_t hash) const {
   const std::size_t mask = table_.size() - 1;
   for (std::size_t place = hash & mask;; place = (place + 1) & mask) {
     const Key& key = table_[place];
     if (key.first_row == kNoRow) return place;
-    if (key.hash == hash && key.count == count && RootOf(key) == root) return place;
+    if (key.hash == hash && key.count == count && key.format == format && RootOf(key) == root) {
+      return place;
+    }
   }
 }
 
@@ -41,14 +45,14 @@ ClashIndex::Row ClashIndex::FirstRowFrom(const Key& key, Row from) const {
   return match == rows.end() ? kNoRow : *match;
 }
 
-std::string ClashIndex::NumberedName(std::string_view stem) const {
+std::string ClashIndex::NumberedName(std::string_view stem, ModuleFormat format) const {
   const Split split = SplitStem(stem);
   std::size_t twos = 0;
   if (keys_ > 0) {
     const std::size_t root_hash = std::hash<std::string_view>{}(split.root);
     Row next_row = 0;  // rows before it have been compared already
     for (std::size_t count = split.count;; ++count) {
-      const Key& key = table_[PlaceOf(split.root, count, HashOf(root_hash, count))];
+      const Key& key = table_[PlaceOf(split.root, count, format, HashOf(root_hash, count, format))];
       if (key.first_row == kNoRow) break;
       const Row match = FirstRowFrom(key, next_row);
       if (match == kNoRow) break;
@@ -56,9 +60,10 @@ std::string ClashIndex::NumberedName(std::string_view stem) const {
       ++twos;
     }
   }
+  const std::string_view extension = NewNameExtension(format);
   std::string name;
-  name.reserve(stem.size() + twos + kNewNameExtension.size());
-  name.append(stem).append(twos, '2').append(kNewNameExtension);
+  name.reserve(stem.size() + twos + extension.size());
+  name.append(stem).append(twos, '2').append(extension);
   return name;
 }
 
@@ -76,16 +81,26 @@ void ClashIndex::Grow() {
 
 void ClashIndex::AddRow(std::string_view row_text) {
   const Row row = row_count_++;
-  // A row without the extension can never equal a generated name.
-  if (!row_text.ends_with(kNewNameExtension)) return;
-  const Split split = SplitStem(row_text.substr(0, row_text.size() - kNewNameExtension.size()));
+  // A row without any format's extension can never equal a generated name.
+  const auto formats = ModuleFormats();
+  const auto ending = std::find_if(formats.begin(), formats.end(), [&](const auto& format) {
+    return row_text.ends_with(format.extension);
+  });
+  if (ending == formats.end()) return;
+  const Split split = SplitStem(row_text.substr(0, row_text.size() - ending->extension.size()));
   // At most half full, so that a look-up that misses ends soon.
   if (2 * (keys_ + 1) > table_.size()) Grow();
-  const std::size_t hash = HashOf(std::hash<std::string_view>{}(split.root), split.count);
-  Key& key = table_[PlaceOf(split.root, split.count, hash)];
+  const std::size_t hash =
+      HashOf(std::hash<std::string_view>{}(split.root), split.count, ending->format);
+  Key& key = table_[PlaceOf(split.root, split.count, ending->format, hash)];
   if (key.first_row == kNoRow) {
-    key = {hash, roots_.size(), static_cast<std::uint32_t>(split.root.size()),
-           static_cast<std::uint32_t>(split.count), row, kNoRow};
+    key = {hash,
+           roots_.size(),
+           static_cast<std::uint32_t>(split.root.size()),
+           static_cast<std::uint32_t>(split.count),
+           ending->format,
+           row,
+           kNoRow};
     roots_.append(split.root);
     ++keys_;
   } else if (key.more_rows == kNoRow) {

@@ -66,8 +66,8 @@ void GenerateList(Job& job, ReadAheadLimits limits) {
     std::string new_path;
     if (next.title) {
       stem.assign(FolderPart(next.source));
-      stem.append(CleanedTitle(std::move(*next.title)));
-      new_path = earlier_rows.NumberedName(stem);
+      stem.append(CleanedTitle(std::move(next.title->text)));
+      new_path = earlier_rows.NumberedName(stem, next.title->format);
     } else {
       new_path = std::move(next.source);
     }

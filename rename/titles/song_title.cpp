@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
-#include <variant>
 
 #include "rename/base/errors.h"
 #include "rename/titles/title_text.h"
@@ -13,22 +12,19 @@ namespace vellicor {
 
 namespace {
 
-// One read from the start of the file brings the title field and the fields
-// that name the tracker; a file that ends before the title field does is short.
-constexpr std::size_t kFieldOffset = 4;
-constexpr std::size_t kFieldLength = 26;
-constexpr std::size_t kShortestFile = kFieldOffset + kFieldLength;
+// A file that ends before an Impulse Tracker title field does is short.
+constexpr std::size_t kShortestFile = 30;
 constexpr int kShortReadCode = 100;
 
 }  // namespace
 
-std::optional<std::string> ReadSongTitle(FileServices& files, const std::string& path) {
+std::optional<SongTitle> ReadSongTitle(FileServices& files, const std::string& path) {
   const auto opened = files.OpenForReading(path);
   if (!opened) throw FileReadError(opened.error());
   const FileServices::Handle file = opened.value();
 
-  std::array<std::byte, kTrackerHeaderLength> header{};
-  const auto read = files.ReadAt(file, header, 0);
+  std::array<std::byte, kModuleHeaderLength> bytes{};
+  const auto read = files.ReadAt(file, bytes, 0);
   const auto closed = files.Close(file);
   // The failing step's error wins over a failure of the close that follows it.
   if (!read) throw FileReadError(read.error());
@@ -36,13 +32,13 @@ std::optional<std::string> ReadSongTitle(FileServices& files, const std::string&
   if (got < kShortestFile) throw FileReadError(kShortReadCode);
   if (!closed) throw FileReadError(closed.error());
 
-  // The field's first byte never decides: a lone first character counts as no title.
-  const std::byte* field = header.data() + kFieldOffset;
-  std::size_t length = kFieldLength;
-  while (length > 1 && field[length - 1] == std::byte{0}) --length;
-  if (length == 1) return std::nullopt;
-  const std::string_view title(reinterpret_cast<const char*>(field), length);
-  return TitleAsUtf8(title, CharsetOfHeader(std::span(header.data(), got)));
+  const HeaderFields header(std::span(bytes.data(), got));
+  const ModuleFormatRow* format = FormatOfHeader(header);
+  if (format == nullptr) return std::nullopt;
+  std::optional<std::string> title =
+      TitleOfField(header.Text(format->title_offset, format->title_length), format->padding);
+  if (!title) return std::nullopt;
+  return SongTitle{TitleAsUtf8(*title, format->charset(header)), format->format};
 }
 
 }  // namespace vellicor

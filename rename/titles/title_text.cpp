@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "rename/base/utf8.h"
+#include "rename/titles/header_fields.h"
 
 namespace vellicor {
 
@@ -51,6 +52,18 @@ constexpr HighHalf kWindows1252 = {
     0x00F8, 0x00F9, 0x00FA, 0x00FB, 0x00FC, 0x00FD, 0x00FE, 0x00FF,  // 0xF8
 };
 
+// The Amiga's set as players show it: Latin-1 from 0xA0 on, with the soft
+// hyphen shown as a dash; 0x80 to 0x9F are no characters there, so each reads as
+// the replacement character.
+constexpr HighHalf kAmiga = [] {
+  HighHalf high{};
+  for (std::size_t at = 0; at < high.size(); ++at) {
+    high[at] = at < 0x20 ? char16_t{0xFFFD} : static_cast<char16_t>(0x80 + at);
+  }
+  high[0xAD - 0x80] = 0x2013;
+  return high;
+}();
+
 // Header fields, little-endian, at their offsets from the start of the file.
 constexpr std::size_t kOrderCount = 0x20;
 constexpr std::size_t kCreatedWith = 0x28;
@@ -58,18 +71,6 @@ constexpr std::size_t kCompatibleWith = 0x2A;
 constexpr std::size_t kPanningSeparation = 0x34;
 constexpr std::size_t kPitchWheelDepth = 0x35;
 constexpr std::size_t kReserved = 0x3C;
-
-class HeaderFields {
- public:
-  explicit HeaderFields(std::span<const std::byte> header) : header_(header) {}
-
-  std::uint32_t Byte(std::size_t at) const { return std::to_integer<std::uint32_t>(header_[at]); }
-  std::uint32_t Word(std::size_t at) const { return Byte(at) | Byte(at + 1) << 8; }
-  std::uint32_t Long(std::size_t at) const { return Word(at) | Word(at + 2) << 16; }
-
- private:
-  std::span<const std::byte> header_;
-};
 
 // The versions with which ModPlug Tracker and OpenMPT sign the files they save.
 // Some of their older versions wrote the same numbers as other trackers; those
@@ -89,14 +90,16 @@ bool SavedByModPlugOrOpenMpt(const HeaderFields& header) {
 
 }  // namespace
 
-TitleCharset CharsetOfHeader(std::span<const std::byte> header) {
-  if (header.size() < kTrackerHeaderLength) return TitleCharset::kCodePage437;
+TitleCharset CharsetOfItHeader(std::span<const std::byte> header) {
+  if (header.size() < kItHeaderLength) return TitleCharset::kCodePage437;
   return SavedByModPlugOrOpenMpt(HeaderFields(header)) ? TitleCharset::kWindows1252
                                                        : TitleCharset::kCodePage437;
 }
 
 std::string TitleAsUtf8(std::string_view title, TitleCharset charset) {
-  const HighHalf& high = charset == TitleCharset::kWindows1252 ? kWindows1252 : kCodePage437;
+  const HighHalf& high = charset == TitleCharset::kWindows1252 ? kWindows1252
+                         : charset == TitleCharset::kAmiga     ? kAmiga
+                                                               : kCodePage437;
   std::string text;
   text.reserve(title.size() * 3);
   for (const char c : title) {

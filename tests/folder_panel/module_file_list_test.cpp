@@ -42,7 +42,8 @@ TEST_F(ModuleFileListTest, SortsLetterCaseIgnoredByLocaleAndByEnglishUnderC) {
 
 TEST_F(ModuleFileListTest, ListsOnlyVisibleRegularFilesMatchingTheMask) {
   for (const std::string name :
-       {"a.it", "B.IT", "c.It", "tune.its", "tune.it.bak", "it", ".it", ".hidden.it", "tuneit"}) {
+       {"a.it", "B.IT", "c.It", "tune.its", "tune.it.bak", "it", ".it", ".hidden.it", "tuneit",
+        "d.xm", "e.S3m", "f.MOD", "g.mptm", "tune.xms", "tune.mod.bak", ".hidden.mod", "tunemod"}) {
     MakeFile(folder_ / name);
   }
   MakeFolder(folder_ / "folder.it");
@@ -54,7 +55,8 @@ TEST_F(ModuleFileListTest, ListsOnlyVisibleRegularFilesMatchingTheMask) {
   ASSERT_EQ(::chmod((folder_ / "read-only.it").c_str(), 0444), 0);
 
   box_.SetFolder(folder_.Path());
-  EXPECT_EQ(AllRows(box_.Rows()), (Rows{"a.it", "B.IT", "c.It", "link.it", "read-only.it"}));
+  EXPECT_EQ(AllRows(box_.Rows()), (Rows{"a.it", "B.IT", "c.It", "d.xm", "e.S3m", "f.MOD", "g.mptm",
+                                        "link.it", "read-only.it"}));
 }
 
 TEST_F(ModuleFileListTest, NameThatIsNotUtf8IsKeptByteForByte) {

@@ -61,14 +61,17 @@ TEST(NameOrderTest, FollowsTheLocaleAndCollatesTheCLocaleAsEnglish) {
 TEST(FolderListingTest, ListsModuleFilesAndSubfoldersEachSorted) {
   const ListingLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
   testing::TempFolder folder;
-  for (const std::string name : {"b.IT", "A.it", "c.txt", ".hidden.it"}) {
+  for (const std::string name :
+       {"b.IT", "A.it", "c.txt", ".hidden.it", "d.Xm", "e.S3M", "f.mod", "g.MPTM", "h.mod.bak",
+        "i.xmx", "j.s3", "k.its", "l.mptmx", "mod", "xm", ".mod"}) {
     testing::WriteFile(folder / name, "");
   }
-  for (const std::string name : {"Zulu", "alpha", ".hidden", "mods.it"}) {
+  for (const std::string name : {"Zulu", "alpha", ".hidden", "mods.it", "songs.xm"}) {
     ASSERT_EQ(::mkdir((folder / name).c_str(), 0755), 0);
   }
-  EXPECT_EQ(ListModuleFiles(folder.Path()), (Names{"A.it", "b.IT"}));
-  EXPECT_EQ(ListSubfolders(folder.Path()), (Names{"alpha", "mods.it", "Zulu"}));
+  EXPECT_EQ(ListModuleFiles(folder.Path()),
+            (Names{"A.it", "b.IT", "d.Xm", "e.S3M", "f.mod", "g.MPTM"}));
+  EXPECT_EQ(ListSubfolders(folder.Path()), (Names{"alpha", "mods.it", "songs.xm", "Zulu"}));
 }
 
 TEST(FolderListingTest, FolderThatCannotBeReadTellsTheCodeAndTheSystemsReason) {

@@ -11,10 +11,11 @@ namespace {
 
 // Compares with every earlier row in row order, inserting "2" before the
 // extension at each row that equals the name as it stands at that moment.
-std::string LiteralScan(const std::vector<std::string>& earlier_rows, std::string_view stem) {
-  std::string name = std::string(stem) + std::string(kNewNameExtension);
+std::string LiteralScan(const std::vector<std::string>& earlier_rows, std::string_view stem,
+                        std::string_view extension) {
+  std::string name = std::string(stem) + std::string(extension);
   for (const std::string& row : earlier_rows) {
-    if (row == name) name.insert(name.size() - kNewNameExtension.size(), 1, '2');
+    if (row == name) name.insert(name.size() - extension.size(), 1, '2');
   }
   return name;
 }
@@ -32,15 +33,24 @@ std::string RandomText(std::mt19937& random, std::string_view alphabet, std::siz
 struct Coverage {
   int numbered_rows = 0;
   int repeated_names = 0;
-  std::size_t most_names = 0;  // different names ending in the extension, in one list
+  std::size_t most_names = 0;  // different names ending in ".IT", in one list
 };
+
+// Mostly one format, so that names of one extension clash often, and the same
+// titles in others, which must never clash with them.
+ModuleFormat RandomFormat(std::mt19937& random) {
+  constexpr ModuleFormat kFormats[] = {ModuleFormat::kIt, ModuleFormat::kIt,   ModuleFormat::kIt,
+                                       ModuleFormat::kXm, ModuleFormat::kMptm, ModuleFormat::kMod};
+  return kFormats[random() % std::size(kFormats)];
+}
 
 // One random list of short names from a tiny alphabet, so that titles such as
 // S2 before S and S, names kept from their source that look generated, and
 // long chains occur. Every generated name must be the literal scan's.
 void CheckRandomList(std::mt19937& random, int row_count, Coverage& coverage) {
   const std::vector<std::string> folders = {"/a/", "/b/", "/a2/", ""};
-  const std::vector<std::string> kept_endings = {".IT", "2.IT", ".it", "", "IT", "T"};
+  const std::vector<std::string> kept_endings = {".IT", "2.IT", ".it",  "",     "IT",
+                                                 "T",   ".XM",  "2.XM", ".MOD", ".MPTM"};
   ClashIndex index;
   std::vector<std::string> rows;
   std::set<std::string> names;
@@ -51,14 +61,16 @@ void CheckRandomList(std::mt19937& random, int row_count, Coverage& coverage) {
       text = folder + RandomText(random, "S2.", 3) + kept_endings[random() % kept_endings.size()];
     } else {
       const std::string stem = folder + RandomText(random, "S2", 3);
-      text = index.NumberedName(stem);
-      ASSERT_EQ(text, LiteralScan(rows, stem)) << "row " << row;
-      if (text.size() > stem.size() + kNewNameExtension.size()) ++coverage.numbered_rows;
+      const ModuleFormat format = RandomFormat(random);
+      const std::string_view extension = NewNameExtension(format);
+      text = index.NumberedName(stem, format);
+      ASSERT_EQ(text, LiteralScan(rows, stem, extension)) << "row " << row;
+      if (text.size() > stem.size() + extension.size()) ++coverage.numbered_rows;
       if (std::find(rows.begin(), rows.end(), text) != rows.end()) ++coverage.repeated_names;
     }
     index.AddRow(text);
     rows.push_back(text);
-    if (text.ends_with(kNewNameExtension)) names.insert(text);
+    if (text.ends_with(NewNameExtension(ModuleFormat::kIt))) names.insert(text);
   }
   coverage.most_names = std::max(coverage.most_names, names.size());
 }

@@ -10,6 +10,7 @@
 #include "tests/rename/fake_file_services.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/temp_folder.h"
+#include "tools/format_fixtures.h"
 #include "tools/module_fixture.h"
 
 namespace vellicor {
@@ -117,6 +118,36 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"a.it", "Song\0Old"s}, {"b.it", "Song!Old"}},
                    {"Song!Old.IT", "Song!Old2.IT"}}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// The format is the header's, whatever the file's name says; names of one title
+// clash only within one extension, and a kept source takes part in its own.
+TEST(GenerateListFormatsTest, NewNamesEndInTheExtensionOfTheFormatTheHeaderHolds) {
+  const std::string not_a_module = "This is not a module at all, just some text.\n";
+  const std::pair<std::string, std::string> files[] = {
+      {"song.it", fixtures::ModuleBytes("Song")},
+      {"song.xm", fixtures::XmBytes("Song")},
+      {"misnamed.mod", fixtures::XmBytes("Song")},
+      {"tune.s3m", fixtures::S3mBytes("Tune")},
+      {"tune.mod", fixtures::ModBytes("Tune")},
+      {"tune.mptm", fixtures::MptmBytes("Tune")},
+      {"plain.xm", not_a_module},
+      {"Tune.XM", not_a_module},
+      {"late.xm", fixtures::XmBytes("Tune")},
+  };
+  TempFolder folder;
+  InMemoryJob job(SystemFileServices());
+  for (const auto& [name, bytes] : files) {
+    fixtures::WriteBytes(folder / name, bytes);
+    job.Sources().AppendRow(folder / name);
+  }
+  GenerateList(job);
+  Rows expected;
+  for (const char* name : {"Song.IT", "Song.XM", "Song2.XM", "Tune.S3M", "Tune.MOD", "Tune.MPTM",
+                           "plain.xm", "Tune.XM", "Tune2.XM"}) {
+    expected.push_back(folder / name);
+  }
+  EXPECT_EQ(job.NewNameRows().Rows(), expected);
+}
 
 // The folder part is the source path up to its last separator, as written.
 TEST(GenerateListFolderTest, KeepsTheSourcesWayOfWritingTheFolder) {

@@ -38,6 +38,12 @@ std::string Header(const std::string& field) {
   return "IMPM" + field + std::string(26 - field.size(), '\0');
 }
 
+// The title's text, or nullopt for the empty-title verdict.
+std::optional<std::string> TextOf(const std::optional<SongTitle>& title) {
+  if (!title) return std::nullopt;
+  return title->text;
+}
+
 int OpenDescriptorCount() {
   int count = 0;
   DIR* fds = ::opendir("/proc/self/fd");
@@ -73,7 +79,7 @@ TEST_P(SongTitleTableTest, GivesTheFieldUpToItsLastNonZeroByte) {
   const std::string path = folder / "song.it";
   WriteFile(path, c.file);
   const int descriptors = OpenDescriptorCount();
-  EXPECT_EQ(ReadSongTitle(SystemFileServices(), path), c.title);
+  EXPECT_EQ(TextOf(ReadSongTitle(SystemFileServices(), path)), c.title);
   EXPECT_EQ(OpenDescriptorCount(), descriptors);
 }
 
@@ -93,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TitleCase{"ZeroInside", Header("Song\0Old"s), "Song\0Old"s},
                       TitleCase{"ControlBytesStayHighBytesAreDecoded",
                                 Header("\xC4rger\x01\x7F\xFF"), "─rger\x01\x7F\u00A0"},
-                      TitleCase{"NotAModule", kNotAModule, kNotAModule.substr(4, 26)}),
+                      TitleCase{"NotAModuleIsEmpty", kNotAModule, std::nullopt}),
     [](const auto& test) { return std::string(test.param.name); });
 
 void ExpectInOutError(const std::string& path, int code, const std::string& message) {
@@ -194,7 +200,7 @@ int ReadAsUnprivilegedUser(const std::string& path, const std::string& expected_
     }
   }
   try {
-    return ReadSongTitle(SystemFileServices(), path) == expected_title ? 0 : 1;
+    return TextOf(ReadSongTitle(SystemFileServices(), path)) == expected_title ? 0 : 1;
   } catch (const FileReadError& error) {
     return error.ErrorCode();
   }
@@ -276,12 +282,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "File access denied"}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST(SongTitleReadTest, ReadsTheFirstSixtyFourBytesInOneRequest) {
+// Enough for every format's signature: a MOD's tag ends at byte 1,084.
+TEST(SongTitleReadTest, ReadsTheFirst1084BytesInOneRequest) {
   FakeFileServices files;
   files.files["/m/song.it"] = fixtures::ModuleBytes("Tune");
-  EXPECT_EQ(ReadSongTitle(files, "/m/song.it"), "Tune");
+  EXPECT_EQ(TextOf(ReadSongTitle(files, "/m/song.it")), "Tune");
   ASSERT_EQ(files.reads.size(), 1u);
-  EXPECT_EQ(files.reads[0].length, 64u);
+  EXPECT_EQ(files.reads[0].length, 1084u);
   EXPECT_EQ(files.reads[0].offset, 0u);
   EXPECT_EQ(files.closes, 1);
 }
@@ -328,7 +335,8 @@ TEST_P(SongTitleTrackerTest, DecodesTheTitleInTheCharacterSetOfTheTrackerThatSav
   file.resize(c.file_length);
   FakeFileServices files;
   files.files["/m/song.it"] = file;
-  EXPECT_EQ(ReadSongTitle(files, "/m/song.it"), c.windows_1252 ? kAsWindows1252 : kAsCodePage437);
+  EXPECT_EQ(TextOf(ReadSongTitle(files, "/m/song.it")),
+            c.windows_1252 ? kAsWindows1252 : kAsCodePage437);
 }
 
 INSTANTIATE_TEST_SUITE_P(

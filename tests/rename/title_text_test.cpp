@@ -74,6 +74,21 @@ TEST(TitleTextTest, BytesBelow0x80StayAsTheyAreControlBytesAmongThem) {
   for (int byte = 0; byte < 0x80; ++byte) all += static_cast<char>(byte);
   EXPECT_EQ(TitleAsUtf8(all, TitleCharset::kCodePage437), all);
   EXPECT_EQ(TitleAsUtf8(all, TitleCharset::kWindows1252), all);
+  EXPECT_EQ(TitleAsUtf8(all, TitleCharset::kAmiga), all);
+}
+
+// As module players show MOD titles: Latin-1, with the soft hyphen as a dash,
+// and no characters from 0x80 to 0x9F.
+TEST(TitleTextTest, AmigaSetIsLatin1WithADashAndNothingBelow0xA0) {
+  for (int byte = 0x80; byte <= 0xFF; ++byte) {
+    const char32_t expected = byte < 0xA0    ? U'\uFFFD'
+                              : byte == 0xAD ? U'\u2013'
+                                             : static_cast<char32_t>(byte);
+    std::string utf8;
+    AppendUtf8(utf8, expected);
+    EXPECT_EQ(TitleAsUtf8(std::string(1, static_cast<char>(byte)), TitleCharset::kAmiga), utf8)
+        << "byte " << byte;
+  }
 }
 
 }  // namespace

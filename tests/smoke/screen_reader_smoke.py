@@ -42,8 +42,8 @@ EVENT_TYPES = [
 # The controls as the client reads them, in tab order: accessible name (None for the drive
 # selector, which reads as its selected entry), then description.
 CONTROLS = [
-    ("Module files", 'All The "IT" Files Found In Your Directory'),
-    ("Folders", 'Select The Directory Where The "IT" Files Are'),
+    ("Module files", 'All The Module Files (IT, XM, S3M, MOD, MPTM) Found In Your Directory'),
+    ("Folders", 'Select The Directory Where The Module Files Are'),
     (None, "Changes The Drive"),
     ("Files to be renamed", "Files That Are About To Be Renamed"),
     ("Add", 'Adding All The Files From The Selected Directory To The : "Files To Be Renamed" List'),

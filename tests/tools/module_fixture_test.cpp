@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "tests/support/temp_folder.h"
+#include "tools/format_fixtures.h"
 
 extern char** environ;
 
@@ -63,6 +64,59 @@ TEST(ModuleBytesTest, TrackerVersionFillsTheTwoVersionFieldsAndNothingElse) {
   EXPECT_EQ(ModuleBytes("Tune", {0x5131, 0x0888}), expected);
 }
 
+std::uint32_t Long(const std::string& bytes, std::size_t offset) {
+  return static_cast<std::uint32_t>(Word(bytes, offset)) |
+         static_cast<std::uint32_t>(Word(bytes, offset + 2)) << 16;
+}
+
+// The signature, the title field and the fields that name the tracker, at the
+// offsets each format gives them.
+TEST(FormatFixturesTest, EachFormatHoldsItsSignatureTitleAndTrackerFields) {
+  const std::string xm = XmBytes("Tune", "MilkyTracker");
+  EXPECT_EQ(xm.substr(0, 17), "Extended Module: ");
+  EXPECT_EQ(xm.substr(17, 20), "Tune" + std::string(16, '\0'));
+  EXPECT_EQ(Byte(xm, 37), 0x1A);
+  EXPECT_EQ(xm.substr(38, 20), "MilkyTracker" + std::string(8, '\0'));
+  EXPECT_EQ(Word(xm, 58), 0x0104);
+  EXPECT_EQ(Long(xm, 60), 276u);
+  EXPECT_EQ(xm.size(), 60u + 276u + 9u);  // the header, then one empty pattern
+
+  const std::string s3m = S3mBytes("Tune", 0x5131);
+  EXPECT_EQ(s3m.substr(0, 28), "Tune" + std::string(24, '\0'));
+  EXPECT_EQ(Byte(s3m, 28), 0x1A);
+  EXPECT_EQ(Byte(s3m, 29), 16);
+  EXPECT_EQ(Word(s3m, 0x28), 0x5131);
+  EXPECT_EQ(s3m.substr(44, 4), "SCRM");
+
+  const std::string mod = ModBytes("Tune", "8CHN");
+  EXPECT_EQ(mod.substr(0, 20), "Tune" + std::string(16, '\0'));
+  EXPECT_EQ(mod.substr(1080, 4), "8CHN");
+  EXPECT_EQ(mod.size(), 1084u + 1024u);
+  EXPECT_EQ(ModBytes("Tune", "M").substr(1080, 4), "M\0\0\0"s);
+
+  const std::string mptm = MptmBytes("Tune", 0x01310000);
+  EXPECT_EQ(mptm.substr(0, 30), "IMPM" + "Tune"s + std::string(22, '\0'));
+  EXPECT_EQ(Word(mptm, 0x28), 0x0891);  // the format's version
+  EXPECT_EQ(Word(mptm, 0x2A), 0x0888);
+  const std::size_t version = mptm.find("VWSL");
+  ASSERT_NE(version, std::string::npos);
+  EXPECT_EQ(Word(mptm, version + 4), 4);
+  EXPECT_EQ(Long(mptm, version + 6), 0x01310000u);
+  const std::size_t chunk = Long(mptm, mptm.size() - 4);
+  EXPECT_EQ(mptm.substr(chunk, 3), "228");
+  EXPECT_GE(chunk, 0x100u);
+}
+
+TEST(FormatFixturesTest, RefusesFieldsThatDoNotFit) {
+  EXPECT_THROW(XmBytes(std::string(21, 'z')), std::invalid_argument);
+  EXPECT_THROW(XmBytes("Tune", std::string(21, 'z')), std::invalid_argument);
+  EXPECT_THROW(S3mBytes(std::string(29, 'z')), std::invalid_argument);
+  EXPECT_THROW(ModBytes(std::string(21, 'z')), std::invalid_argument);
+  EXPECT_THROW(ModBytes("Tune", "M.K.!"), std::invalid_argument);
+  EXPECT_THROW(MptmBytes(std::string(27, 'z')), std::invalid_argument);
+  EXPECT_NO_THROW(S3mBytes(std::string(28, 'z')));
+}
+
 TEST(WriteModuleTest, WritesTheBytesAndReportsAFolderThatIsMissing) {
   TempFolder folder;
   WriteModule(folder / "a.it", "Tune");
@@ -109,6 +163,31 @@ TEST(MakeModuleToolTest, WritesTheTrackerVersionsGiven) {
   EXPECT_EQ(ContentOf(folder / "b.it"), ModuleBytes("\x81u", {0x1020, 0x0214}));
 }
 
+TEST(MakeModuleToolTest, WritesEachFormatWithItsTrackerFields) {
+  TempFolder folder;
+  struct ToolCase {
+    std::vector<std::string> options;
+    std::string bytes;
+  };
+  const ToolCase cases[] = {
+      {{"--format", "xm"}, XmBytes("Caf\xE9")},
+      {{"--format", "xm", "--tracker", "OpenMPT 1.28"}, XmBytes("Caf\xE9", "OpenMPT 1.28")},
+      {{"--format", "s3m"}, S3mBytes("Caf\xE9")},
+      {{"--tracker", "5131", "--format", "s3m"}, S3mBytes("Caf\xE9", 0x5131)},
+      {{"--format", "mod"}, ModBytes("Caf\xE9")},
+      {{"--format", "mod", "--tracker", "8CHN"}, ModBytes("Caf\xE9", "8CHN")},
+      {{"--format", "mptm"}, MptmBytes("Caf\xE9")},
+      {{"--format", "mptm", "--tracker", "1310000"}, MptmBytes("Caf\xE9", 0x01310000)},
+      {{"--format", "it", "--tracker", "5131:888"}, ModuleBytes("Caf\xE9", {0x5131, 0x0888})},
+  };
+  for (const ToolCase& c : cases) {
+    std::vector<std::string> args = c.options;
+    args.insert(args.end(), {folder / "m", "--hex", "436166e9"});
+    EXPECT_EQ(RunTool(args), 0) << ::testing::PrintToString(c.options);
+    EXPECT_EQ(ContentOf(folder / "m"), c.bytes) << ::testing::PrintToString(c.options);
+  }
+}
+
 TEST(MakeModuleToolTest, RefusesWhatDoesNotFitWithExitCodeTwo) {
   TempFolder folder;
   const std::vector<std::vector<std::string>> refused = {
@@ -123,6 +202,14 @@ TEST(MakeModuleToolTest, RefusesWhatDoesNotFitWithExitCodeTwo) {
       {"--tracker", "51g1:0200", folder / "a.it", "Tune"},
       {"--tracker", "5131:", folder / "a.it", "Tune"},
       {"--tracker", "5131:0888", folder / "a.it"},
+      {"--format", "wav", folder / "a.it", "Tune"},
+      {"--format", "xm", folder / "a.it", std::string(21, 'z')},
+      {"--format", "xm", "--tracker", std::string(21, 'z'), folder / "a.it", "Tune"},
+      {"--format", "s3m", "--tracker", "12345", folder / "a.it", "Tune"},
+      {"--format", "s3m", folder / "a.it", std::string(29, 'z')},
+      {"--format", "mod", "--tracker", "M.K.!", folder / "a.it", "Tune"},
+      {"--format", "mptm", "--tracker", "123456789", folder / "a.it", "Tune"},
+      {"--format", "mptm", folder / "a.it", std::string(27, 'z')},
   };
   for (const auto& args : refused) {
     EXPECT_EQ(RunTool(args), 2) << ::testing::PrintToString(args);

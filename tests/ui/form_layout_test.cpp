@@ -59,7 +59,8 @@ TEST(FormLayoutTest, CaptionsAndHintsAreTheFixedTexts) {
   EXPECT_EQ(Described("update").caption, "<--     UpDate       ");
   EXPECT_EQ(Described("update").caption.size(), 21u);
   EXPECT_EQ(Described("correction").caption, "New File Name");
-  EXPECT_EQ(Described("moduleFiles").hint, "All The \"IT\" Files Found In Your Directory");
+  EXPECT_EQ(Described("moduleFiles").hint,
+            "All The Module Files (IT, XM, S3M, MOD, MPTM) Found In Your Directory");
   EXPECT_EQ(Described("renameAll").hint,
             "Finishes The Precces By Renaming All The Files In The Upper Table To The Names In "
             "The Lower One");

@@ -282,16 +282,16 @@ TEST_F(MainWindowTest, HelpShowsTheHelpTextAndChangesNothing) {
   ASSERT_EQ(notices.size(), 1u);
   const std::string& help = notices.front();
   EXPECT_EQ(help, kHelpText);
-  EXPECT_EQ(std::count(help.begin(), help.end(), '\r'), 25);
+  EXPECT_EQ(std::count(help.begin(), help.end(), '\r'), 27);
   EXPECT_EQ(help.find('\n'), std::string::npos);
   EXPECT_EQ(help.substr(0, 19), "          Vellicor\r");
   EXPECT_EQ(help.substr(help.size() - 65),
             "\r \r                                             Made By Kelvorth ");
-  // FNV-1a of the 1,261 bytes as the help text reads.
+  // FNV-1a of the 1,381 bytes as the help text reads.
   std::uint64_t hash = 0xcbf29ce484222325u;
   for (char byte : help) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3u;
-  EXPECT_EQ(help.size(), 1261u);
-  EXPECT_EQ(hash, 0x5ff0f0129f0ac6e9u);
+  EXPECT_EQ(help.size(), 1381u);
+  EXPECT_EQ(hash, 0x7ff69549ae0c1e4cu);
   EXPECT_EQ(form->Sources().RowCount(), 4);
   EXPECT_TRUE(form->Button("add")->isEnabled());
 }
