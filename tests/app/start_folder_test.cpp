@@ -40,6 +40,7 @@ TEST(StartFolderTest, TheThreeFolderControlsOpenOnTheFolderGiven) {
     std::vector<std::string> texts = {"vellicor"};
     texts.insert(texts.end(), c.arguments.begin(), c.arguments.end());
     std::vector<char*> argv;
+    argv.reserve(texts.size() + 1);
     for (std::string& text : texts) argv.push_back(text.data());
     argv.push_back(nullptr);
     EXPECT_EQ(cli::RunCommandLine(static_cast<int>(texts.size()), argv.data()), std::nullopt);

@@ -51,7 +51,7 @@ class CaseInsensitiveFileSystemTest : public ::testing::TestWithParam<Driver> {
   }
 
   std::string Folder(const std::string& name) {
-    const std::string path = root + "/" + name;
+    std::string path = root + "/" + name;
     std::filesystem::create_directory(path);
     return path;
   }

@@ -332,7 +332,8 @@ TEST(ReadAheadTest, RealDescriptorLimitFailsOnlyTheRowThatCannotBeReadAlone) {
       for (const std::string& source : sources) job.Sources().AppendRow(source);
       rlimit limit{};
       ::getrlimit(RLIMIT_NOFILE, &limit);
-      limit.rlim_cur = static_cast<rlim_t>(LowestFreeDescriptor() + free_descriptors);
+      limit.rlim_cur =
+          static_cast<rlim_t>(LowestFreeDescriptor()) + static_cast<rlim_t>(free_descriptors);
       if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) return 2;
       std::string error;
       try {

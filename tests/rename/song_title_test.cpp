@@ -169,7 +169,11 @@ TEST(SongTitleErrorTest, NoFreeDescriptorIsTooManyOpenFiles) {
   TempFolder folder;
   const std::string path = folder / "song.it";
   WriteFile(path, Header("Summer Song"));
-  for (const auto& [spare, expected_code] : {std::pair{rlim_t{0}, 4}, std::pair{rlim_t{1}, 0}}) {
+  struct Case {
+    rlim_t spare;
+    int expected_code;
+  };
+  for (const Case c : {Case{0, 4}, Case{1, 0}}) {
     const auto outcome = RunInChild([&] {
       // The same calls with descriptors to spare first: the sanitizers check
       // each call's object type once, and that check needs descriptors.
@@ -178,12 +182,12 @@ TEST(SongTitleErrorTest, NoFreeDescriptorIsTooManyOpenFiles) {
       ::close(lowest_free);
       rlimit limit{};
       ::getrlimit(RLIMIT_NOFILE, &limit);
-      limit.rlim_cur = static_cast<rlim_t>(lowest_free) + spare;
+      limit.rlim_cur = static_cast<rlim_t>(lowest_free) + c.spare;
       if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) return 254;
       return CodeWithTableMessage(path);
     });
-    EXPECT_TRUE(outcome.exited && outcome.exit_code == expected_code)
-        << "spare " << spare << ": " << outcome.Describe();
+    EXPECT_TRUE(outcome.exited && outcome.exit_code == c.expected_code)
+        << "spare " << c.spare << ": " << outcome.Describe();
   }
 }
 

@@ -77,6 +77,7 @@ std::vector<Volume> SelectRealVolumes(std::vector<MountFacts> mounts) {
   std::sort(kept.begin(), kept.end(),
             [](const MountFacts& a, const MountFacts& b) { return a.root < b.root; });
   std::vector<Volume> volumes;
+  volumes.reserve(kept.size());
   for (const MountFacts& mount : kept) volumes.push_back(VolumeOf(mount));
   return volumes;
 }
