@@ -15,7 +15,6 @@ namespace vellicor {
 
 namespace {
 
-
 bool SameFileUnchanged(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
          a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
@@ -36,7 +35,8 @@ int FillCopy(SystemCalls& calls, int source, const struct stat& status, int copy
       return errno;
     }
     if (got == 0) break;
-    if (const Status wrote = WriteAll(calls, copy, buffer.data(), static_cast<size_t>(got)); !wrote) {
+    if (const Status wrote = WriteAll(calls, copy, buffer.data(), static_cast<size_t>(got));
+        !wrote) {
       return wrote.error().number;
     }
   }

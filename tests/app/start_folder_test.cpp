@@ -57,7 +57,8 @@ TEST(StartFolderTest, TheThreeFolderControlsOpenOnTheFolderGiven) {
       files.push_back(form.ModuleFiles().RowText(row));
     }
     EXPECT_EQ(files, c.files);
-    EXPECT_EQ(form.VolumeSelectorControl()->VolumeRoot(), ui::VolumeRootOf(c.folder, ui::MountedRealVolumes()));
+    EXPECT_EQ(form.VolumeSelectorControl()->VolumeRoot(),
+              ui::VolumeRootOf(c.folder, ui::MountedRealVolumes()));
     EXPECT_EQ(boxes, std::vector<std::string>{});
   }
   std::filesystem::current_path(saved);

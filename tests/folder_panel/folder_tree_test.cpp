@@ -6,11 +6,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "listing/folder_path.h"
 #include "rename/base/errors.h"
 #include "tests/folder_panel/panel_fixture.h"
 #include "tests/support/temp_folder.h"
 #include "ui/folder_panel/folder_tree_model.h"
-#include "listing/folder_path.h"
 #include "ui/folder_panel/mounted_volumes.h"
 
 namespace vellicor::ui {

@@ -54,7 +54,8 @@ TEST(PanelWiringTest, StartsInTheProcessFolderAndTheFileListFollowsTheDirectoryL
   const Rows shown = ShownTexts(*folder_tree);
   ASSERT_EQ(shown.back(), "sub");
   const QModelIndex sub = folder_tree->model()->index(static_cast<int>(shown.size()) - 1, 0);
-  QTest::mouseDClick(folder_tree->viewport(), Qt::LeftButton, {}, folder_tree->visualRect(sub).center());
+  QTest::mouseDClick(folder_tree->viewport(), Qt::LeftButton, {},
+                     folder_tree->visualRect(sub).center());
   EXPECT_EQ(folder_changes.count(), 1);
   EXPECT_EQ(folder_tree->Folder(), tree / "sub");
   EXPECT_EQ(file_box->Folder(), tree / "sub");

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "rename/base/errors.h"
-#include "rename/job/in_memory_job.h"
 #include "rename/files/posix_file_services.h"
+#include "rename/job/in_memory_job.h"
 #include "tests/rename/correction_phase.h"
 
 namespace vellicor {

@@ -132,7 +132,8 @@ TEST_F(CrossFileSystemMoveTest, NeverReplacesAnExistingTarget) {
 TEST_F(CrossFileSystemMoveTest, OnlyARegularFileIsCopied) {
   MakeSource(Source());
   std::filesystem::create_symlink("a.it", *shm / "link.it");
-  EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(RealSystemCalls(), *shm / "link.it", Target())), EXDEV);
+  EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(RealSystemCalls(), *shm / "link.it", Target())),
+            EXDEV);
   EXPECT_EQ(FolderNames(shm->Path()), (Names{"a.it", "link.it"}));
   EXPECT_TRUE(FolderNames(disk.Path()).empty());
 }
@@ -294,7 +295,8 @@ TEST_F(CrossFileSystemMoveTest, AFaultInAnyStepLeavesTheSourceWholeAndNoCopy) {
     ScriptedCalls scripted;
     fault.script(scripted, Source(), Target());
 
-    EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(scripted, Source(), Target())), fault.expected_error);
+    EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(scripted, Source(), Target())),
+              fault.expected_error);
 
     std::string source_now = content;
     if (fault.appended_to_source != nullptr) {
@@ -349,7 +351,8 @@ TEST(FullFileSystemMoveTest, AFullSmallTmpfsLeavesTheSourceWholeAndNoTarget) {
   const std::string source = disk / "a.it";
   WriteFile(source, ModuleBytes());
   const auto before = ContentMultiset({disk.Path()});
-  EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(RealSystemCalls(), source, small + "/Tune.IT")), ENOSPC);
+  EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(RealSystemCalls(), source, small + "/Tune.IT")),
+            ENOSPC);
   EXPECT_TRUE(SameBytes(ReadFile(source), ModuleBytes()));
   EXPECT_TRUE(FolderNames(small).empty());
   EXPECT_EQ(ContentMultiset({disk.Path()}), before);

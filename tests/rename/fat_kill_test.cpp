@@ -160,8 +160,7 @@ TEST_P(FatKillTest, UndoAfterARandomKillBringsEveryFileBackAndLeavesNothingElse)
     EXPECT_EQ(testing::FolderNames(folder).size(), kSources.size())
         << "something was left beside the modules";
   }
-  std::printf("%d of %d kills left something beside the modules before the undo\n", debris,
-              kKills);
+  std::printf("%d of %d kills left something beside the modules before the undo\n", debris, kKills);
 }
 
 INSTANTIATE_TEST_SUITE_P(FileSystems, FatKillTest, ::testing::Values(true, false),

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "rename/base/errors.h"
-#include "rename/job/in_memory_job.h"
 #include "rename/files/posix_file_services.h"
+#include "rename/job/in_memory_job.h"
 #include "tests/rename/fake_file_services.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/temp_folder.h"

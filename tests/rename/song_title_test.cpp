@@ -159,7 +159,7 @@ int CodeWithTableMessage(const std::string& path) {
     return 0;
   } catch (const FileReadError& error) {
     return error.Message() == FileReadError::MessageForCode(error.ErrorCode()) ? error.ErrorCode()
-                                                                             : 253;
+                                                                               : 253;
   }
 }
 

@@ -343,7 +343,8 @@ TEST_F(MainWindowTest, HintsShowAfterTheRestAlsoOnDisabledControlsButNeverOnEdit
   EXPECT_FALSE(QToolTip::isVisible());
 }
 
-TEST_F(MainWindowTest, NewNamesShowTheTitlesCharactersAndSourceNamesThatAreNotUtf8ShowReplacements) {
+TEST_F(MainWindowTest,
+       NewNamesShowTheTitlesCharactersAndSourceNamesThatAreNotUtf8ShowReplacements) {
   fixtures::WriteModule(Path("elise.it"), "F\x81r Elise");                 // code page 437
   fixtures::WriteModule(Path("caf\xE9.it"), "Caf\xE9", {0x5131, 0x0214});  // Windows-1252
   form->Sources().AppendRow(Path("elise.it"));

@@ -8,8 +8,8 @@
 #include <array>
 #include <string_view>
 
-#include "listing/readable_name.h"
 #include "listing/folder_path.h"
+#include "listing/readable_name.h"
 
 namespace vellicor::ui {
 
@@ -121,7 +121,8 @@ std::vector<Volume> MountedRealVolumes() {
 std::string VolumeRootOf(const std::string& folder, const std::vector<Volume>& volumes) {
   std::string best;
   for (const Volume& volume : volumes) {
-    if (listing::LiesUnder(folder, volume.root) && (best.empty() || volume.root.size() > best.size())) {
+    if (listing::LiesUnder(folder, volume.root) &&
+        (best.empty() || volume.root.size() > best.size())) {
       best = volume.root;
     }
   }
