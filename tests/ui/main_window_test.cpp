@@ -17,6 +17,8 @@
 
 #include "rename/base/errors.h"
 #include "rename/files/posix_file_services.h"
+#include "tests/support/in_folder.h"
+#include "tests/support/rows_of.h"
 #include "tests/support/temp_folder.h"
 #include "tools/module_fixture.h"
 #include "ui/form_description.h"
@@ -27,24 +29,8 @@ namespace vellicor::ui {
 namespace {
 
 using Rows = std::vector<std::string>;
-
-Rows RowsOf(const RowList& list) {
-  Rows rows;
-  for (int i = 0; i < list.RowCount(); ++i) rows.push_back(list.RowText(i));
-  return rows;
-}
-
-// The form reads its start-up folder from the process's current folder.
-class InFolder {
- public:
-  explicit InFolder(const std::string& folder) : saved_(std::filesystem::current_path()) {
-    std::filesystem::current_path(folder);
-  }
-  ~InFolder() { std::filesystem::current_path(saved_); }
-
- private:
-  std::filesystem::path saved_;
-};
+using testing::InFolder;
+using testing::RowsOf;
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -54,7 +40,7 @@ class MainWindowTest : public ::testing::Test {
     fixtures::WriteModule(folder / "a.it", "Space Debris");
     fixtures::WriteModule(folder / "c.it", "Beyond");
     fixtures::WriteModule(folder / "d.it", "");
-    in_folder = std::make_unique<InFolder>(folder.Path());
+    in_folder = std::make_unique<InFolder>(folder.Path());  // the window starts there
     form = std::make_unique<MainWindow>(
         SystemFileServices(), [this](const std::string& text) { notices.push_back(text); },
         [this](const std::string& message) {
