@@ -192,15 +192,38 @@ TEST_F(MainWindowTest, AWholeJobFromAddToTheClosingCount) {
   for (auto name : {"a.it", "b.it", "c.it"}) EXPECT_FALSE(std::filesystem::exists(Path(name)));
 }
 
-TEST_F(MainWindowTest, AFileThatCannotBeReadEndsGenerateListInTheErrorBoxAndTheWindowGoesOn) {
+// A file that cannot be read ends Generate List in the error box. The rows before it stay and
+// can be renamed; with none, the window is still collecting and Generate List can be pressed.
+struct MissingFile {
+  const char* name;
+  const char* removed;  // of a.it to d.it
+  int rows_before;
+};
+
+class GenerateListFailureTest : public MainWindowTest,
+                                public ::testing::WithParamInterface<MissingFile> {};
+
+TEST_P(GenerateListFailureTest, ShowsTheErrorBoxAndKeepsTheRowsBeforeTheFile) {
+  const MissingFile& c = GetParam();
+  Press("add");
+  std::filesystem::remove(Path(c.removed));
+  Press("generateList");
+  EXPECT_EQ(errors, (Rows{"File not found"}));
+  EXPECT_EQ(form->NewNames().RowCount(), c.rows_before);
+  EXPECT_EQ(form->Button("generateList")->isEnabled(), c.rows_before == 0);
+  EXPECT_EQ(form->Button("renameAll")->isEnabled(), c.rows_before > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, GenerateListFailureTest,
+                         ::testing::Values(MissingFile{"First", "a.it", 0},
+                                           MissingFile{"Third", "c.it", 2}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(MainWindowTest, ASourceRowWithoutANewNameGivesTheRowIndexErrorAndKeepsTheCorrection) {
   Press("add");
   std::filesystem::remove(Path("c.it"));
   Press("generateList");
-  EXPECT_EQ(errors, (Rows{"File not found"}));
-  EXPECT_EQ(form->NewNames().RowCount(), 2);
-  EXPECT_TRUE(form->Button("renameAll")->isEnabled());
-
-  // A source row without a counterpart: the row index error, the correction kept.
+  ASSERT_EQ(form->NewNames().RowCount(), 2);
   const std::string shown = form->CorrectionText();
   ClickRow(form->SourcesControl(), 3);
   EXPECT_EQ(errors, (Rows{"File not found", "List index out of bounds"}));
@@ -208,16 +231,6 @@ TEST_F(MainWindowTest, AFileThatCannotBeReadEndsGenerateListInTheErrorBoxAndTheW
   EXPECT_EQ(form->SourcesControl()->SelectedRow(), 3);
   ClickRow(form->SourcesControl(), 1);
   EXPECT_EQ(form->CorrectionText(), Path("Space Debris2.IT"));
-}
-
-TEST_F(MainWindowTest, AFailureOnTheFirstFileLeavesTheCollectingPhase) {
-  Press("add");
-  std::filesystem::remove(Path("a.it"));
-  Press("generateList");
-  EXPECT_EQ(errors, (Rows{"File not found"}));
-  EXPECT_EQ(form->NewNames().RowCount(), 0);
-  EXPECT_TRUE(form->Button("generateList")->isEnabled());
-  EXPECT_FALSE(form->Button("renameAll")->isEnabled());
 }
 
 // Opens the folder tree's entry that reads `name`, by a double click.
