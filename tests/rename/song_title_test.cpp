@@ -18,14 +18,17 @@
 #include "tests/rename/fake_file_services.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/thrown_error.h"
 #include "tools/module_fixture.h"
 
 namespace vellicor {
 namespace {
 
+using testing::ErrorThrownBy;
 using testing::FakeFileServices;
 using testing::RunInChild;
 using testing::TempFolder;
+using testing::ThrownError;
 using namespace std::string_literals;
 
 void WriteFile(const std::string& path, const std::string& bytes) {
@@ -105,13 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
 void ExpectInOutError(const std::string& path, int code, const std::string& message) {
   SCOPED_TRACE(path);
   const int descriptors = OpenDescriptorCount();
-  try {
-    ReadSongTitle(SystemFileServices(), path);
-    ADD_FAILURE() << "no error";
-  } catch (const FileReadError& error) {
-    EXPECT_EQ(error.ErrorCode(), code);
-    EXPECT_EQ(error.Message(), message);
-  }
+  EXPECT_EQ(ErrorThrownBy([&] { ReadSongTitle(SystemFileServices(), path); }),
+            (ThrownError{code, message}));
   EXPECT_EQ(OpenDescriptorCount(), descriptors) << "a descriptor was left open";
 }
 
@@ -252,13 +250,8 @@ TEST_P(SongTitleFaultTest, RaisesTheFailingStepsErrorAndClosesTheFile) {
   files.open_fault = c.open_fault;
   files.read_fault = c.read_fault;
   files.close_fault = c.close_fault;
-  try {
-    ReadSongTitle(files, "/m/song.it");
-    ADD_FAILURE() << "no error";
-  } catch (const FileReadError& error) {
-    EXPECT_EQ(error.ErrorCode(), c.code);
-    EXPECT_EQ(error.Message(), c.message);
-  }
+  EXPECT_EQ(ErrorThrownBy([&] { ReadSongTitle(files, "/m/song.it"); }),
+            (ThrownError{c.code, c.message}));
   EXPECT_TRUE(files.open_handles.empty());
   EXPECT_EQ(files.closes, files.opens);
 }
