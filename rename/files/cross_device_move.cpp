@@ -89,15 +89,12 @@ int RemoveSource(SystemCalls& calls, const std::string& from, const struct stat&
     RemoveOurCopy(calls, copy, folder, name);
     return err;
   }
-  struct stat now {};
-  int err = 0;
-  if (calls.Fstatat(AT_FDCWD, from.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) {
-    err = errno;
-  } else if (!SameFileUnchanged(now, copied)) {
-    err = EBUSY;
-  } else if (calls.Unlinkat(AT_FDCWD, from.c_str(), 0) != 0) {
-    err = errno;
-  }
+  const int err = [&] {
+    struct stat now {};
+    if (calls.Fstatat(AT_FDCWD, from.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+    if (!SameFileUnchanged(now, copied)) return EBUSY;
+    return calls.Unlinkat(AT_FDCWD, from.c_str(), 0) != 0 ? errno : 0;
+  }();
   if (err != 0) RemoveOurCopy(calls, copy, folder, name);
   return err;
 }

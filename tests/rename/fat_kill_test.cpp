@@ -95,7 +95,7 @@ class FatKillTest : public ::testing::TestWithParam<bool> {
 
   // A fresh folder of module files on the mounted file system.
   std::string FreshFolder(int trial) {
-    const std::string folder = at_ / ("trial" + std::to_string(trial));
+    std::string folder = at_ / ("trial" + std::to_string(trial));
     std::filesystem::create_directory(folder);
     // FAT keeps no modes: written without setting one.
     for (const std::string& name : kSources) {

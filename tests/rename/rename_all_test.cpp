@@ -192,7 +192,7 @@ TEST_F(RenameAllTest, AMissingSourceRowEndsTheRunWithTheListIndexError) {
   // Never produced by the other handlers; the run must still not read past a list.
   MakeFiles({"a.it"});
   EnterCorrectionPhase(job, {At("a.it")}, {At("A.IT"), At("B.IT")});
-  EXPECT_THROW(RenameAll(job), RowIndexError);
+  EXPECT_THROW(static_cast<void>(RenameAll(job)), RowIndexError);
   EXPECT_EQ(FolderNames(folder.Path()), Rows{"A.IT"});
   EXPECT_TRUE(job.Notices().empty());
   EXPECT_EQ(job.Phase(), JobPhase::kDone);

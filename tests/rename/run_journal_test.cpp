@@ -107,7 +107,7 @@ TEST_F(RunJournalTest, ARowThatCannotBeReadEndsTheRunWithItsJournalClosed) {
   MakeFiles({"a.it"});
   InMemoryJob job(SystemFileServices(), &journals);
   EnterCorrectionPhase(job, {At("a.it")}, {At("A.IT"), At("B.IT")});
-  EXPECT_THROW(RenameAll(job), RowIndexError);
+  EXPECT_THROW(static_cast<void>(RenameAll(job)), RowIndexError);
   const Journal journal = ReadJournalFile(JournalPath());
   EXPECT_EQ(journal.entries.size(), 1u);
   EXPECT_EQ(journal.marks, std::vector<std::size_t>{0});
