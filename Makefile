@@ -6,12 +6,12 @@ PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev qt6-base-
             librsvg2-bin hicolor-icon-theme desktop-file-utils appstream man-db \
             git dpkg-dev build-essential debhelper lintian qt6-wayland weston dbus-daemon at-spi2-core \
             python3-pyatspi python3 python3-gi gir1.2-atspi-2.0 dbus \
-            clang libclang-rt-14-dev \
+            clang libclang-rt-14-dev clang-format clang-tidy \
             libtsan2 e2fsprogs mount dosfstools fusefat openmpt123
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps test build bench run deb clean
+.PHONY: deps check-format test build bench run deb clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -27,7 +27,14 @@ build: deps
 	cmake --preset ci
 	cmake --build --preset ci
 
-test: build
+# A second: every tracked C++ source as the root .clang-format says (Debian 12's clang-format).
+check-format: deps
+	tools/check_format.sh
+
+# The format check first, so that a drifting file fails before anything is built; then
+# clang-tidy over what the ci build compiles (.clang-tidy says which checks and why).
+test: check-format build
+	tools/check_tidy.sh build/ci
 	ctest --preset ci
 	cmake --preset asan
 	cmake --build --preset asan

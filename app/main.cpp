@@ -2,12 +2,12 @@
 #include <QApplication>
 
 #include "app/main_icon.h"
-#include "ui/message_boxes/message_boxes.h"
 #include "cli/start_up.h"
+#include "rename/files/posix_file_services.h"
 #include "rename/journal/journal_store.h"
 #include "rename/journal/move_debris.h"
-#include "rename/files/posix_file_services.h"
 #include "ui/main_window.h"
+#include "ui/message_boxes/message_boxes.h"
 
 int main(int argc, char* argv[]) {
   if (const std::optional<int> exit_status = vellicor::cli::RunCommandLine(argc, argv)) {
@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
   // A run killed before may have left a placeholder among the files the window will list.
   vellicor::ClearDebrisOfLastRun(journals);
   vellicor::ui::MainWindow form(vellicor::SystemFileServices(), vellicor::ui::ShowNoticeBox,
-                            vellicor::ui::ShowErrorBox, &journals);
+                                vellicor::ui::ShowErrorBox, &journals);
   form.show();
   QApplication::exec();
   return 0;

@@ -39,8 +39,8 @@ Step ReadHeadersFloor(const FixtureFolder& folder);
 // search of `search_rounds` rounds each. `prepare` runs before every timed
 // read, in the search too.
 inline constexpr int kFloorThreads[] = {1, 4, 16, 64};
-Step ParallelReadHeadersFloor(const FixtureFolder& folder, int search_rounds,
-                              const std::function<void()>& prepare = [] {});
+Step ParallelReadHeadersFloor(
+    const FixtureFolder& folder, int search_rounds, const std::function<void()>& prepare = [] {});
 
 // The floor of Rename All Files: the moves, then the moves back, untimed.
 Step MoveAllFloor(const std::vector<std::pair<std::string, std::string>>& moves);

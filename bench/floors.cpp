@@ -60,6 +60,7 @@ void ReadHeadersParallel(const std::vector<std::string>& paths, int threads) {
     }
   };
   std::vector<std::thread> workers;
+  workers.reserve(static_cast<std::size_t>(threads));
   for (int started = 0; started < threads; ++started) workers.emplace_back(work);
   for (std::thread& worker : workers) worker.join();
   if (failure) std::rethrow_exception(failure);
@@ -100,6 +101,7 @@ std::vector<std::string> AppendPaths(const std::string& folder,
                                      const std::vector<std::string>& names) {
   const std::string prefix = folder + '/';
   std::vector<std::string> rows;
+  rows.reserve(names.size());
   for (const std::string& name : names) rows.push_back(prefix + name);
   return rows;
 }

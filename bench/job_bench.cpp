@@ -6,8 +6,8 @@
 #include "bench/floors.h"
 #include "bench/job_checks.h"
 #include "bench/journals_beside.h"
-#include "rename/job/in_memory_job.h"
 #include "rename/files/posix_file_services.h"
+#include "rename/job/in_memory_job.h"
 
 namespace vellicor::bench {
 namespace {

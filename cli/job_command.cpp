@@ -10,10 +10,10 @@
 #include "cli/standard_output.h"
 #include "listing/folder_listing.h"
 #include "rename/base/errors.h"
+#include "rename/files/posix_file_services.h"
 #include "rename/job/in_memory_job.h"
 #include "rename/journal/journal_store.h"
 #include "rename/journal/move_debris.h"
-#include "rename/files/posix_file_services.h"
 
 namespace vellicor::cli {
 

@@ -9,8 +9,8 @@
 #include "cli/line_text.h"
 #include "cli/standard_output.h"
 #include "rename/files/posix_file_services.h"
-#include "rename/journal/run_history.h"
 #include "rename/files/system_calls.h"
+#include "rename/journal/run_history.h"
 #include "rename/journal/undo_run.h"
 
 namespace vellicor::cli {
@@ -81,7 +81,8 @@ int UndoCommand(const std::string& state_folder, std::ostream& out, std::ostream
     return 1;
   }
   const MoveReport& report = undone.value();
-  for (const MoveFailure& failure : report.failures) out << LineText(MoveFailureText(failure)) << '\n';
+  for (const MoveFailure& failure : report.failures)
+    out << LineText(MoveFailureText(failure)) << '\n';
   out << report.moved << " Files Restored." << std::endl;
   return report.failures.empty() ? 0 : 1;
 }

@@ -87,7 +87,7 @@ std::string S3mBytes(std::string_view title_field, std::uint16_t created_with) {
 
 std::string ModBytes(std::string_view title_field, std::string_view tag) {
   constexpr int kSamples = 31;
-  constexpr std::size_t kPatternBytes = 64 * 4 * 4;  // rows, channels, bytes per note
+  constexpr std::size_t kPatternBytes = std::size_t{64} * 4 * 4;  // rows, channels, bytes per note
   std::string out = Field(title_field, kModTitleLength, "MOD title");
   for (int sample = 0; sample < kSamples; ++sample) {
     out.append(22, '\0');         // name

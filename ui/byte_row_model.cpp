@@ -50,11 +50,10 @@ QVariant ByteRowModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-      return listing::ReadableName(std::string_view(row.constData(), static_cast<std::size_t>(row.size())));
-    case kBytesRole:
-      return row;
-    default:
-      return {};
+      return listing::ReadableName(
+          std::string_view(row.constData(), static_cast<std::size_t>(row.size())));
+    case kBytesRole: return row;
+    default: return {};
   }
 }
 

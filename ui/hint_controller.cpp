@@ -49,8 +49,7 @@ bool HintController::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ToolTip:
       // Only this controller shows hints on these controls.
       return hinted;
-    default:
-      break;
+    default: break;
   }
   return false;
 }

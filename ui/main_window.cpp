@@ -7,13 +7,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "rename/base/errors.h"
 #include "listing/byte_text.h"
+#include "rename/base/errors.h"
 #include "ui/form_scaling.h"
 #include "ui/help_text.h"
 
 namespace vellicor::ui {
-
 
 namespace {
 
@@ -34,7 +33,7 @@ QString Text(std::string_view ascii) {
 }  // namespace
 
 MainWindow::MainWindow(FileServices& files, NoticeBox notice_box, ErrorBox error_box,
-               const JournalFolder* journals, QWidget* parent)
+                       const JournalFolder* journals, QWidget* parent)
     : QWidget(parent),
       files_(files),
       journals_(journals),
@@ -143,7 +142,8 @@ void MainWindow::ConnectHandlers() {
   bind(update_button_, &vellicor::ApplyCorrection);
   // Each failure has been shown in a notice as the run went on.
   bind_run(rename_button_, [](Job& job) { (void)vellicor::RenameAll(job); });
-  connect(exit_button_, &QPushButton::clicked, this, [this] { Guarded([this] { CloseWindow(); }); });
+  connect(exit_button_, &QPushButton::clicked, this,
+          [this] { Guarded([this] { CloseWindow(); }); });
   connect(help_button_, &QPushButton::clicked, this, [this] { Guarded([this] { ShowHelp(); }); });
   connect(sources_, &RowListView::rowChosen, this,
           [this] { Guarded([this] { vellicor::FollowSourceSelection(*this); }); });
@@ -181,9 +181,13 @@ void MainWindow::ReportProgress(int rows_done, int rows_total) {
   progress_.Report(rows_done, rows_total);
 }
 
-std::string MainWindow::CorrectionText() const { return listing::UnescapedBytes(correction_edit_->text()); }
+std::string MainWindow::CorrectionText() const {
+  return listing::UnescapedBytes(correction_edit_->text());
+}
 
-void MainWindow::SetCorrectionText(const std::string& text) { correction_edit_->setText(listing::EscapedText(text)); }
+void MainWindow::SetCorrectionText(const std::string& text) {
+  correction_edit_->setText(listing::EscapedText(text));
+}
 
 void MainWindow::SetPhase(JobPhase phase) {
   phase_ = phase;
@@ -248,11 +252,8 @@ bool MainWindow::event(QEvent* event) {
       }
       break;
     case QEvent::Move:
-    case QEvent::Resize:
-      RefitToFrame();
-      break;
-    default:
-      break;
+    case QEvent::Resize: RefitToFrame(); break;
+    default: break;
   }
   return handled;
 }

@@ -32,8 +32,7 @@ class MainWindow final : public QWidget, public Job {
 
   // journals: where Rename All Files journals its run; nullptr: nowhere.
   MainWindow(FileServices& files, NoticeBox notice_box, ErrorBox error_box,
-         const JournalFolder* journals = nullptr, QWidget* parent = nullptr);
-
+             const JournalFolder* journals = nullptr, QWidget* parent = nullptr);
 
   // Job, over the controls.
   RowList& Sources() override { return *sources_; }

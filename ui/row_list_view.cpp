@@ -74,7 +74,7 @@ void RowListView::SelectRow(int row) {
 }
 
 QItemSelectionModel::SelectionFlags RowListView::selectionCommand(const QModelIndex& index,
-                                                               const QEvent* event) const {
+                                                                  const QEvent* event) const {
   // One row stays selected once chosen: no Ctrl+click or Ctrl+Space toggles it
   // off, and neither a click below the last row nor a right click moves it.
   if (!index.isValid()) return QItemSelectionModel::NoUpdate;

@@ -17,7 +17,8 @@ std::string FileReadError::MessageForCode(int code) {
   }
 }
 
-FileReadError::FileReadError(int code, const std::string& message) : JobError(message), code_(code) {}
+FileReadError::FileReadError(int code, const std::string& message)
+    : JobError(message), code_(code) {}
 
 FileReadError::FileReadError(int code) : FileReadError(code, MessageForCode(code)) {}
 
@@ -59,7 +60,7 @@ IoFault FaultOf(int system_error) {
 
 FileReadError::FileReadError(IoFault fault)
     : FileReadError(CodeFor(fault), fault.condition == IoCondition::kOther
-                                      ? "I/O error " + std::to_string(fault.system_error)
-                                      : MessageForCode(CodeFor(fault))) {}
+                                        ? "I/O error " + std::to_string(fault.system_error)
+                                        : MessageForCode(CodeFor(fault))) {}
 
 }  // namespace vellicor

@@ -15,7 +15,6 @@ namespace vellicor {
 
 namespace {
 
-
 bool SameFileUnchanged(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
          a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
@@ -36,7 +35,8 @@ int FillCopy(SystemCalls& calls, int source, const struct stat& status, int copy
       return errno;
     }
     if (got == 0) break;
-    if (const Status wrote = WriteAll(calls, copy, buffer.data(), static_cast<size_t>(got)); !wrote) {
+    if (const Status wrote = WriteAll(calls, copy, buffer.data(), static_cast<size_t>(got));
+        !wrote) {
       return wrote.error().number;
     }
   }
@@ -89,15 +89,12 @@ int RemoveSource(SystemCalls& calls, const std::string& from, const struct stat&
     RemoveOurCopy(calls, copy, folder, name);
     return err;
   }
-  struct stat now {};
-  int err = 0;
-  if (calls.Fstatat(AT_FDCWD, from.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) {
-    err = errno;
-  } else if (!SameFileUnchanged(now, copied)) {
-    err = EBUSY;
-  } else if (calls.Unlinkat(AT_FDCWD, from.c_str(), 0) != 0) {
-    err = errno;
-  }
+  const int err = [&] {
+    struct stat now {};
+    if (calls.Fstatat(AT_FDCWD, from.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+    if (!SameFileUnchanged(now, copied)) return EBUSY;
+    return calls.Unlinkat(AT_FDCWD, from.c_str(), 0) != 0 ? errno : 0;
+  }();
   if (err != 0) RemoveOurCopy(calls, copy, folder, name);
   return err;
 }

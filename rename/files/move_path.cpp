@@ -29,8 +29,6 @@ constexpr std::string_view kHexDigits = "0123456789abcdef";
 
 }  // namespace
 
-
-
 namespace {
 
 std::string TemporaryName(std::uint64_t bits) {

@@ -48,8 +48,7 @@ int OpenRetrying(int dirfd, const char* name, int flags) {
 
 }  // namespace
 
-Result<FileServices::Handle, IoFault> PosixFileServices::OpenForReading(
-    const std::string& path) {
+Result<FileServices::Handle, IoFault> PosixFileServices::OpenForReading(const std::string& path) {
   // Only regular files are opened: opening a device can have side effects.
   struct stat before {};
   if (::stat(path.c_str(), &before) != 0) return PathFault(path, errno);

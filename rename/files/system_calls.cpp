@@ -51,9 +51,7 @@ ssize_t SystemCalls::Write(int fd, const void* from, size_t size) {
 
 int SystemCalls::Fstat(int fd, struct stat* status) { return ::fstat(fd, status); }
 
-int SystemCalls::Statfs(const char* path, struct statfs* status) {
-  return ::statfs(path, status);
-}
+int SystemCalls::Statfs(const char* path, struct statfs* status) { return ::statfs(path, status); }
 
 int SystemCalls::Fstatat(int dir, const char* name, struct stat* status, int flags) {
   return ::fstatat(dir, name, status, flags);

@@ -1,9 +1,10 @@
 // Generate List: a new path for every source row, named after its song title.
+#include "rename/job/generate_list.h"
+
 #include <string>
 #include <string_view>
 
 #include "rename/job/clash_numbering.h"
-#include "rename/job/generate_list.h"
 #include "rename/job/job.h"
 #include "rename/titles/title_read_ahead.h"
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "rename/journal/journal_format.h"
 #include "rename/files/system_calls.h"
+#include "rename/journal/journal_format.h"
 
 namespace vellicor {
 

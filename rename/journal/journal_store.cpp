@@ -74,8 +74,9 @@ Result<OwnedFd, JournalFault> Trusted(SystemCalls& calls, OwnedFd fd, bool folde
   struct stat status {};
   if (calls.Fstat(fd.get(), &status) != 0) return JournalFault{SystemError{errno}, {}};
   const bool right_kind = folder ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode);
-  std::string distrust =
-      right_kind ? Distrust(status) : folder ? "is not a folder" : "is not a regular file";
+  std::string distrust = right_kind ? Distrust(status)
+                         : folder   ? "is not a folder"
+                                    : "is not a regular file";
   if (!distrust.empty()) return JournalFault{{}, std::move(distrust)};
   return fd;
 }

@@ -59,8 +59,8 @@ void ClearMoveDebris(SystemCalls& calls, const JournalEntry& entry, MoveDirectio
       if (IsOurPlaceholder(calls, target, started)) calls.Unlinkat(AT_FDCWD, target.c_str(), 0);
       const MovePath from = SplitMovePath(source);
       const std::string hidden = TemporaryNameFor(to.name);
-      OwnedFd folder(calls, calls.Openat(AT_FDCWD, to.folder.c_str(),
-                                         O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+      OwnedFd folder(
+          calls, calls.Openat(AT_FDCWD, to.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
       if (folder.valid() && from.folder == to.folder) {
         (void)RenameWithoutReplacing(calls, folder.get(), hidden.c_str(), folder.get(),
                                      from.name.c_str());

@@ -5,9 +5,9 @@
 #include <cerrno>
 #include <set>
 
-#include "rename/journal/file_identity.h"
 #include "rename/files/move_path.h"
 #include "rename/files/owned_fd.h"
+#include "rename/journal/file_identity.h"
 
 namespace vellicor {
 

@@ -24,7 +24,7 @@ struct RunSummary {
   Timestamp started;
   std::size_t moved = 0;  // files the run moved, also those whose mark a crash lost
   RunState state = RunState::kEnded;
-  std::size_t left = 0;  // kPartlyUndone: the files that did not come back
+  std::size_t left = 0;           // kPartlyUndone: the files that did not come back
   std::string folder;             // the folder of the first file moved, or planned
   std::size_t other_folders = 0;  // further folders the run's files were in
 };

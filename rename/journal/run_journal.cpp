@@ -9,11 +9,11 @@
 #include <system_error>
 #include <thread>
 
-#include "rename/journal/file_identity.h"
+#include "rename/base/processors.h"
 #include "rename/files/move_path.h"
 #include "rename/files/no_replace_rename.h"
 #include "rename/files/owned_fd.h"
-#include "rename/base/processors.h"
+#include "rename/journal/file_identity.h"
 
 namespace vellicor {
 
@@ -95,8 +95,7 @@ Result<std::string, SystemError> NameThePlan(SystemCalls& calls, int dir,
   for (std::uint64_t number = first, tries = 0;
        number <= kLastJournalNumber && tries < kMaxNameTries; ++number, ++tries) {
     const std::string name = RunFileName(number);
-    const Status named =
-        RenameWithoutReplacing(calls, dir, temporary.c_str(), dir, name.c_str());
+    const Status named = RenameWithoutReplacing(calls, dir, temporary.c_str(), dir, name.c_str());
     if (named) return name;
     if (ErrorNumber(named) != EEXIST) return named.error();
   }

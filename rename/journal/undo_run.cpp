@@ -8,10 +8,10 @@
 #include <cstring>
 #include <vector>
 
+#include "rename/files/owned_fd.h"
 #include "rename/journal/file_identity.h"
 #include "rename/journal/journal_writer.h"
 #include "rename/journal/move_debris.h"
-#include "rename/files/owned_fd.h"
 
 namespace vellicor {
 
@@ -31,8 +31,8 @@ std::vector<bool> Flags(const std::vector<std::size_t>& marks, std::size_t size)
 
 // The undo's own journal, ready for marks: a new one, or the one of an undo
 // cut short, without the line that the crash cut short.
-Result<std::unique_ptr<JournalWriter>, Reason> OpenUndoJournal(const JournalFolder& folder,
-                                                               int dir, const StoredRun& stored) {
+Result<std::unique_ptr<JournalWriter>, Reason> OpenUndoJournal(const JournalFolder& folder, int dir,
+                                                               const StoredRun& stored) {
   SystemCalls& calls = folder.calls;
   const std::string name = UndoFileName(stored.number);
   const std::string path = folder.path + "/" + name;
@@ -84,7 +84,8 @@ Result<MoveReport, UndoRefusal> TakeBack(const JournalFolder& folder, int dir,
   const bool marks_may_be_missing = !run.done;
   // What a move killed half-way left is cleared first, the file put back where it began.
   for (std::size_t i = 0; i < entries; ++i) {
-    if (marks_may_be_missing) ClearMoveDebris(calls, run.entries[i], MoveDirection::kRun, run.started);
+    if (marks_may_be_missing)
+      ClearMoveDebris(calls, run.entries[i], MoveDirection::kRun, run.started);
     if (stored.undo && !restored_before[i]) {
       ClearMoveDebris(calls, run.entries[i], MoveDirection::kUndo, stored.undo->started);
     }

@@ -194,12 +194,11 @@ void TitleReadAhead::Pool::GrowIfWaitingForTheDisk() {
   const Clock::time_point now = Clock::now();
   if (now - stretch_start_ < kStretch) return;
   const std::clock_t processor_time = std::clock();
-  const double busy_processors =
-      static_cast<double>(processor_time - stretch_processor_time_) / CLOCKS_PER_SEC /
-      std::chrono::duration<double>(now - stretch_start_).count();
-  const bool waiting_for_the_disk =
-      4 * waited_ > 3 * (now - stretch_start_) &&
-      2 * busy_processors < std::min(Threads() + 1, processors_);
+  const double busy_processors = static_cast<double>(processor_time - stretch_processor_time_) /
+                                 CLOCKS_PER_SEC /
+                                 std::chrono::duration<double>(now - stretch_start_).count();
+  const bool waiting_for_the_disk = 4 * waited_ > 3 * (now - stretch_start_) &&
+                                    2 * busy_processors < std::min(Threads() + 1, processors_);
   waiting_stretches_ = waiting_for_the_disk ? waiting_stretches_ + 1 : 0;
   if (waiting_stretches_ == kWaitingStretchesToGrow) StartThreads(most_threads_ - Threads());
   stretch_rows_ = 0;

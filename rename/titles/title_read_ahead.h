@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "rename/files/file_services.h"
 #include "rename/base/row_list.h"
+#include "rename/files/file_services.h"
 #include "rename/titles/read_ahead_limits.h"
 #include "rename/titles/song_title.h"
 

@@ -3,10 +3,11 @@
 #include <sys/stat.h>
 
 #include <QTest>
-#include <filesystem>
 
 #include "cli/start_up.h"
 #include "rename/files/posix_file_services.h"
+#include "tests/support/in_folder.h"
+#include "tests/support/rows_of.h"
 #include "tests/support/temp_folder.h"
 #include "tools/module_fixture.h"
 #include "ui/folder_panel/mounted_volumes.h"
@@ -33,13 +34,13 @@ TEST(StartFolderTest, TheThreeFolderControlsOpenOnTheFolderGiven) {
       {{odd}, odd, {"A.it", "b.it"}},
       {{"Mods/../caf\xe9/"}, odd, {"A.it", "b.it"}},
   };
-  const std::filesystem::path saved = std::filesystem::current_path();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.folder);
-    std::filesystem::current_path(tree.Path());
+    const testing::InFolder in(tree.Path());
     std::vector<std::string> texts = {"vellicor"};
     texts.insert(texts.end(), c.arguments.begin(), c.arguments.end());
     std::vector<char*> argv;
+    argv.reserve(texts.size() + 1);
     for (std::string& text : texts) argv.push_back(text.data());
     argv.push_back(nullptr);
     EXPECT_EQ(cli::RunCommandLine(static_cast<int>(texts.size()), argv.data()), std::nullopt);
@@ -51,15 +52,11 @@ TEST(StartFolderTest, TheThreeFolderControlsOpenOnTheFolderGiven) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(form.CurrentFolderText(), c.folder);
     EXPECT_EQ(form.ModuleFileListControl()->Folder(), c.folder);
-    std::vector<std::string> files;
-    for (int row = 0; row < form.ModuleFiles().RowCount(); ++row) {
-      files.push_back(form.ModuleFiles().RowText(row));
-    }
-    EXPECT_EQ(files, c.files);
-    EXPECT_EQ(form.VolumeSelectorControl()->VolumeRoot(), ui::VolumeRootOf(c.folder, ui::MountedRealVolumes()));
+    EXPECT_EQ(testing::RowsOf(form.ModuleFiles()), c.files);
+    EXPECT_EQ(form.VolumeSelectorControl()->VolumeRoot(),
+              ui::VolumeRootOf(c.folder, ui::MountedRealVolumes()));
     EXPECT_EQ(boxes, std::vector<std::string>{});
   }
-  std::filesystem::current_path(saved);
 }
 
 }  // namespace

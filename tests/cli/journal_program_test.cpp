@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 
 #include "rename/journal/journal_format.h"
@@ -86,8 +86,9 @@ TEST_F(JournalProgramTest, AJournalFolderOthersMayChangeIsNeitherWrittenNorRead)
          std::filesystem::create_directory_symlink(f + ".real", f);
        },
        false, "is a symbolic link"},
-      {"another user's", [](const std::string& f) { ASSERT_EQ(::chown(f.c_str(), kNobody, kKeepGroup), 0); },
-       true, "belongs to another user"},
+      {"another user's",
+       [](const std::string& f) { ASSERT_EQ(::chown(f.c_str(), kNobody, kKeepGroup), 0); }, true,
+       "belongs to another user"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -105,8 +106,8 @@ TEST_F(JournalProgramTest, AJournalFolderOthersMayChangeIsNeitherWrittenNorRead)
     const ProgramRun rename = Rename();
     EXPECT_EQ(rename.outcome.exit_code, 0) << rename.err;
     EXPECT_EQ(FolderNames(folder_.Path()), Renamed()) << "the run must go on without a journal";
-    EXPECT_TRUE(Contains(rename.err, "This run cannot be undone: the folder " + Journals() + " " +
-                                         c.why + ".\n"))
+    EXPECT_TRUE(Contains(
+        rename.err, "This run cannot be undone: the folder " + Journals() + " " + c.why + ".\n"))
         << rename.err;
     EXPECT_EQ(FolderNames(Journals()), (Texts{"00000001.run", "00000001.undo"}));
 
@@ -133,8 +134,9 @@ TEST_F(JournalProgramTest, AJournalFileOthersMayChangeIsRefusedAndNothingMoves) 
   } cases[] = {
       {"writable by everyone", [](const std::string& f) { ::chmod(f.c_str(), 0666); }, false,
        "is writable by other users"},
-      {"another user's", [](const std::string& f) { ASSERT_EQ(::chown(f.c_str(), kNobody, kKeepGroup), 0); },
-       true, "belongs to another user"},
+      {"another user's",
+       [](const std::string& f) { ASSERT_EQ(::chown(f.c_str(), kNobody, kKeepGroup), 0); }, true,
+       "belongs to another user"},
       {"a link to a journal",
        [](const std::string& f) {
          std::filesystem::rename(f, f + ".kept");

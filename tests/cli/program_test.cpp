@@ -132,8 +132,8 @@ TEST_F(ProgramTest, ControlBytesInRowsAreWrittenAsEscapesExceptWithNull) {
   const ProgramRun rename = Vellicor({"--rename", odd.Path()});
   EXPECT_EQ(rename.outcome.exit_code, 1);
   EXPECT_EQ(rename.out, list.out);
-  EXPECT_EQ(rename.err, "Error Converting " + source_text + " InTo " + target_text +
-                            "\n0 Files Renamed.\n");
+  EXPECT_EQ(rename.err,
+            "Error Converting " + source_text + " InTo " + target_text + "\n0 Files Renamed.\n");
 }
 
 TEST_F(ProgramTest, ARelativeFolderIsFoundAsTheSystemFindsIt) {
@@ -146,9 +146,8 @@ TEST_F(ProgramTest, ARelativeFolderIsFoundAsTheSystemFindsIt) {
   fixtures::WriteModule(f + "/mods/y.it", "Shallow");
   ASSERT_EQ(::symlink((f + "/deep/inner").c_str(), (f + "/link").c_str()), 0);
 
-  const ProgramRun through_link =
-      RunProgram(VELLICOR_EXECUTABLE, {"--list", "link/../mods"},
-                 {"XDG_STATE_HOME=" + state_.Path()}, f);
+  const ProgramRun through_link = RunProgram(VELLICOR_EXECUTABLE, {"--list", "link/../mods"},
+                                             {"XDG_STATE_HOME=" + state_.Path()}, f);
   EXPECT_EQ(through_link.outcome.exit_code, 0) << through_link.err;
   EXPECT_EQ(through_link.out, f + "/deep/mods/x.it\t" + f + "/deep/mods/Deep.IT\n");
 
@@ -156,10 +155,10 @@ TEST_F(ProgramTest, ARelativeFolderIsFoundAsTheSystemFindsIt) {
   for (const char* command : {"--list", "--rename"}) {
     SCOPED_TRACE(command);
     ASSERT_EQ(::mkdir((f + "/gone").c_str(), 0755), 0);
-    const ProgramRun gone = RunProgram(
-        "/bin/sh", {"-c", "cd \"$1\" && rmdir \"$1\" && exec \"$0\" \"$2\" tmp",
-                    VELLICOR_EXECUTABLE, f + "/gone", command},
-        {"XDG_STATE_HOME=" + state_.Path()});
+    const ProgramRun gone = RunProgram("/bin/sh",
+                                       {"-c", "cd \"$1\" && rmdir \"$1\" && exec \"$0\" \"$2\" tmp",
+                                        VELLICOR_EXECUTABLE, f + "/gone", command},
+                                       {"XDG_STATE_HOME=" + state_.Path()});
     EXPECT_EQ(gone.outcome.exit_code, 2);
     EXPECT_EQ(gone.out, "");
     EXPECT_EQ(gone.err, "vellicor: cannot open folder tmp: No such file or directory\n");

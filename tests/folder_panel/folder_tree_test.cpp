@@ -6,21 +6,25 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "listing/folder_path.h"
 #include "rename/base/errors.h"
 #include "tests/folder_panel/panel_fixture.h"
+#include "tests/support/in_folder.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/thrown_error.h"
 #include "ui/folder_panel/folder_tree_model.h"
-#include "listing/folder_path.h"
 #include "ui/folder_panel/mounted_volumes.h"
 
 namespace vellicor::ui {
 namespace {
 
+using testing::ErrorThrownBy;
 using testing::MakeFile;
 using testing::MakeFolder;
 using testing::MakeLink;
 using testing::ShownTexts;
 using testing::TempFolder;
+using testing::ThrownError;
 using Texts = std::vector<std::string>;
 
 // Stands in for the window's guard: records the errors instead of showing them.
@@ -170,12 +174,8 @@ TEST_F(FolderTreeTest, SetFolderToSomethingThatIsNoFolderThrowsAndChangesNothing
   const Texts before = ShownTexts(box_);
   QSignalSpy changes(&box_, &FolderTree::folderChanged);
   for (const std::string& bad : {tree_ / "file.it", tree_ / "dangling", tree_ / "none/deeper"}) {
-    try {
-      box_.SetFolder(bad);
-      ADD_FAILURE() << "no error for " << bad;
-    } catch (const FileReadError& error) {
-      EXPECT_EQ(error.ErrorCode(), 3) << bad;
-    }
+    EXPECT_EQ(ErrorThrownBy([&] { box_.SetFolder(bad); }), (ThrownError{3, "Invalid filename"}))
+        << bad;
   }
   EXPECT_EQ(box_.Folder(), tree_.Path());
   EXPECT_EQ(ShownTexts(box_), before);

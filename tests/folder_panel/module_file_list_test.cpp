@@ -6,19 +6,23 @@
 
 #include <QLocale>
 
-#include "rename/base/errors.h"
 #include "tests/folder_panel/panel_fixture.h"
+#include "tests/support/in_folder.h"
+#include "tests/support/rows_of.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/thrown_error.h"
 
 namespace vellicor::ui {
 namespace {
 
-using testing::AllRows;
 using testing::DefaultLocale;
+using testing::ErrorThrownBy;
 using testing::MakeFile;
 using testing::MakeFolder;
 using testing::MakeLink;
+using testing::RowsOf;
 using testing::TempFolder;
+using testing::ThrownError;
 using Rows = std::vector<std::string>;
 
 class ModuleFileListTest : public ::testing::Test {
@@ -36,7 +40,7 @@ TEST_F(ModuleFileListTest, SortsLetterCaseIgnoredByLocaleAndByEnglishUnderC) {
     DefaultLocale in(locale);
     ModuleFileList box;
     box.SetFolder(folder_.Path());
-    EXPECT_EQ(AllRows(box.Rows()), expected) << locale.name().toStdString();
+    EXPECT_EQ(RowsOf(box.Rows()), expected) << locale.name().toStdString();
   }
 }
 
@@ -55,8 +59,8 @@ TEST_F(ModuleFileListTest, ListsOnlyVisibleRegularFilesMatchingTheMask) {
   ASSERT_EQ(::chmod((folder_ / "read-only.it").c_str(), 0444), 0);
 
   box_.SetFolder(folder_.Path());
-  EXPECT_EQ(AllRows(box_.Rows()), (Rows{"a.it", "B.IT", "c.It", "d.xm", "e.S3m", "f.MOD", "g.mptm",
-                                        "link.it", "read-only.it"}));
+  EXPECT_EQ(RowsOf(box_.Rows()), (Rows{"a.it", "B.IT", "c.It", "d.xm", "e.S3m", "f.MOD", "g.mptm",
+                                       "link.it", "read-only.it"}));
 }
 
 TEST_F(ModuleFileListTest, NameThatIsNotUtf8IsKeptByteForByte) {
@@ -65,7 +69,7 @@ TEST_F(ModuleFileListTest, NameThatIsNotUtf8IsKeptByteForByte) {
   MakeFile(folder_ / latin1);
   MakeFile(folder_ / broken);
   box_.SetFolder(folder_.Path());
-  const Rows rows = AllRows(box_.Rows());
+  const Rows rows = RowsOf(box_.Rows());
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_TRUE((rows == Rows{latin1, broken}) || (rows == Rows{broken, latin1}));
   const QString shown = box_.model()->index(rows[0] == latin1 ? 0 : 1, 0).data().toString();
@@ -77,7 +81,7 @@ TEST_F(ModuleFileListTest, StartsWithTheProcessFolderRead) {
   testing::InFolder in(folder_.Path());
   ModuleFileList box;
   EXPECT_EQ(box.Folder(), folder_.Path());
-  EXPECT_EQ(AllRows(box.Rows()), Rows{"start.it"});
+  EXPECT_EQ(RowsOf(box.Rows()), Rows{"start.it"});
 }
 
 TEST_F(ModuleFileListTest, SameFolderIsNotReadAgain) {
@@ -90,7 +94,7 @@ TEST_F(ModuleFileListTest, SameFolderIsNotReadAgain) {
   }
   box_.SetFolder(other.Path());
   box_.SetFolder(folder_.Path());
-  EXPECT_EQ(AllRows(box_.Rows()), Rows{"later.it"});
+  EXPECT_EQ(RowsOf(box_.Rows()), Rows{"later.it"});
 }
 
 TEST_F(ModuleFileListTest, FoldersWhoseNamesDifferInCaseAreEachRead) {
@@ -101,7 +105,7 @@ TEST_F(ModuleFileListTest, FoldersWhoseNamesDifferInCaseAreEachRead) {
   box_.SetFolder(folder_ / "Mods");
   box_.SetFolder(folder_ / "mods");
   EXPECT_EQ(box_.Folder(), folder_ / "mods");
-  EXPECT_EQ(AllRows(box_.Rows()), Rows{"lower.it"});
+  EXPECT_EQ(RowsOf(box_.Rows()), Rows{"lower.it"});
 }
 
 TEST_F(ModuleFileListTest, FolderThatCannotBeReadShowsNoNamesAndIsTriedAgain) {
@@ -110,20 +114,15 @@ TEST_F(ModuleFileListTest, FolderThatCannotBeReadShowsNoNamesAndIsTriedAgain) {
   for (const std::string& bad : {folder_ / "missing", folder_ / "plain-file"}) {
     box_.SetFolder(folder_.Path());
     ASSERT_EQ(box_.Rows().RowCount(), 1);
-    try {
-      box_.SetFolder(bad);
-      ADD_FAILURE() << "no error for " << bad;
-    } catch (const FileReadError& error) {
-      EXPECT_EQ(error.ErrorCode(), 3) << bad;
-      EXPECT_EQ(error.Message(), "Invalid filename");
-    }
+    EXPECT_EQ(ErrorThrownBy([&] { box_.SetFolder(bad); }), (ThrownError{3, "Invalid filename"}))
+        << bad;
     EXPECT_EQ(box_.Rows().RowCount(), 0) << bad;
     EXPECT_EQ(box_.Folder(), bad);
   }
   MakeFolder(folder_ / "missing");
   MakeFile(folder_ / "missing/now.it");
   box_.SetFolder(folder_ / "missing");
-  EXPECT_EQ(AllRows(box_.Rows()), Rows{"now.it"});
+  EXPECT_EQ(RowsOf(box_.Rows()), Rows{"now.it"});
 }
 
 }  // namespace

@@ -6,8 +6,6 @@
 
 #include <system_error>
 
-#include "listing/folder_path.h"
-
 namespace vellicor::testing {
 
 namespace {
@@ -28,12 +26,6 @@ void MakeLink(const std::string& target, const std::string& path) {
   Check(::symlink(target.c_str(), path.c_str()), "symlink " + path);
 }
 
-std::vector<std::string> AllRows(const RowList& rows) {
-  std::vector<std::string> texts;
-  for (int row = 0; row < rows.RowCount(); ++row) texts.push_back(rows.RowText(row));
-  return texts;
-}
-
 std::vector<std::string> ShownTexts(const QAbstractItemView& view) {
   std::vector<std::string> texts;
   const QAbstractItemModel& model = *view.model();
@@ -48,11 +40,5 @@ DefaultLocale::DefaultLocale(const QLocale& locale) : saved_(QLocale()) {
 }
 
 DefaultLocale::~DefaultLocale() { QLocale::setDefault(saved_); }
-
-InFolder::InFolder(const std::string& folder) : saved_(listing::ProcessFolder()) {
-  Check(::chdir(folder.c_str()), "chdir " + folder);
-}
-
-InFolder::~InFolder() { static_cast<void>(::chdir(saved_.c_str())); }
 
 }  // namespace vellicor::testing

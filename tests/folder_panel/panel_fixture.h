@@ -6,15 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "rename/job/job.h"
-
 namespace vellicor::testing {
 
 void MakeFile(const std::string& path);
 void MakeFolder(const std::string& path);
 void MakeLink(const std::string& target, const std::string& path);
 
-std::vector<std::string> AllRows(const RowList& rows);
 // What a view shows, row by row (the display role).
 std::vector<std::string> ShownTexts(const QAbstractItemView& view);
 
@@ -28,18 +25,6 @@ class DefaultLocale {
 
  private:
   QLocale saved_;
-};
-
-// Changes the process's current folder for one test and goes back afterwards.
-class InFolder {
- public:
-  explicit InFolder(const std::string& folder);
-  InFolder(const InFolder&) = delete;
-  InFolder& operator=(const InFolder&) = delete;
-  ~InFolder();
-
- private:
-  std::string saved_;
 };
 
 }  // namespace vellicor::testing

@@ -8,15 +8,17 @@
 #include <QWidget>
 
 #include "tests/folder_panel/panel_fixture.h"
+#include "tests/support/in_folder.h"
+#include "tests/support/rows_of.h"
 #include "tests/support/temp_folder.h"
 #include "ui/folder_panel/folder_panel.h"
 
 namespace vellicor::ui {
 namespace {
 
-using testing::AllRows;
 using testing::MakeFile;
 using testing::MakeFolder;
+using testing::RowsOf;
 using testing::ShownTexts;
 using Rows = std::vector<std::string>;
 
@@ -43,22 +45,23 @@ TEST(PanelWiringTest, StartsInTheProcessFolderAndTheFileListFollowsTheDirectoryL
   QSignalSpy volume_changes(volume_selector, &VolumeSelector::volumeChanged);
   QSignalSpy folder_changes(folder_tree, &FolderTree::folderChanged);
 
-  ASSERT_EQ(AllRows(file_box->Rows()), (Rows{"A.it", "b.it"}));
+  ASSERT_EQ(RowsOf(file_box->Rows()), (Rows{"A.it", "b.it"}));
   window.resize(400, 700);
   window.show();
   EXPECT_EQ(volume_changes.count(), 1);
   EXPECT_EQ(folder_changes.count(), 0);
   EXPECT_EQ(folder_tree->Folder(), tree.Path());
-  EXPECT_EQ(AllRows(file_box->Rows()), (Rows{"A.it", "b.it"}));
+  EXPECT_EQ(RowsOf(file_box->Rows()), (Rows{"A.it", "b.it"}));
 
   const Rows shown = ShownTexts(*folder_tree);
   ASSERT_EQ(shown.back(), "sub");
   const QModelIndex sub = folder_tree->model()->index(static_cast<int>(shown.size()) - 1, 0);
-  QTest::mouseDClick(folder_tree->viewport(), Qt::LeftButton, {}, folder_tree->visualRect(sub).center());
+  QTest::mouseDClick(folder_tree->viewport(), Qt::LeftButton, {},
+                     folder_tree->visualRect(sub).center());
   EXPECT_EQ(folder_changes.count(), 1);
   EXPECT_EQ(folder_tree->Folder(), tree / "sub");
   EXPECT_EQ(file_box->Folder(), tree / "sub");
-  EXPECT_EQ(AllRows(file_box->Rows()), Rows{"inner.IT"});
+  EXPECT_EQ(RowsOf(file_box->Rows()), Rows{"inner.IT"});
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "rename/files/file_services.h"
-#include "ui/progress_box/progress_dialog.h"
 #include "ui/main_window.h"
+#include "ui/progress_box/progress_dialog.h"
 
 namespace vellicor::ui {
 namespace {
@@ -43,7 +43,7 @@ class SlowFiles final : public FileServices {
     return static_cast<Handle>(titles_.size() - 1);
   }
   Result<std::size_t, IoFault> ReadAt(Handle file, std::span<std::byte> into,
-std::uint64_t offset) override {
+                                      std::uint64_t offset) override {
     const std::lock_guard lock(mutex_);
     std::string header = "IMPM" + titles_[static_cast<std::size_t>(file)];
     header.resize(std::max<std::size_t>(header.size(), offset + into.size()));

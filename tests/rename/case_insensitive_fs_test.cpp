@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "rename/job/in_memory_job.h"
 #include "rename/files/posix_file_services.h"
 #include "rename/files/posix_move.h"
+#include "rename/job/in_memory_job.h"
 #include "tests/rename/correction_phase.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/scoped_mount.h"
@@ -51,7 +51,7 @@ class CaseInsensitiveFileSystemTest : public ::testing::TestWithParam<Driver> {
   }
 
   std::string Folder(const std::string& name) {
-    const std::string path = root + "/" + name;
+    std::string path = root + "/" + name;
     std::filesystem::create_directory(path);
     return path;
   }
@@ -81,7 +81,7 @@ class CaseInsensitiveFileSystemTest : public ::testing::TestWithParam<Driver> {
 
   // Runs Rename All Files over rows of one folder; gives the notices.
   Rows RenameInFolder(const std::string& folder, const Rows& files, const Rows& sources,
-                 const Rows& new_names) {
+                      const Rows& new_names) {
     for (const auto& name : files) WriteFile(folder + "/" + name, "content of " + name);
     Rows source_paths, new_paths;
     for (const auto& name : sources) source_paths.push_back(folder + "/" + name);
@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Drivers, CaseInsensitiveFileSystemTest,
 TEST_P(CaseInsensitiveFileSystemTest, AChangeOfLetterCaseOnlyIsMade) {
   const std::string folder = Folder("mods");
   // LOUD.IT to loud.it: lowntfs-3g lists the target's spelling already.
-  EXPECT_EQ(RenameInFolder(folder, {"tune.it", "Song.it", "LOUD.IT"}, {"tune.it", "Song.it", "LOUD.IT"},
-                      {"tune.IT", "SONG.IT", "loud.it"}),
+  EXPECT_EQ(RenameInFolder(folder, {"tune.it", "Song.it", "LOUD.IT"},
+                           {"tune.it", "Song.it", "LOUD.IT"}, {"tune.IT", "SONG.IT", "loud.it"}),
             Rows{"3 Files Renamed."});
   SeeStoredNames();
   EXPECT_EQ(FolderNames(folder), (Rows{"SONG.IT", "loud.it", "tune.IT"}));
@@ -111,19 +111,22 @@ TEST_P(CaseInsensitiveFileSystemTest, AChangeOfLetterCaseOnlyIsMade) {
 
 TEST_P(CaseInsensitiveFileSystemTest, RowOrderDecidesWhatCollides) {
   const std::string first = Folder("first");
-  EXPECT_EQ(RenameInFolder(first, {"one.it", "two.it"}, {"one.it", "two.it"}, {"Two.IT", "Three.IT"}),
-            (Rows{"Error Converting " + first + "/one.it InTo " + first + "/Two.IT",
-                  "1 Files Renamed."}));
+  EXPECT_EQ(
+      RenameInFolder(first, {"one.it", "two.it"}, {"one.it", "two.it"}, {"Two.IT", "Three.IT"}),
+      (Rows{"Error Converting " + first + "/one.it InTo " + first + "/Two.IT",
+            "1 Files Renamed."}));
 
   const std::string reversed = Folder("reversed");
-  EXPECT_EQ(RenameInFolder(reversed, {"one.it", "two.it"}, {"two.it", "one.it"}, {"Three.IT", "Two.IT"}),
-            Rows{"2 Files Renamed."});
+  EXPECT_EQ(
+      RenameInFolder(reversed, {"one.it", "two.it"}, {"two.it", "one.it"}, {"Three.IT", "Two.IT"}),
+      Rows{"2 Files Renamed."});
 
   const std::string swapped = Folder("swapped");
-  EXPECT_EQ(RenameInFolder(swapped, {"one.it", "two.it"}, {"one.it", "two.it"}, {"Two.IT", "One.IT"}),
-            (Rows{"Error Converting " + swapped + "/one.it InTo " + swapped + "/Two.IT",
-                  "Error Converting " + swapped + "/two.it InTo " + swapped + "/One.IT",
-                  "0 Files Renamed."}));
+  EXPECT_EQ(
+      RenameInFolder(swapped, {"one.it", "two.it"}, {"one.it", "two.it"}, {"Two.IT", "One.IT"}),
+      (Rows{"Error Converting " + swapped + "/one.it InTo " + swapped + "/Two.IT",
+            "Error Converting " + swapped + "/two.it InTo " + swapped + "/One.IT",
+            "0 Files Renamed."}));
 
   SeeStoredNames();
   EXPECT_EQ(FolderNames(first), (Rows{"Three.IT", "one.it"}));
@@ -146,14 +149,17 @@ TEST_P(CaseInsensitiveFileSystemTest, AnotherFileUnderAnotherSpellingIsNeverRepl
   const std::string folder = Folder("mods");
   WriteFile(folder + "/a.it", "the module");
   WriteFile(folder + "/taken.it", "another module");
-  EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(RealSystemCalls(), folder + "/a.it", folder + "/TAKEN.IT")),
-            EEXIST);
+  EXPECT_EQ(
+      ErrorNumber(MoveWithoutReplacing(RealSystemCalls(), folder + "/a.it", folder + "/TAKEN.IT")),
+      EEXIST);
   EXPECT_EQ(FolderNames(folder), (Rows{"a.it", "taken.it"}));
   EXPECT_EQ(ReadFile(folder + "/a.it"), "the module");
   EXPECT_EQ(ReadFile(folder + "/taken.it"), "another module");
   if (GetParam() == Driver::kExfat) {
     // A name this file system refuses fails and creates nothing.
-    EXPECT_NE(ErrorNumber(MoveWithoutReplacing(RealSystemCalls(), folder + "/a.it", folder + "/a:b?.IT")), 0);
+    EXPECT_NE(
+        ErrorNumber(MoveWithoutReplacing(RealSystemCalls(), folder + "/a.it", folder + "/a:b?.IT")),
+        0);
     EXPECT_EQ(FolderNames(folder), (Rows{"a.it", "taken.it"}));
   }
 }

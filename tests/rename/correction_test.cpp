@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "rename/base/errors.h"
-#include "rename/job/in_memory_job.h"
 #include "rename/files/posix_file_services.h"
+#include "rename/job/in_memory_job.h"
 #include "tests/rename/correction_phase.h"
+#include "tests/support/thrown_error.h"
 
 namespace vellicor {
 namespace {
 
 using Rows = std::vector<std::string>;
 using testing::EnterCorrectionPhase;
+using testing::ErrorThrownBy;
 using testing::SelectFirstNewName;
+using testing::ThrownError;
 
 const Rows kSources = {"/m/0.it", "/m/1.it", "/m/2.it", "/m/3.it", "/m/4.it", "/m/5.it"};
 const Rows kNewNames = {"/m/A.IT", "/m/B.IT", "/m/C.IT", "/m/D.IT", "/m/E.IT", "/m/F.IT"};
@@ -111,12 +113,8 @@ TEST_F(UpdateSelectionTest, TwiceRightAfterGenerateWithNoSourceSelectionFailsThe
 
   job.SetCorrectionText("/m/Second.IT");
   const Rows before = job.NewNameRows().Rows();
-  try {
-    ApplyCorrection(job);
-    ADD_FAILURE() << "UpDate with no selected row did not fail";
-  } catch (const RowIndexError& error) {
-    EXPECT_EQ(error.Message(), "List index out of bounds");
-  }
+  EXPECT_EQ(ErrorThrownBy([&] { ApplyCorrection(job); }),
+            (ThrownError{0, "List index out of bounds"}));
   EXPECT_EQ(job.NewNameRows().Rows(), before);
   EXPECT_EQ(job.NewNames().SelectedRow(), kNoRow);
   EXPECT_EQ(job.Sources().SelectedRow(), kNoRow);

@@ -132,7 +132,8 @@ TEST_F(CrossFileSystemMoveTest, NeverReplacesAnExistingTarget) {
 TEST_F(CrossFileSystemMoveTest, OnlyARegularFileIsCopied) {
   MakeSource(Source());
   std::filesystem::create_symlink("a.it", *shm / "link.it");
-  EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(RealSystemCalls(), *shm / "link.it", Target())), EXDEV);
+  EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(RealSystemCalls(), *shm / "link.it", Target())),
+            EXDEV);
   EXPECT_EQ(FolderNames(shm->Path()), (Names{"a.it", "link.it"}));
   EXPECT_TRUE(FolderNames(disk.Path()).empty());
 }
@@ -197,7 +198,7 @@ TEST_F(CrossFileSystemMoveTest, EveryWayOfPublishingMovesTheFileWholeAndLeavesNo
 struct Fault {
   const char* label;
   // Gets the source and the target path.
-  std::function<void(ScriptedCalls&, std::string, std::string)> script;
+  std::function<void(ScriptedCalls&, const std::string&, const std::string&)> script;
   int expected_error;
   const char* left_at_target;  // what another program put there, or nullptr
   const char* appended_to_source;
@@ -215,29 +216,29 @@ void FailSecondWrite(ScriptedCalls& calls) {
 
 const Fault kFaults[] = {
     {"write fails in the middle of the copy",
-     [](ScriptedCalls& calls, std::string, std::string) { FailSecondWrite(calls); }, EIO, nullptr,
-     nullptr},
+     [](ScriptedCalls& calls, const std::string&, const std::string&) { FailSecondWrite(calls); },
+     EIO, nullptr, nullptr},
     {"the disk takes nothing more of the copy",
-     [](ScriptedCalls& calls, std::string, std::string) {
+     [](ScriptedCalls& calls, const std::string&, const std::string&) {
        calls.write = [&calls, count = 0](int fd, const void* from, size_t size) mutable -> ssize_t {
          return ++count == 1 ? calls.real().Write(fd, from, size) : 0;
        };
      },
      ENOSPC, nullptr, nullptr},
     {"fsync of the copy fails",
-     [](ScriptedCalls& calls, std::string, std::string) {
+     [](ScriptedCalls& calls, const std::string&, const std::string&) {
        calls.fsync = [&calls](int fd) {
          return IsFolderSync(fd) ? calls.real().Fsync(fd) : Fail(EIO);
        };
      },
      EIO, nullptr, nullptr},
     {"publishing fails",
-     [](ScriptedCalls& calls, std::string, std::string) {
+     [](ScriptedCalls& calls, const std::string&, const std::string&) {
        calls.linkat = [](int, const char*, int, const char*, int) { return Fail(ENOSPC); };
      },
      ENOSPC, nullptr, nullptr},
     {"the target appears just before publishing",
-     [](ScriptedCalls& calls, std::string, std::string target) {
+     [](ScriptedCalls& calls, const std::string&, const std::string& target) {
        calls.linkat = [&calls, target](int od, const char* o, int nd, const char* n, int flags) {
          WriteFile(target, kTheirs);
          return calls.real().Linkat(od, o, nd, n, flags);
@@ -245,14 +246,14 @@ const Fault kFaults[] = {
      },
      EEXIST, kTheirs, nullptr},
     {"fsync of the target folder fails",
-     [](ScriptedCalls& calls, std::string, std::string) {
+     [](ScriptedCalls& calls, const std::string&, const std::string&) {
        calls.fsync = [&calls](int fd) {
          return IsFolderSync(fd) ? Fail(EIO) : calls.real().Fsync(fd);
        };
      },
      EIO, nullptr, nullptr},
     {"the source is written to while it is copied",
-     [](ScriptedCalls& calls, std::string source, std::string) {
+     [](ScriptedCalls& calls, const std::string& source, const std::string&) {
        calls.fsync = [&calls, source](int fd) {
          if (!IsFolderSync(fd))
            std::ofstream(source, std::ios::binary | std::ios::app) << kAppended;
@@ -261,7 +262,7 @@ const Fault kFaults[] = {
      },
      EBUSY, nullptr, kAppended},
     {"the source cannot be removed",
-     [](ScriptedCalls& calls, std::string source, std::string) {
+     [](ScriptedCalls& calls, const std::string& source, const std::string&) {
        calls.unlinkat = [&calls, source](int dir, const char* name, int flags) {
          if (source == name) return Fail(EACCES);
          return calls.real().Unlinkat(dir, name, flags);
@@ -269,13 +270,13 @@ const Fault kFaults[] = {
      },
      EACCES, nullptr, nullptr},
     {"hidden temporary: write fails in the middle of the copy",
-     [](ScriptedCalls& calls, std::string, std::string) {
+     [](ScriptedCalls& calls, const std::string&, const std::string&) {
        NoUnnamedFiles(calls);
        FailSecondWrite(calls);
      },
      EIO, nullptr, nullptr},
     {"hidden temporary: the target appears just before publishing",
-     [](ScriptedCalls& calls, std::string, std::string target) {
+     [](ScriptedCalls& calls, const std::string&, const std::string& target) {
        NoUnnamedFiles(calls);
        calls.renameat2 = [&calls, target](int od, const char* o, int nd, const char* n,
                                           unsigned f) {
@@ -294,7 +295,8 @@ TEST_F(CrossFileSystemMoveTest, AFaultInAnyStepLeavesTheSourceWholeAndNoCopy) {
     ScriptedCalls scripted;
     fault.script(scripted, Source(), Target());
 
-    EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(scripted, Source(), Target())), fault.expected_error);
+    EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(scripted, Source(), Target())),
+              fault.expected_error);
 
     std::string source_now = content;
     if (fault.appended_to_source != nullptr) {
@@ -349,7 +351,8 @@ TEST(FullFileSystemMoveTest, AFullSmallTmpfsLeavesTheSourceWholeAndNoTarget) {
   const std::string source = disk / "a.it";
   WriteFile(source, ModuleBytes());
   const auto before = ContentMultiset({disk.Path()});
-  EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(RealSystemCalls(), source, small + "/Tune.IT")), ENOSPC);
+  EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(RealSystemCalls(), source, small + "/Tune.IT")),
+            ENOSPC);
   EXPECT_TRUE(SameBytes(ReadFile(source), ModuleBytes()));
   EXPECT_TRUE(FolderNames(small).empty());
   EXPECT_EQ(ContentMultiset({disk.Path()}), before);

@@ -7,8 +7,7 @@
 
 namespace vellicor::testing {
 
-Result<FileServices::Handle, IoFault> FakeFileServices::OpenForReading(
-    const std::string& path) {
+Result<FileServices::Handle, IoFault> FakeFileServices::OpenForReading(const std::string& path) {
   const std::lock_guard lock(mutex_);
   if (open_fault) return *open_fault;
   if (const auto fault = open_faults.find(path); fault != open_faults.end()) return fault->second;

@@ -46,7 +46,7 @@ class FakeFileServices final : public FileServices {
 
   Result<Handle, IoFault> OpenForReading(const std::string& path) override;
   Result<std::size_t, IoFault> ReadAt(Handle file, std::span<std::byte> into,
-std::uint64_t offset) override;
+                                      std::uint64_t offset) override;
   Result<void, IoFault> Close(Handle file) override;
   Status MoveWithoutReplacing(const std::string& from, const std::string& to) override;
 

@@ -95,7 +95,7 @@ class FatKillTest : public ::testing::TestWithParam<bool> {
 
   // A fresh folder of module files on the mounted file system.
   std::string FreshFolder(int trial) {
-    const std::string folder = at_ / ("trial" + std::to_string(trial));
+    std::string folder = at_ / ("trial" + std::to_string(trial));
     std::filesystem::create_directory(folder);
     // FAT keeps no modes: written without setting one.
     for (const std::string& name : kSources) {
@@ -160,8 +160,7 @@ TEST_P(FatKillTest, UndoAfterARandomKillBringsEveryFileBackAndLeavesNothingElse)
     EXPECT_EQ(testing::FolderNames(folder).size(), kSources.size())
         << "something was left beside the modules";
   }
-  std::printf("%d of %d kills left something beside the modules before the undo\n", debris,
-              kKills);
+  std::printf("%d of %d kills left something beside the modules before the undo\n", debris, kKills);
 }
 
 INSTANTIATE_TEST_SUITE_P(FileSystems, FatKillTest, ::testing::Values(true, false),

@@ -5,19 +5,22 @@
 #include <fstream>
 
 #include "rename/base/errors.h"
-#include "rename/job/in_memory_job.h"
 #include "rename/files/posix_file_services.h"
+#include "rename/job/in_memory_job.h"
 #include "tests/rename/fake_file_services.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/thrown_error.h"
 #include "tools/format_fixtures.h"
 #include "tools/module_fixture.h"
 
 namespace vellicor {
 namespace {
 
+using testing::ErrorThrownBy;
 using testing::FakeFileServices;
 using testing::TempFolder;
+using testing::ThrownError;
 using namespace std::string_literals;
 using Rows = std::vector<std::string>;
 
@@ -227,43 +230,56 @@ TEST_F(GenerateListStateTest, FullRunSelectsRowZeroOfTheNewNamesOnly) {
   EXPECT_EQ(job.Phase(), JobPhase::kCorrecting);
 }
 
-TEST_F(GenerateListStateTest, FailureAtRowZeroLeavesTheCollectingPhaseAndCanBeRetried) {
-  AddFiveModules();
-  std::filesystem::remove(Source(0));
-  try {
-    GenerateList(job);
-    ADD_FAILURE() << "no error";
-  } catch (const FileReadError& error) {
-    EXPECT_EQ(error.Message(), "File not found");
-  }
-  EXPECT_EQ(job.NewNames().RowCount(), 0);
-  EXPECT_EQ(job.NewNames().SelectedRow(), kNoRow);
-  EXPECT_EQ(job.CorrectionText(), "New File Name");
-  EXPECT_EQ(job.Sources().SelectedRow(), 3);
-  EXPECT_EQ(job.Phase(), JobPhase::kCollecting);
+// A row that cannot be read ends Generate List: the rows before it stay, none is selected, and
+// the phase is the one those rows make (with none, the job is still collecting).
+struct ReadFailureCase {
+  const char* name;
+  int row;
+  void (*spoil)(const std::string& path);
+  ThrownError error;
+  JobPhase phase;
+};
 
-  fixtures::WriteModule(Source(0), "Tune0");
-  GenerateList(job);
-  EXPECT_EQ(job.NewNames().RowCount(), 5);
-  EXPECT_EQ(job.CorrectionText(), NewPath(0));
-}
+void PrintTo(const ReadFailureCase& c, std::ostream* out) { *out << c.name; }
 
-TEST_F(GenerateListStateTest, FailureAtRowTwoKeepsTheRowsBeforeItInTheCorrectionPhase) {
+void Remove(const std::string& path) { std::filesystem::remove(path); }
+void CutShort(const std::string& path) { std::ofstream(path, std::ios::trunc) << "IMPM short"; }
+
+class GenerateListFailureTest : public GenerateListStateTest,
+                                public ::testing::WithParamInterface<ReadFailureCase> {};
+
+TEST_P(GenerateListFailureTest, KeepsTheRowsBeforeTheFailedOneAndSelectsNone) {
+  const ReadFailureCase& c = GetParam();
   AddFiveModules();
   const Rows sources = job.SourceRows().Rows();
-  std::ofstream(Source(2), std::ios::trunc) << "IMPM short";
-  try {
-    GenerateList(job);
-    ADD_FAILURE() << "no error";
-  } catch (const FileReadError& error) {
-    EXPECT_EQ(error.Message(), "Read beyond end of file");
-  }
-  EXPECT_EQ(job.NewNameRows().Rows(), (Rows{NewPath(0), NewPath(1)}));
+  c.spoil(Source(c.row));
+  EXPECT_EQ(ErrorThrownBy([&] { GenerateList(job); }), c.error);
+  Rows before;
+  for (int row = 0; row < c.row; ++row) before.push_back(NewPath(row));
+  EXPECT_EQ(job.NewNameRows().Rows(), before);
   EXPECT_EQ(job.NewNames().SelectedRow(), kNoRow);
   EXPECT_EQ(job.CorrectionText(), "New File Name");
   EXPECT_EQ(job.Sources().SelectedRow(), 3);
   EXPECT_EQ(job.SourceRows().Rows(), sources);
-  EXPECT_EQ(job.Phase(), JobPhase::kCorrecting);
+  EXPECT_EQ(job.Phase(), c.phase);
+}
+
+const ReadFailureCase kReadFailures[] = {
+    {"FirstRowMissing", 0, Remove, {2, "File not found"}, JobPhase::kCollecting},
+    {"ThirdRowCutShort", 2, CutShort, {100, "Read beyond end of file"}, JobPhase::kCorrecting},
+};
+
+INSTANTIATE_TEST_SUITE_P(Failures, GenerateListFailureTest, ::testing::ValuesIn(kReadFailures),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(GenerateListStateTest, AfterAFailureAtRowZeroGenerateListCanBeRetried) {
+  AddFiveModules();
+  Remove(Source(0));
+  EXPECT_EQ(ErrorThrownBy([&] { GenerateList(job); }), (ThrownError{2, "File not found"}));
+  fixtures::WriteModule(Source(0), "Tune0");
+  GenerateList(job);
+  EXPECT_EQ(job.NewNames().RowCount(), 5);
+  EXPECT_EQ(job.CorrectionText(), NewPath(0));
 }
 
 // A job that logs, in order, what Generate List does to the new-name list, the

@@ -193,15 +193,13 @@ TEST(JournalCrashTest, UndoAfterAKillAtAnyMomentBringsEveryFileBack) {
     }
 
     const auto undo = files.Undo();
-    EXPECT_EQ(undo.state,
-              point.unrecorded ? UndoState::kNothingToUndo : UndoState::kUndone)
+    EXPECT_EQ(undo.state, point.unrecorded ? UndoState::kNothingToUndo : UndoState::kUndone)
         << undo.why;
     EXPECT_TRUE(undo.failed.empty());
     EXPECT_TRUE(undo.failed.empty());
     EXPECT_EQ(StateOf(files.Folder()), before);
     EXPECT_EQ(StateOf(scene.Other()), FolderState{});
-    EXPECT_EQ(files.Undo().state, UndoState::kNothingToUndo)
-        << "the run is not marked undone";
+    EXPECT_EQ(files.Undo().state, UndoState::kNothingToUndo) << "the run is not marked undone";
   }
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "rename/base/errors.h"
-#include "rename/job/in_memory_job.h"
 #include "rename/files/posix_file_services.h"
+#include "rename/job/in_memory_job.h"
 #include "tests/rename/correction_phase.h"
 
 namespace vellicor {
@@ -23,7 +23,8 @@ TEST_F(ListHandlersTest, AddJoinsFolderAndNamesInListOrderOnEveryPress) {
   job.ShowFolder("/mods", {"a.it", "b.it"});
   AddFolder(job);
   AddFolder(job);
-  EXPECT_EQ(job.SourceRows().Rows(), (Rows{"/mods/a.it", "/mods/b.it", "/mods/a.it", "/mods/b.it"}));
+  EXPECT_EQ(job.SourceRows().Rows(),
+            (Rows{"/mods/a.it", "/mods/b.it", "/mods/a.it", "/mods/b.it"}));
   job.ShowFolder("/other", {"c.it"});
   AddFolder(job);
   EXPECT_EQ(job.SourceRows().Rows().back(), "/other/c.it");

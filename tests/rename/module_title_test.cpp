@@ -172,7 +172,7 @@ std::string PlayerProgram() {
   const char* path = std::getenv("PATH");
   std::stringstream folders(path != nullptr ? path : "/usr/bin:/bin");
   for (std::string folder; std::getline(folders, folder, ':');) {
-    const std::string program = folder + "/openmpt123";
+    std::string program = folder + "/openmpt123";
     if (::access(program.c_str(), X_OK) == 0) return program;
   }
   return {};

@@ -210,7 +210,8 @@ TEST_F(MoveTest, ATooLongPathFailsAndIsNeverShortened) {
   std::string long_path = folder.Path();
   while (long_path.size() < 5000) long_path += "/" + std::string(200, 'd');
   for (const auto& target : {At(long_name + ".IT"), long_path + "/Tune.IT"}) {
-    EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(RealSystemCalls(), At("a.it"), target)), ENAMETOOLONG);
+    EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(RealSystemCalls(), At("a.it"), target)),
+              ENAMETOOLONG);
     EXPECT_EQ(FolderNames(folder.Path()), Names{"a.it"});
   }
 }

@@ -12,12 +12,10 @@ class MovingFiles : public FileServices {
     return SystemFileServices().OpenForReading(path);
   }
   Result<std::size_t, IoFault> ReadAt(Handle file, std::span<std::byte> into,
-std::uint64_t offset) override {
+                                      std::uint64_t offset) override {
     return SystemFileServices().ReadAt(file, into, offset);
   }
-  Result<void, IoFault> Close(Handle file) override {
-    return SystemFileServices().Close(file);
-  }
+  Result<void, IoFault> Close(Handle file) override { return SystemFileServices().Close(file); }
 };
 
 }  // namespace vellicor::testing

@@ -11,9 +11,9 @@
 #include <thread>
 
 #include "rename/base/errors.h"
+#include "rename/files/posix_file_services.h"
 #include "rename/job/generate_list.h"
 #include "rename/job/in_memory_job.h"
-#include "rename/files/posix_file_services.h"
 #include "tests/rename/fake_file_services.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
@@ -51,7 +51,9 @@ class WatchedJob final : public Job {
   const RowList& ModuleFiles() const override { return inner_.ModuleFiles(); }
   std::string CurrentFolderText() const override { return inner_.CurrentFolderText(); }
   std::string CorrectionText() const override { return inner_.CorrectionText(); }
-  void SetCorrectionText(const std::string& text) override { Checked(inner_).SetCorrectionText(text); }
+  void SetCorrectionText(const std::string& text) override {
+    Checked(inner_).SetCorrectionText(text);
+  }
   JobPhase Phase() const override { return inner_.Phase(); }
   void SetPhase(JobPhase phase) override { Checked(inner_).SetPhase(phase); }
   void ShowNotice(const std::string& text) override { Checked(inner_).ShowNotice(text); }
@@ -115,8 +117,9 @@ struct EndState {
 std::ostream& operator<<(std::ostream& out, const EndState& state) {
   out << state.new_names.size() << " new names";
   if (!state.new_names.empty()) out << " (last " << state.new_names.back() << ")";
-  out << ", selected " << state.sources_selected << "/" << state.new_names_selected << ", correction \""
-      << state.correction_text << "\", phase " << static_cast<int>(state.phase);
+  out << ", selected " << state.sources_selected << "/" << state.new_names_selected
+      << ", correction \"" << state.correction_text << "\", phase "
+      << static_cast<int>(state.phase);
   if (!state.error.empty()) out << ", error \"" << state.error << "\" " << state.error_code;
   return out;
 }
@@ -332,7 +335,8 @@ TEST(ReadAheadTest, RealDescriptorLimitFailsOnlyTheRowThatCannotBeReadAlone) {
       for (const std::string& source : sources) job.Sources().AppendRow(source);
       rlimit limit{};
       ::getrlimit(RLIMIT_NOFILE, &limit);
-      limit.rlim_cur = static_cast<rlim_t>(LowestFreeDescriptor() + free_descriptors);
+      limit.rlim_cur =
+          static_cast<rlim_t>(LowestFreeDescriptor()) + static_cast<rlim_t>(free_descriptors);
       if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) return 2;
       std::string error;
       try {

@@ -2,8 +2,8 @@
 #include <sys/stat.h>
 
 #include "rename/base/errors.h"
-#include "rename/job/in_memory_job.h"
 #include "rename/files/posix_file_services.h"
+#include "rename/job/in_memory_job.h"
 #include "tests/rename/case_insensitive_files.h"
 #include "tests/rename/correction_phase.h"
 #include "tests/rename/forwarding_job.h"
@@ -57,7 +57,9 @@ class RenameAllTest : public ::testing::Test {
     EXPECT_EQ(on.Phase(), JobPhase::kDone);
     return report;
   }
-  MoveReport Run(const Rows& sources, const Rows& new_names) { return Run(job, sources, new_names); }
+  MoveReport Run(const Rows& sources, const Rows& new_names) {
+    return Run(job, sources, new_names);
+  }
 };
 
 TEST_F(RenameAllTest, RowsWithEqualPathsArePassedOver) {
@@ -190,7 +192,7 @@ TEST_F(RenameAllTest, AMissingSourceRowEndsTheRunWithTheListIndexError) {
   // Never produced by the other handlers; the run must still not read past a list.
   MakeFiles({"a.it"});
   EnterCorrectionPhase(job, {At("a.it")}, {At("A.IT"), At("B.IT")});
-  EXPECT_THROW(RenameAll(job), RowIndexError);
+  EXPECT_THROW(static_cast<void>(RenameAll(job)), RowIndexError);
   EXPECT_EQ(FolderNames(folder.Path()), Rows{"A.IT"});
   EXPECT_TRUE(job.Notices().empty());
   EXPECT_EQ(job.Phase(), JobPhase::kDone);

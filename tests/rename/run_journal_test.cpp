@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "rename/base/errors.h"
-#include "rename/job/in_memory_job.h"
 #include "rename/files/posix_file_services.h"
+#include "rename/job/in_memory_job.h"
 #include "tests/rename/correction_phase.h"
 #include "tests/rename/forwarding_job.h"
 #include "tests/rename/journal_files.h"
@@ -107,7 +107,7 @@ TEST_F(RunJournalTest, ARowThatCannotBeReadEndsTheRunWithItsJournalClosed) {
   MakeFiles({"a.it"});
   InMemoryJob job(SystemFileServices(), &journals);
   EnterCorrectionPhase(job, {At("a.it")}, {At("A.IT"), At("B.IT")});
-  EXPECT_THROW(RenameAll(job), RowIndexError);
+  EXPECT_THROW(static_cast<void>(RenameAll(job)), RowIndexError);
   const Journal journal = ReadJournalFile(JournalPath());
   EXPECT_EQ(journal.entries.size(), 1u);
   EXPECT_EQ(journal.marks, std::vector<std::size_t>{0});
@@ -229,8 +229,7 @@ TEST_F(RunJournalTest, RunsStartedTogetherEachGetAJournalOfTheirOwn) {
     return calls.real().Renameat2(old_dir, old_name, new_dir, new_name, flags);
   };
   EXPECT_EQ(Run({"a.it", "b.it"}, {"A.IT", "B.IT"}, &journals), Rows{"2 Files Renamed."});
-  EXPECT_EQ(FolderNames(journals.path),
-            (Rows{RunFileName(1), RunFileName(2), RunFileName(3)}));
+  EXPECT_EQ(FolderNames(journals.path), (Rows{RunFileName(1), RunFileName(2), RunFileName(3)}));
   EXPECT_EQ(ReadJournalFile(JournalPath(3)).marks, (std::vector<std::size_t>{0, 1}));
 }
 

@@ -18,14 +18,17 @@
 #include "tests/rename/fake_file_services.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/thrown_error.h"
 #include "tools/module_fixture.h"
 
 namespace vellicor {
 namespace {
 
+using testing::ErrorThrownBy;
 using testing::FakeFileServices;
 using testing::RunInChild;
 using testing::TempFolder;
+using testing::ThrownError;
 using namespace std::string_literals;
 
 void WriteFile(const std::string& path, const std::string& bytes) {
@@ -105,13 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
 void ExpectInOutError(const std::string& path, int code, const std::string& message) {
   SCOPED_TRACE(path);
   const int descriptors = OpenDescriptorCount();
-  try {
-    ReadSongTitle(SystemFileServices(), path);
-    ADD_FAILURE() << "no error";
-  } catch (const FileReadError& error) {
-    EXPECT_EQ(error.ErrorCode(), code);
-    EXPECT_EQ(error.Message(), message);
-  }
+  EXPECT_EQ(ErrorThrownBy([&] { ReadSongTitle(SystemFileServices(), path); }),
+            (ThrownError{code, message}));
   EXPECT_EQ(OpenDescriptorCount(), descriptors) << "a descriptor was left open";
 }
 
@@ -159,7 +157,7 @@ int CodeWithTableMessage(const std::string& path) {
     return 0;
   } catch (const FileReadError& error) {
     return error.Message() == FileReadError::MessageForCode(error.ErrorCode()) ? error.ErrorCode()
-                                                                             : 253;
+                                                                               : 253;
   }
 }
 
@@ -169,7 +167,11 @@ TEST(SongTitleErrorTest, NoFreeDescriptorIsTooManyOpenFiles) {
   TempFolder folder;
   const std::string path = folder / "song.it";
   WriteFile(path, Header("Summer Song"));
-  for (const auto& [spare, expected_code] : {std::pair{rlim_t{0}, 4}, std::pair{rlim_t{1}, 0}}) {
+  struct Case {
+    rlim_t spare;
+    int expected_code;
+  };
+  for (const Case c : {Case{0, 4}, Case{1, 0}}) {
     const auto outcome = RunInChild([&] {
       // The same calls with descriptors to spare first: the sanitizers check
       // each call's object type once, and that check needs descriptors.
@@ -178,12 +180,12 @@ TEST(SongTitleErrorTest, NoFreeDescriptorIsTooManyOpenFiles) {
       ::close(lowest_free);
       rlimit limit{};
       ::getrlimit(RLIMIT_NOFILE, &limit);
-      limit.rlim_cur = static_cast<rlim_t>(lowest_free) + spare;
+      limit.rlim_cur = static_cast<rlim_t>(lowest_free) + c.spare;
       if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) return 254;
       return CodeWithTableMessage(path);
     });
-    EXPECT_TRUE(outcome.exited && outcome.exit_code == expected_code)
-        << "spare " << spare << ": " << outcome.Describe();
+    EXPECT_TRUE(outcome.exited && outcome.exit_code == c.expected_code)
+        << "spare " << c.spare << ": " << outcome.Describe();
   }
 }
 
@@ -248,13 +250,8 @@ TEST_P(SongTitleFaultTest, RaisesTheFailingStepsErrorAndClosesTheFile) {
   files.open_fault = c.open_fault;
   files.read_fault = c.read_fault;
   files.close_fault = c.close_fault;
-  try {
-    ReadSongTitle(files, "/m/song.it");
-    ADD_FAILURE() << "no error";
-  } catch (const FileReadError& error) {
-    EXPECT_EQ(error.ErrorCode(), c.code);
-    EXPECT_EQ(error.Message(), c.message);
-  }
+  EXPECT_EQ(ErrorThrownBy([&] { ReadSongTitle(files, "/m/song.it"); }),
+            (ThrownError{c.code, c.message}));
   EXPECT_TRUE(files.open_handles.empty());
   EXPECT_EQ(files.closes, files.opens);
 }

@@ -61,8 +61,7 @@ TEST(UndoRunTest, TakesTheLastRunBackWholeThenTheOneBefore) {
 
   undo = files.Undo();
   EXPECT_EQ(undo.state, UndoState::kNothingToUndo);
-  EXPECT_EQ(undo.why,
-            "every run recorded in " + files.Journals().path + " is undone already");
+  EXPECT_EQ(undo.why, "every run recorded in " + files.Journals().path + " is undone already");
   EXPECT_EQ(StateOf(files.Folder()), before);
 }
 
@@ -294,7 +293,7 @@ TEST(UndoRunTest, AnUndoThatCannotKeepItsOwnJournalMovesNothing) {
   const auto undo = files.Undo();
   EXPECT_EQ(undo.state, UndoState::kRefused);
   EXPECT_EQ(undo.why, "the journal " + files.JournalPath(UndoFileName(1)) +
-                                  " cannot be made (Read-only file system)");
+                          " cannot be made (Read-only file system)");
   EXPECT_EQ(FolderNames(files.Folder()), Rows{"A.IT"});
 }
 

@@ -363,6 +363,13 @@ def main():
     parser.add_argument("--read-rows", action="store_true",
                         help="with --timings: also time reading every row of each list")
     args = parser.parse_args()
+    try:
+        import gi
+        gi.require_version("Atspi", "2.0")
+        import pyatspi  # the client imports it again; here it is checked before any server starts
+    except (ImportError, ValueError) as missing:
+        print(f"skipped: {sys.executable}: {missing}")
+        return 77
     work = tempfile.mkdtemp()
     session = None
     try:

@@ -20,7 +20,11 @@ import tempfile
 import time
 from pathlib import Path
 
-import pyatspi
+try:
+    import pyatspi
+except ImportError:
+    print(f"skipped: {sys.executable} has no pyatspi")
+    sys.exit(77)
 
 TITLE = "Vellicor Ver 1.0"
 
@@ -158,7 +162,11 @@ def main():
             app = wait_for("the program on the accessibility bus",
                            lambda: application(program.pid) or program.poll() is not None)
             if program.poll() is not None:
-                fail(f"the program ended with {program.returncode}: {log_path.read_text()[-3000:]}")
+                said = log_path.read_text()
+                if 'Could not find the Qt platform plugin "wayland"' in said:
+                    print("skipped: Qt has no Wayland platform plugin here")
+                    sys.exit(77)
+                fail(f"the program ended with {program.returncode}: {said[-3000:]}")
             window = wait_for("the main window", lambda: descendant(app, pyatspi.ROLE_FILLER, TITLE)
                               or descendant(app, pyatspi.ROLE_FRAME, TITLE))
 

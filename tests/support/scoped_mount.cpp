@@ -28,6 +28,7 @@ int Run(const std::vector<std::string>& command, std::string* output = nullptr) 
     ::dup2(output != nullptr ? pipe_fds[1] : null, STDOUT_FILENO);
     ::dup2(null, STDERR_FILENO);
     std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
     for (const auto& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     ::execvp(argv[0], argv.data());

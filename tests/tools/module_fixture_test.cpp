@@ -129,6 +129,7 @@ TEST(WriteModuleTest, WritesTheBytesAndReportsAFolderThatIsMissing) {
 int RunTool(std::vector<std::string> args) {
   args.insert(args.begin(), VELLICOR_MAKE_MODULE);
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
   pid_t pid = 0;

@@ -33,13 +33,14 @@ TEST(FormLayoutTest, EdgesScaleByTheTextHeightOverSixteenEachRoundedOnItsOwn) {
     DesignRect expected;
   };
   const Case cases[] = {
-      {"moduleFiles", 16, {0, 0, 225, 137}},   {"moduleFiles", 12, {0, 0, 169, 103}},
-      {"sources", 12, {0, 108, 451, 85}}, {"update", 12, {300, 288, 79, 19}},
-      {"clear", 12, {402, 72, 49, 31}},  {"generateList", 20, {630, 480, 121, 71}},
+      {"moduleFiles", 16, {0, 0, 225, 137}}, {"moduleFiles", 12, {0, 0, 169, 103}},
+      {"sources", 12, {0, 108, 451, 85}},    {"update", 12, {300, 288, 79, 19}},
+      {"clear", 12, {402, 72, 49, 31}},      {"generateList", 20, {630, 480, 121, 71}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.control) + " at " + std::to_string(c.text_height));
-    EXPECT_EQ(ScaledRect(kMainWindowDescription, Described(c.control).rect, c.text_height), c.expected);
+    EXPECT_EQ(ScaledRect(kMainWindowDescription, Described(c.control).rect, c.text_height),
+              c.expected);
   }
   // Halves round up: 0.5, 1.5 and 2.5 become 1, 2 and 3.
   EXPECT_EQ(ScaledRect(kMainWindowDescription, {1, 3, 2, 2}, 8), (DesignRect{1, 2, 1, 1}));
@@ -48,7 +49,8 @@ TEST(FormLayoutTest, EdgesScaleByTheTextHeightOverSixteenEachRoundedOnItsOwn) {
 TEST(FormLayoutTest, OnlyTheDriveSelectorAndTheEditBoxFollowTheirFont) {
   for (const auto& control : kMainWindowControls) {
     SCOPED_TRACE(control.name);
-    EXPECT_EQ(KeepsOwnHeight(control.kind), control.name == "volumeSelector" || control.name == "correction");
+    EXPECT_EQ(KeepsOwnHeight(control.kind),
+              control.name == "volumeSelector" || control.name == "correction");
   }
   EXPECT_EQ(FontFollowingHeight(kMainWindowDescription, Described("correction").rect, 16), 24);
   EXPECT_EQ(FontFollowingHeight(kMainWindowDescription, Described("correction").rect, 12), 20);

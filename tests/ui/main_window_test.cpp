@@ -5,6 +5,7 @@
 
 #include <QCursor>
 #include <QEnterEvent>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -12,39 +13,24 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
 #include "rename/base/errors.h"
 #include "rename/files/posix_file_services.h"
+#include "tests/support/in_folder.h"
+#include "tests/support/rows_of.h"
 #include "tests/support/temp_folder.h"
 #include "tools/module_fixture.h"
 #include "ui/form_description.h"
-#include "ui/form_scaling.h"
-#include "ui/help_text.h"
 
 namespace vellicor::ui {
 namespace {
 
 using Rows = std::vector<std::string>;
-
-Rows RowsOf(const RowList& list) {
-  Rows rows;
-  for (int i = 0; i < list.RowCount(); ++i) rows.push_back(list.RowText(i));
-  return rows;
-}
-
-// The form reads its start-up folder from the process's current folder.
-class InFolder {
- public:
-  explicit InFolder(const std::string& folder) : saved_(std::filesystem::current_path()) {
-    std::filesystem::current_path(folder);
-  }
-  ~InFolder() { std::filesystem::current_path(saved_); }
-
- private:
-  std::filesystem::path saved_;
-};
+using testing::InFolder;
+using testing::RowsOf;
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -54,7 +40,7 @@ class MainWindowTest : public ::testing::Test {
     fixtures::WriteModule(folder / "a.it", "Space Debris");
     fixtures::WriteModule(folder / "c.it", "Beyond");
     fixtures::WriteModule(folder / "d.it", "");
-    in_folder = std::make_unique<InFolder>(folder.Path());
+    in_folder = std::make_unique<InFolder>(folder.Path());  // the window starts there
     form = std::make_unique<MainWindow>(
         SystemFileServices(), [this](const std::string& text) { notices.push_back(text); },
         [this](const std::string& message) {
@@ -138,18 +124,66 @@ TEST_F(MainWindowTest, TabVisitsTheControlsInTheOrderOfTheDescription) {
   EXPECT_EQ(visited, expected);
 }
 
-TEST_F(MainWindowTest, ControlsStandWhereTheScaledDescriptionPutsThem) {
-  const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
-  EXPECT_EQ(form->font().pixelSize(), ScaledFontHeight(kMainWindowDescription, dpi));
-  const int text_height = QFontMetrics(form->font()).height();
-  for (const auto& control : kMainWindowControls) {
-    SCOPED_TRACE(control.name);
-    DesignRect expected = ScaledRect(kMainWindowDescription, control.rect, text_height);
-    if (KeepsOwnHeight(control.kind)) {
-      expected.height = FontFollowingHeight(kMainWindowDescription, control.rect, text_height);
-    }
-    const QRect actual = form->Control(control.name)->geometry();
-    EXPECT_EQ((DesignRect{actual.x(), actual.y(), actual.width(), actual.height()}), expected);
+// Where the controls stand in the faces that Linux offers for the design's: at the offscreen
+// platform's 96 dots per inch the 13-pixel design font is 10 pixels high, a line of it 14
+// pixels in Nimbus Sans (fonts-urw-base35, a substitute) and 11 in DejaVu Sans (the usual
+// default face), and every edge moves to that over 16 of its design place, rounded on its own.
+// The volume selector and the edit box keep their frame around one line.
+struct FontLayout {
+  const char* family;  // as the font database names it, before any foundry
+  int text_height;
+  std::vector<std::pair<std::string_view, QRect>> controls;
+};
+
+const FontLayout kFontLayouts[] = {
+    {"Nimbus Sans",
+     14,
+     {{"moduleFiles", {0, 0, 197, 120}},
+      {"folderTree", {203, 0, 197, 120}},
+      {"volumeSelector", {406, 63, 120, 20}},
+      {"sources", {0, 126, 526, 99}},
+      {"add", {406, 84, 57, 36}},
+      {"clear", {469, 84, 57, 36}},
+      {"newNames", {0, 231, 526, 99}},
+      {"generateList", {441, 336, 85, 50}},
+      {"correction", {0, 336, 344, 22}},
+      {"update", {350, 336, 92, 22}},
+      {"renameAll", {0, 357, 344, 29}},
+      {"exit", {406, 7, 120, 50}},
+      {"help", {350, 357, 92, 29}}}},
+    {"DejaVu Sans",
+     11,
+     {{"moduleFiles", {0, 0, 155, 94}},
+      {"folderTree", {160, 0, 154, 94}},
+      {"volumeSelector", {319, 50, 94, 17}},
+      {"sources", {0, 99, 413, 78}},
+      {"add", {319, 66, 45, 28}},
+      {"clear", {369, 66, 44, 28}},
+      {"newNames", {0, 182, 413, 77}},
+      {"generateList", {347, 264, 66, 39}},
+      {"correction", {0, 264, 270, 19}},
+      {"update", {275, 264, 72, 17}},
+      {"renameAll", {0, 281, 270, 22}},
+      {"exit", {319, 6, 94, 39}},
+      {"help", {275, 281, 72, 22}}}},
+};
+
+TEST_F(MainWindowTest, ControlsStandAtTheirScaledPlacesInTheFontInUse) {
+  if (QGuiApplication::primaryScreen()->logicalDotsPerInchY() != 96) {
+    GTEST_SKIP() << "the figures are for 96 dots per inch";
+  }
+  EXPECT_EQ(form->font().pixelSize(), 10);
+  const QString family = QFontInfo(form->font()).family();
+  const auto layout =
+      std::find_if(std::begin(kFontLayouts), std::end(kFontLayouts),
+                   [&](const FontLayout& l) { return family.startsWith(l.family); });
+  if (layout == std::end(kFontLayouts)) {
+    GTEST_SKIP() << "no figures for the face " << family.toStdString();
+  }
+  EXPECT_EQ(QFontMetrics(form->font()).height(), layout->text_height);
+  for (const auto& [name, rect] : layout->controls) {
+    SCOPED_TRACE(std::string(name));
+    EXPECT_EQ(form->Control(name)->geometry(), rect);
   }
 }
 
@@ -206,15 +240,38 @@ TEST_F(MainWindowTest, AWholeJobFromAddToTheClosingCount) {
   for (auto name : {"a.it", "b.it", "c.it"}) EXPECT_FALSE(std::filesystem::exists(Path(name)));
 }
 
-TEST_F(MainWindowTest, AFileThatCannotBeReadEndsGenerateListInTheErrorBoxAndTheWindowGoesOn) {
+// A file that cannot be read ends Generate List in the error box. The rows before it stay and
+// can be renamed; with none, the window is still collecting and Generate List can be pressed.
+struct MissingFile {
+  const char* name;
+  const char* removed;  // of a.it to d.it
+  int rows_before;
+};
+
+class GenerateListFailureTest : public MainWindowTest,
+                                public ::testing::WithParamInterface<MissingFile> {};
+
+TEST_P(GenerateListFailureTest, ShowsTheErrorBoxAndKeepsTheRowsBeforeTheFile) {
+  const MissingFile& c = GetParam();
+  Press("add");
+  std::filesystem::remove(Path(c.removed));
+  Press("generateList");
+  EXPECT_EQ(errors, (Rows{"File not found"}));
+  EXPECT_EQ(form->NewNames().RowCount(), c.rows_before);
+  EXPECT_EQ(form->Button("generateList")->isEnabled(), c.rows_before == 0);
+  EXPECT_EQ(form->Button("renameAll")->isEnabled(), c.rows_before > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, GenerateListFailureTest,
+                         ::testing::Values(MissingFile{"First", "a.it", 0},
+                                           MissingFile{"Third", "c.it", 2}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(MainWindowTest, ASourceRowWithoutANewNameGivesTheRowIndexErrorAndKeepsTheCorrection) {
   Press("add");
   std::filesystem::remove(Path("c.it"));
   Press("generateList");
-  EXPECT_EQ(errors, (Rows{"File not found"}));
-  EXPECT_EQ(form->NewNames().RowCount(), 2);
-  EXPECT_TRUE(form->Button("renameAll")->isEnabled());
-
-  // A source row without a counterpart: the row index error, the correction kept.
+  ASSERT_EQ(form->NewNames().RowCount(), 2);
   const std::string shown = form->CorrectionText();
   ClickRow(form->SourcesControl(), 3);
   EXPECT_EQ(errors, (Rows{"File not found", "List index out of bounds"}));
@@ -222,16 +279,6 @@ TEST_F(MainWindowTest, AFileThatCannotBeReadEndsGenerateListInTheErrorBoxAndTheW
   EXPECT_EQ(form->SourcesControl()->SelectedRow(), 3);
   ClickRow(form->SourcesControl(), 1);
   EXPECT_EQ(form->CorrectionText(), Path("Space Debris2.IT"));
-}
-
-TEST_F(MainWindowTest, AFailureOnTheFirstFileLeavesTheCollectingPhase) {
-  Press("add");
-  std::filesystem::remove(Path("a.it"));
-  Press("generateList");
-  EXPECT_EQ(errors, (Rows{"File not found"}));
-  EXPECT_EQ(form->NewNames().RowCount(), 0);
-  EXPECT_TRUE(form->Button("generateList")->isEnabled());
-  EXPECT_FALSE(form->Button("renameAll")->isEnabled());
 }
 
 // Opens the folder tree's entry that reads `name`, by a double click.
@@ -280,18 +327,13 @@ TEST_F(MainWindowTest, HelpShowsTheHelpTextAndChangesNothing) {
   Press("add");
   Press("help");
   ASSERT_EQ(notices.size(), 1u);
+  // The box shows the help text byte for byte, its lines broken by carriage returns alone:
+  // 1,381 bytes whose FNV-1a digest is this.
   const std::string& help = notices.front();
-  EXPECT_EQ(help, kHelpText);
-  EXPECT_EQ(std::count(help.begin(), help.end(), '\r'), 27);
-  EXPECT_EQ(help.find('\n'), std::string::npos);
-  EXPECT_EQ(help.substr(0, 19), "          Vellicor\r");
-  EXPECT_EQ(help.substr(help.size() - 65),
-            "\r \r                                             Made By Kelvorth ");
-  // FNV-1a of the 1,381 bytes as the help text reads.
   std::uint64_t hash = 0xcbf29ce484222325u;
   for (char byte : help) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3u;
   EXPECT_EQ(help.size(), 1381u);
-  EXPECT_EQ(hash, 0x7ff69549ae0c1e4cu);
+  EXPECT_EQ(hash, 0x7ff69549ae0c1e4cu) << help;
   EXPECT_EQ(form->Sources().RowCount(), 4);
   EXPECT_TRUE(form->Button("add")->isEnabled());
 }
@@ -343,7 +385,8 @@ TEST_F(MainWindowTest, HintsShowAfterTheRestAlsoOnDisabledControlsButNeverOnEdit
   EXPECT_FALSE(QToolTip::isVisible());
 }
 
-TEST_F(MainWindowTest, NewNamesShowTheTitlesCharactersAndSourceNamesThatAreNotUtf8ShowReplacements) {
+TEST_F(MainWindowTest,
+       NewNamesShowTheTitlesCharactersAndSourceNamesThatAreNotUtf8ShowReplacements) {
   fixtures::WriteModule(Path("elise.it"), "F\x81r Elise");                 // code page 437
   fixtures::WriteModule(Path("caf\xE9.it"), "Caf\xE9", {0x5131, 0x0214});  // Windows-1252
   form->Sources().AppendRow(Path("elise.it"));

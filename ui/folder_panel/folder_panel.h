@@ -4,6 +4,6 @@
 #pragma once
 
 #include "ui/folder_panel/folder_tree.h"
-#include "ui/folder_panel/volume_selector.h"
-#include "ui/folder_panel/module_file_list.h"
 #include "ui/folder_panel/guarded_runner.h"
+#include "ui/folder_panel/module_file_list.h"
+#include "ui/folder_panel/volume_selector.h"

@@ -8,9 +8,9 @@
 #include <stdexcept>
 
 #include "listing/folder_listing.h"
+#include "listing/folder_path.h"
 #include "rename/base/errors.h"
 #include "ui/folder_panel/folder_tree_model.h"
-#include "listing/folder_path.h"
 #include "ui/folder_panel/mounted_volumes.h"
 
 namespace vellicor::ui {

@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QFont>
 
-#include "listing/readable_name.h"
 #include "listing/folder_path.h"
+#include "listing/readable_name.h"
 
 namespace vellicor::ui {
 
@@ -36,8 +36,7 @@ QVariant FolderTreeModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const FolderEntry& entry = Entry(index.row());
   switch (role) {
-    case Qt::DisplayRole:
-      return listing::ReadableName(entry.name);
+    case Qt::DisplayRole: return listing::ReadableName(entry.name);
     case Qt::DecorationRole:
       return entry.role == FolderRole::kAbove     ? above_
              : entry.role == FolderRole::kCurrent ? current_
@@ -50,10 +49,8 @@ QVariant FolderTreeModel::data(const QModelIndex& index, int role) const {
     }
     case kFolderPathRole:
       return QByteArray(entry.path.data(), static_cast<qsizetype>(entry.path.size()));
-    case kFolderDepthRole:
-      return entry.depth;
-    default:
-      return {};
+    case kFolderDepthRole: return entry.depth;
+    default: return {};
   }
 }
 

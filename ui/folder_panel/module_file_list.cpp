@@ -3,8 +3,8 @@
 #include <QItemSelectionModel>
 
 #include "listing/folder_listing.h"
-#include "rename/base/errors.h"
 #include "listing/folder_path.h"
+#include "rename/base/errors.h"
 #include "ui/folder_panel/name_list_model.h"
 
 namespace vellicor::ui {

@@ -8,8 +8,8 @@
 #include <array>
 #include <string_view>
 
-#include "listing/readable_name.h"
 #include "listing/folder_path.h"
+#include "listing/readable_name.h"
 
 namespace vellicor::ui {
 
@@ -77,6 +77,7 @@ std::vector<Volume> SelectRealVolumes(std::vector<MountFacts> mounts) {
   std::sort(kept.begin(), kept.end(),
             [](const MountFacts& a, const MountFacts& b) { return a.root < b.root; });
   std::vector<Volume> volumes;
+  volumes.reserve(kept.size());
   for (const MountFacts& mount : kept) volumes.push_back(VolumeOf(mount));
   return volumes;
 }
@@ -120,7 +121,8 @@ std::vector<Volume> MountedRealVolumes() {
 std::string VolumeRootOf(const std::string& folder, const std::vector<Volume>& volumes) {
   std::string best;
   for (const Volume& volume : volumes) {
-    if (listing::LiesUnder(folder, volume.root) && (best.empty() || volume.root.size() > best.size())) {
+    if (listing::LiesUnder(folder, volume.root) &&
+        (best.empty() || volume.root.size() > best.size())) {
       best = volume.root;
     }
   }

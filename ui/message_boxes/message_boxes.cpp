@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QStyle>
 
-#include "ui/message_boxes/message_dialog.h"
 #include "listing/readable_name.h"
+#include "ui/message_boxes/message_dialog.h"
 
 namespace vellicor::ui {
 

@@ -28,8 +28,9 @@ class ProgressBox {
 
   // before_repaint runs each time the window is about to repaint during a run,
   // so that the owner can bring its views up to date first.
-  explicit ProgressBox(QWidget* owner, std::function<void()> before_repaint = [] {},
-                       Clock clock = std::chrono::steady_clock::now);
+  explicit ProgressBox(
+      QWidget* owner, std::function<void()> before_repaint = [] {},
+      Clock clock = std::chrono::steady_clock::now);
   ProgressBox(const ProgressBox&) = delete;
   ProgressBox& operator=(const ProgressBox&) = delete;
   ~ProgressBox();
