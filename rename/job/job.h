@@ -75,7 +75,7 @@ class Job {
 
 // The operations a user starts. Each runs to its end or throws a JobError,
 // which the caller shows in the error box; none shows an error itself.
-void AddFolder(Job& job);               // Add
+void AddFolder(Job& job);  // Add
 // Add for paths the user chose one by one: each path not listed yet, in the order given.
 void AddPaths(Job& job, const std::vector<std::string>& paths);
 // Clear; in the correction and done phases it also empties the new names and starts

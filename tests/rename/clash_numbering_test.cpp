@@ -45,7 +45,7 @@ std::string RandomText(std::mt19937& random, std::string_view alphabet, std::siz
 struct Coverage {
   int numbered_rows = 0;
   int single_pass_repeats = 0;  // rows the single pass would have named like an earlier one
-  std::size_t most_names = 0;  // different names ending in ".IT", in one list
+  std::size_t most_names = 0;   // different names ending in ".IT", in one list
 };
 
 // Mostly one format, so that names of one extension clash often, and the same
