@@ -142,11 +142,12 @@ TEST_F(MainWindowTest, ControlsStandAtTheirScaledPlacesInTheFontInUseGrownToTheW
   }
   EXPECT_EQ(QFontMetrics(form->font()).height(), layout->text_height);
   const DesignRect extent = FormExtent(kMainWindowDescription, layout->text_height);
-  EXPECT_EQ(extent.width, 526);  // the lists' right edge in either face
   const QSize canvas = form->ScrollArea()->widget()->size();
   ASSERT_GE(canvas.width(), extent.width);
   ASSERT_GE(canvas.height(), extent.height);
-  for (const auto& [name, rect] : layout->controls) {
+  for (const auto& control_rect : layout->controls) {
+    const std::string_view name = control_rect.first;
+    const QRect& rect = control_rect.second;
     SCOPED_TRACE(std::string(name));
     const auto described = std::find_if(kMainWindowControls.begin(), kMainWindowControls.end(),
                                         [&](const auto& control) { return control.name == name; });

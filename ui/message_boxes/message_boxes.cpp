@@ -58,7 +58,7 @@ WindowBoxes StandardBoxes() {
   return {ShowNoticeBox, ShowErrorBox, ShowFailureBox, ShowClosingBox};
 }
 
-WindowBoxes RecordingBoxes(std::function<void(const std::string& text)> notice,
+WindowBoxes RecordingBoxes(const std::function<void(const std::string& text)>& notice,
                            std::function<void(const std::string& message)> error) {
   return {notice, std::move(error),
           [notice](const std::string& text) {

@@ -48,7 +48,7 @@ WindowBoxes StandardBoxes();
 // Boxes that hand every text to `notice` (a failure's and a closing count's as well, each
 // answered with OK) and every error's message to `error`: for the benchmarks and the
 // tests, which only record.
-WindowBoxes RecordingBoxes(std::function<void(const std::string& text)> notice,
+WindowBoxes RecordingBoxes(const std::function<void(const std::string& text)>& notice,
                            std::function<void(const std::string& message)> error);
 
 }  // namespace vellicor::ui
