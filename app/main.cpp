@@ -27,8 +27,8 @@ int main(int argc, char* argv[]) {
                                          vellicor::StateFolderFromEnvironment()};
   // A run killed before may have left a placeholder among the files the window will list.
   vellicor::ClearDebrisOfLastRun(journals);
-  vellicor::ui::MainWindow form(vellicor::SystemFileServices(), vellicor::ui::ShowNoticeBox,
-                                vellicor::ui::ShowErrorBox, &journals);
+  vellicor::ui::MainWindow form(vellicor::SystemFileServices(), vellicor::ui::StandardBoxes(),
+                                &journals);
   form.show();
   QApplication::exec();
   return 0;

@@ -9,8 +9,10 @@ namespace vellicor::bench {
 
 RecordedWindow::RecordedWindow(const std::string& folder, const JournalFolder* journals) {
   form_ = std::make_unique<ui::MainWindow>(
-      SystemFileServices(), [this](const std::string& text) { notices_.push_back(text); },
-      [this](const std::string& message) { errors_.push_back(message); }, journals);
+      SystemFileServices(),
+      ui::RecordingBoxes([this](const std::string& text) { notices_.push_back(text); },
+                         [this](const std::string& message) { errors_.push_back(message); }),
+      journals);
   form_->show();
   form_->FolderTreeControl()->SetFolder(folder);
   QCoreApplication::processEvents();

@@ -93,6 +93,10 @@ int HistoryCommand(const std::string& state_folder, std::ostream& out, std::ostr
   const RunHistory history = ReadHistory(folder);
   for (const RunSummary& run : history.runs) out << HistoryLine(run) << '\n';
   const bool written = OutputWritten(out, err);
+  // Standard output stays empty for scripts; a person learns why.
+  if (history.runs.empty() && history.defects.empty()) {
+    err << kProgram << "no run is recorded in " << LineText(state_folder) << '\n';
+  }
   for (const std::string& defect : history.defects) err << kProgram << LineText(defect) << '\n';
   return written && history.defects.empty() ? 0 : 1;
 }

@@ -97,6 +97,14 @@ bool EndsWithIgnoringCase(std::string_view name, std::string_view ending) {
 
 void CheckFolder(const std::string& folder) { ::close(OpenFolder(folder)); }
 
+PathKind KindOfPath(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return PathKind::kOther;
+  if (S_ISDIR(status.st_mode)) return PathKind::kFolder;
+  if (S_ISREG(status.st_mode)) return PathKind::kFile;
+  return PathKind::kOther;
+}
+
 bool IsModuleFileName(const std::string& name) {
   const auto formats = ModuleFormats();
   return std::any_of(formats.begin(), formats.end(), [&name](const ModuleFormatRow& format) {

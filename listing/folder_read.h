@@ -32,6 +32,12 @@ std::vector<std::string> ReadModuleFileNames(const std::string& folder);
 // Folders (symbolic links to folders included). Unsorted.
 std::vector<std::string> ReadSubfolderNames(const std::string& folder);
 
+enum class PathKind { kFolder, kFile, kOther };
+
+// What the path leads to, a symbolic link followed: a folder, a regular file, or anything
+// else, also when that cannot be told.
+PathKind KindOfPath(const std::string& path);
+
 // Whether `name` ends in a module format's extension, letter case ignored.
 bool IsModuleFileName(const std::string& name);
 

@@ -36,8 +36,46 @@ void ByteRowModel::Replace(int row, const std::string& text) {
 void ByteRowModel::Clear() {
   beginResetModel();
   rows_.clear();
+  marks_.clear();
+  failure_notes_.clear();
   published_ = 0;
   endResetModel();
+}
+
+void ByteRowModel::SetMarkLook(QIcon failed, QIcon left_alone, QString left_alone_note) {
+  failed_icon_ = std::move(failed);
+  left_alone_icon_ = std::move(left_alone);
+  left_alone_note_ = std::move(left_alone_note);
+}
+
+void ByteRowModel::MarkFailed(int row, const QString& note) {
+  failure_notes_.insert(row, note);
+  SetMark(row, RowMark::kFailed);
+}
+
+void ByteRowModel::MarkLeftAlone(int row) { SetMark(row, RowMark::kLeftAlone); }
+
+void ByteRowModel::SetMark(int row, RowMark mark) {
+  if (marks_.size() < static_cast<std::size_t>(rows_.size())) {
+    marks_.resize(static_cast<std::size_t>(rows_.size()));
+  }
+  marks_[static_cast<std::size_t>(row)] = mark;
+  if (row < published_) {
+    const QModelIndex changed = index(row);
+    emit dataChanged(changed, changed);
+  }
+}
+
+void ByteRowModel::ClearMarks() {
+  if (marks_.empty()) return;
+  marks_.clear();
+  failure_notes_.clear();
+  if (published_ > 0) emit dataChanged(index(0), index(published_ - 1));
+}
+
+RowMark ByteRowModel::MarkOf(int row) const {
+  const auto at = static_cast<std::size_t>(row);
+  return at < marks_.size() ? marks_[at] : RowMark::kNone;
 }
 
 int ByteRowModel::rowCount(const QModelIndex& parent) const {
@@ -53,6 +91,21 @@ QVariant ByteRowModel::data(const QModelIndex& index, int role) const {
       return listing::ReadableName(
           std::string_view(row.constData(), static_cast<std::size_t>(row.size())));
     case kBytesRole: return row;
+    case Qt::DecorationRole:
+      switch (MarkOf(index.row())) {
+        case RowMark::kFailed: return failed_icon_;
+        case RowMark::kLeftAlone: return left_alone_icon_;
+        case RowMark::kNone: return {};
+      }
+      return {};
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
+      switch (MarkOf(index.row())) {
+        case RowMark::kFailed: return failure_notes_.value(index.row());
+        case RowMark::kLeftAlone: return left_alone_note_;
+        case RowMark::kNone: return {};
+      }
+      return {};
     default: return {};
   }
 }

@@ -5,10 +5,18 @@
 
 #include <QAbstractListModel>
 #include <QByteArray>
+#include <QHash>
+#include <QIcon>
 #include <QList>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vellicor::ui {
+
+// What became of a row's file in the last run: it shows as an icon and as the row's
+// accessible description and tip, never by colour alone.
+enum class RowMark : std::uint8_t { kNone, kFailed, kLeftAlone };
 
 class ByteRowModel final : public QAbstractListModel {
   Q_OBJECT
@@ -25,7 +33,16 @@ class ByteRowModel final : public QAbstractListModel {
 
   void Append(const std::string& text);
   void Replace(int row, const std::string& text);
+  // Also takes every mark away.
   void Clear();
+
+  // How the marks look: their icons, and the note of every row left alone.
+  void SetMarkLook(QIcon failed, QIcon left_alone, QString left_alone_note);
+  // `note` says why the row's file was not renamed.
+  void MarkFailed(int row, const QString& note);
+  void MarkLeftAlone(int row);
+  void ClearMarks();
+  RowMark MarkOf(int row) const;
   // Announces the rows appended since the last call to the views.
   void Publish();
 
@@ -34,6 +51,14 @@ class ByteRowModel final : public QAbstractListModel {
 
  private:
   QList<QByteArray> rows_;
+  void SetMark(int row, RowMark mark);
+
+  // As many as the rows, once any is marked. Only failed rows have notes of their own.
+  std::vector<RowMark> marks_;
+  QHash<int, QString> failure_notes_;
+  QIcon failed_icon_;
+  QIcon left_alone_icon_;
+  QString left_alone_note_;
   int published_ = 0;
   bool publish_queued_ = false;
 };

@@ -1,5 +1,7 @@
 #include "ui/form_scaling.h"
 
+#include <algorithm>
+
 namespace vellicor::ui {
 
 namespace {
@@ -34,6 +36,42 @@ bool KeepsOwnHeight(ControlKind kind) {
 
 int FontFollowingHeight(const FormDescription& form, const DesignRect& rect, int text_height) {
   return rect.height - form.text_height + text_height;
+}
+
+DesignRect GrownRect(const DesignRect& rect, const Growth& growth, int extra_width,
+                     int extra_height) {
+  const auto share = [](int extra, int shares) { return extra * shares / kGrowthShares; };
+  const int left = rect.left + share(extra_width, growth.left);
+  const int right = rect.left + rect.width + share(extra_width, growth.left + growth.width);
+  const int top = rect.top + share(extra_height, growth.top);
+  const int bottom = rect.top + rect.height + share(extra_height, growth.top + growth.height);
+  return {left, top, right - left, bottom - top};
+}
+
+DesignRect FormExtent(const FormDescription& form, int text_height) {
+  int right = 0;
+  int bottom = 0;
+  for (const ControlDescription& control : kMainWindowControls) {
+    DesignRect rect = ScaledRect(form, control.rect, text_height);
+    if (KeepsOwnHeight(control.kind)) {
+      rect.height = FontFollowingHeight(form, control.rect, text_height);
+    }
+    right = std::max(right, rect.left + rect.width);
+    bottom = std::max(bottom, rect.top + rect.height);
+  }
+  return {0, 0, right, bottom};
+}
+
+int FittingFontHeight(const FormDescription& form, int font_height, int width, int height,
+                      const std::function<int(int font_height)>& text_height_of) {
+  // Below this no caption can be read any more; the window then scrolls.
+  constexpr int kSmallestFontHeight = 6;
+  int tried = font_height;
+  for (; tried > kSmallestFontHeight; --tried) {
+    const DesignRect extent = FormExtent(form, text_height_of(tried));
+    if (extent.width <= width && extent.height <= height) break;
+  }
+  return tried;
 }
 
 }  // namespace vellicor::ui

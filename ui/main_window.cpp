@@ -1,14 +1,22 @@
 #include "ui/main_window.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
+#include <unordered_map>
 
 #include "listing/byte_text.h"
 #include "rename/base/errors.h"
+#include "ui/dropped_paths.h"
 #include "ui/form_scaling.h"
 #include "ui/help_text.h"
 
@@ -24,79 +32,93 @@ constexpr int kOuterHeight = 480;
 // corrects the outer size.
 constexpr int kFrameSettleMs = 2000;
 
+constexpr char kUriList[] = "text/uri-list";
+
 QRect ToQRect(const DesignRect& rect) { return {rect.left, rect.top, rect.width, rect.height}; }
 
 QString Text(std::string_view ascii) {
   return QString::fromLatin1(ascii.data(), static_cast<qsizetype>(ascii.size()));
 }
 
+// The window's font at a height of `font_height` pixels: the design's face where it is
+// installed, else one of about its widths, else the system's.
+QFont WindowFont(int font_height) {
+  QFont font = QGuiApplication::font();
+  QStringList families = {Text(kMainWindowDescription.font_name)};
+  for (std::string_view substitute : kFontSubstitutes) families.append(Text(substitute));
+  families.append(font.family());
+  font.setFamilies(families);
+  font.setPixelSize(font_height);
+  return font;
+}
+
+int TextHeightOf(int font_height) { return QFontMetrics(WindowFont(font_height)).height(); }
+
+// The key that joins a row's two paths, as a failure names them.
+std::string RowKey(const std::string& from, const std::string& to) { return from + '\0' + to; }
+
 }  // namespace
 
-MainWindow::MainWindow(FileServices& files, NoticeBox notice_box, ErrorBox error_box,
-                       const JournalFolder* journals, QWidget* parent)
-    : QWidget(parent),
-      files_(files),
-      journals_(journals),
-      notice_box_(std::move(notice_box)),
-      error_box_(std::move(error_box)) {
+MainWindow::MainWindow(FileServices& files, WindowBoxes boxes, const JournalFolder* journals,
+                       QWidget* parent)
+    : QWidget(parent), files_(files), journals_(journals), boxes_(std::move(boxes)) {
   setWindowTitle(Text(kMainWindowDescription.caption));
   setWindowIconText(QStringLiteral("Vellicor"));
   setGeometry(ToQRect(kMainWindowDescription.rect));
+  // Folders and module files dropped from a file manager are added as Add adds them.
+  setAcceptDrops(true);
   BuildControls();
   ConnectHandlers();
   SetPhase(JobPhase::kCollecting);
+  UpdateUndoAction();
   Guarded([this] { PlaceAtStart(); });
 }
 
 void MainWindow::BuildControls() {
   const int screen_dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
-  QFont window_font = QGuiApplication::font();
-  QStringList families = {Text(kMainWindowDescription.font_name)};
-  for (std::string_view substitute : kFontSubstitutes) families.append(Text(substitute));
-  families.append(window_font.family());
-  window_font.setFamilies(families);
-  window_font.setPixelSize(ScaledFontHeight(kMainWindowDescription, screen_dpi));
-  setFont(window_font);
-  const int text_height = QFontMetrics(window_font).height();
+  screen_font_height_ = ScaledFontHeight(kMainWindowDescription, screen_dpi);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   scroll_area_ = new QScrollArea(this);
   scroll_area_->setFrameShape(QFrame::NoFrame);
   scroll_area_->setFocusPolicy(Qt::NoFocus);
+  // Its size decides how far the lists grow.
+  scroll_area_->installEventFilter(this);
   layout->addWidget(scroll_area_);
-  auto* canvas = new QWidget;
-  scroll_area_->setWidget(canvas);
+  canvas_ = new QWidget;
+  scroll_area_->setWidget(canvas_);
 
-  QRect extent;
   for (std::size_t i = 0; i < kMainWindowControls.size(); ++i) {
     const ControlDescription& description = kMainWindowControls[i];
-    QWidget* control = CreateControl(description, canvas);
+    QWidget* control = CreateControl(description, canvas_);
     control->setObjectName(Text(description.name));
-    control->setFont(window_font);
-    QRect rect = ToQRect(ScaledRect(kMainWindowDescription, description.rect, text_height));
-    if (KeepsOwnHeight(description.kind)) {
-      rect.setHeight(FontFollowingHeight(kMainWindowDescription, description.rect, text_height));
-    }
-    control->setGeometry(rect);
     control->setEnabled(description.enabled);
     control->setAccessibleName(Text(description.accessible_name));
     control->setAccessibleDescription(Text(description.hint));
     if (description.shows_hint) hints_.Attach(control, Text(description.hint));
-    extent = extent.united(rect);
     controls_[i] = control;
   }
-  canvas->setFixedSize(extent.right() + 1, extent.bottom() + 1);
   for (std::size_t i = 1; i < controls_.size(); ++i) setTabOrder(controls_[i - 1], controls_[i]);
+
+  undo_action_ = new QAction(QStringLiteral("&Undo Rename All Files"), this);
+  undo_action_->setShortcut(QKeySequence::Undo);
+  addAction(undo_action_);
+  for (RowListView* list : {sources_, new_names_}) {
+    list->addAction(undo_action_);
+    list->setContextMenuPolicy(Qt::ActionsContextMenu);
+  }
+  ScaleForm(screen_font_height_);
 }
 
 QWidget* MainWindow::CreateControl(const ControlDescription& description, QWidget* canvas) {
   const auto button = [&]() {
     auto* created = new QPushButton(Text(description.caption), canvas);
-    // No default button: Enter presses none of them; Space presses the focused one.
+    // No default button: Enter presses the focused button alone (see eventFilter).
     created->setAutoDefault(false);
     created->setDefault(false);
     created->setFocusPolicy(Qt::StrongFocus);
+    created->installEventFilter(this);
     return created;
   };
   const std::string_view name = description.name;
@@ -126,25 +148,27 @@ void MainWindow::ConnectHandlers() {
     connect(control, &QPushButton::clicked, this,
             [this, handler] { Guarded([this, handler] { handler(*this); }); });
   };
-  // The two runs over every row report their progress; the run ends, and the
-  // progress box goes, before an error that ends it reaches the error box.
-  const auto bind_run = [this](QPushButton* control, void (*handler)(Job&)) {
-    connect(control, &QPushButton::clicked, this, [this, handler] {
-      Guarded([this, handler] {
-        const ProgressBox::Run run(progress_);
-        handler(*this);
-      });
-    });
-  };
   bind(add_button_, &vellicor::AddFolder);
   bind(clear_button_, &vellicor::ClearSources);
-  bind_run(generate_button_, &vellicor::GenerateList);
+  // The run reports its progress; it ends, and the progress box goes, before an error that
+  // ends it reaches the error box.
+  connect(generate_button_, &QPushButton::clicked, this, [this] {
+    Guarded([this] {
+      const ProgressBox::Run run(progress_);
+      vellicor::GenerateList(*this);
+    });
+  });
   bind(update_button_, &vellicor::ApplyCorrection);
-  // Each failure has been shown in a notice as the run went on.
-  bind_run(rename_button_, [](Job& job) { (void)vellicor::RenameAll(job); });
+  connect(rename_button_, &QPushButton::clicked, this,
+          [this] { Guarded([this] { RenameAllFiles(); }); });
   connect(exit_button_, &QPushButton::clicked, this,
           [this] { Guarded([this] { CloseWindow(); }); });
   connect(help_button_, &QPushButton::clicked, this, [this] { Guarded([this] { ShowHelp(); }); });
+  // Enter in the edit box confirms the correction, as UpDate does.
+  connect(correction_edit_, &QLineEdit::returnPressed, this, [this] {
+    if (update_button_->isEnabled()) update_button_->click();
+  });
+  connect(undo_action_, &QAction::triggered, this, [this] { Guarded([this] { UndoRun(); }); });
   connect(sources_, &RowListView::rowChosen, this,
           [this] { Guarded([this] { vellicor::FollowSourceSelection(*this); }); });
   connect(new_names_, &RowListView::rowChosen, this,
@@ -155,13 +179,53 @@ void MainWindow::ConnectHandlers() {
           [this] { Guarded([this] { FollowFolder(); }); });
 }
 
+void MainWindow::ScaleForm(int font_height) {
+  const QFont window_font = WindowFont(font_height);
+  setFont(window_font);
+  for (QWidget* control : controls_) control->setFont(window_font);
+  const int text_height = QFontMetrics(window_font).height();
+  for (std::size_t i = 0; i < kMainWindowControls.size(); ++i) {
+    const ControlDescription& description = kMainWindowControls[i];
+    DesignRect rect = ScaledRect(kMainWindowDescription, description.rect, text_height);
+    if (KeepsOwnHeight(description.kind)) {
+      rect.height = FontFollowingHeight(kMainWindowDescription, description.rect, text_height);
+    }
+    form_rects_[i] = rect;
+  }
+  const DesignRect extent = FormExtent(kMainWindowDescription, text_height);
+  form_extent_ = QSize(extent.width, extent.height);
+  LayOutControls();
+}
+
+void MainWindow::LayOutControls() {
+  // Larger than the form, the window grows the lists; smaller, it scrolls, and a scroll
+  // bar takes its room from the other direction.
+  const QSize available = scroll_area_->maximumViewportSize();
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_area_);
+  bool scrolls_across = available.width() < form_extent_.width();
+  bool scrolls_down = available.height() < form_extent_.height();
+  if (scrolls_across && !scrolls_down)
+    scrolls_down = available.height() - bar < form_extent_.height();
+  if (scrolls_down && !scrolls_across)
+    scrolls_across = available.width() - bar < form_extent_.width();
+  const int extra_width =
+      std::max(0, available.width() - (scrolls_down ? bar : 0) - form_extent_.width());
+  const int extra_height =
+      std::max(0, available.height() - (scrolls_across ? bar : 0) - form_extent_.height());
+  canvas_->setFixedSize(form_extent_ + QSize(extra_width, extra_height));
+  for (std::size_t i = 0; i < kMainWindowControls.size(); ++i) {
+    controls_[i]->setGeometry(ToQRect(
+        GrownRect(form_rects_[i], kMainWindowControls[i].growth, extra_width, extra_height)));
+  }
+}
+
 void MainWindow::Guarded(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const JobError& error) {
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     PublishRows();
-    error_box_(error.Message());
+    boxes_.error(error.Message());
   }
   PublishRows();
 }
@@ -174,7 +238,31 @@ void MainWindow::PublishRows() {
 void MainWindow::ShowNotice(const std::string& text) {
   const ProgressBox::NoticePause pause(progress_);
   PublishRows();
-  notice_box_(text);
+  boxes_.notice(text);
+}
+
+void MainWindow::ShowMoveFailure(const MoveFailure& failure) {
+  if (skipping_failures_) return;
+  const ProgressBox::NoticePause pause(progress_);
+  PublishRows();
+  const std::string text = MoveFailureText(failure) + '\r' + MoveFailureReason(failure);
+  skipping_failures_ = boxes_.failure(text) == FailureAnswer::kSkipTheRest;
+}
+
+void MainWindow::ShowRunEnd(const std::string& closing, const MoveReport& report, bool undoable) {
+  if (undoable) ++undoable_runs_;
+  UpdateUndoAction();
+  // After Skip the Rest, the closing box lists every failure of the run.
+  std::vector<std::string> failures;
+  if (skipping_failures_) {
+    for (const MoveFailure& failure : report.failures) {
+      failures.push_back(MoveFailureText(failure) + "\r    " + MoveFailureReason(failure));
+    }
+  }
+  skipping_failures_ = false;
+  const ProgressBox::NoticePause pause(progress_);
+  PublishRows();
+  undo_chosen_ = boxes_.closing(closing, failures, undoable) == ClosingAnswer::kUndo;
 }
 
 void MainWindow::ReportProgress(int rows_done, int rows_total) {
@@ -215,9 +303,88 @@ void MainWindow::CloseWindow() { close(); }
 
 void MainWindow::ShowHelp() { ShowNotice(std::string(kHelpText)); }
 
-void MainWindow::FollowVolume() { folder_tree_->SetVolumeRoot(volume_selector_->VolumeRoot()); }
+void MainWindow::FollowVolume() {
+  const std::string root = volume_selector_->VolumeRoot();
+  if (!volume_selector_->SelectedIsPlace()) {
+    folder_tree_->SetVolumeRoot(root);
+    return;
+  }
+  // A place is entered unless the folder shown lies in it already (and in no place within).
+  if (VolumeRootOf(folder_tree_->Folder(), volume_selector_->Entries()) != root) {
+    folder_tree_->SetFolder(root);
+  }
+}
 
 void MainWindow::FollowFolder() { module_files_->SetFolder(folder_tree_->Folder()); }
+
+void MainWindow::RenameAllFiles() {
+  skipping_failures_ = false;
+  undo_chosen_ = false;
+  {
+    const ProgressBox::Run run(progress_);
+    const MoveReport report = vellicor::RenameAll(*this);
+    MarkRows(report);
+  }
+  if (undo_chosen_) {
+    UndoRun();
+    return;
+  }
+  // The files as they are named now.
+  module_files_->Refresh();
+}
+
+void MainWindow::UndoRun() {
+  if (undoable_runs_ == 0) return;
+  const auto undone = vellicor::UndoLastRun(*this);
+  if (undone) {
+    // A file still there that could not go back leaves the run partly undone: the next Undo
+    // tries it again, as the next --undo does.
+    const std::vector<MoveFailure>& failures = undone.value().failures;
+    const bool partly =
+        std::any_of(failures.begin(), failures.end(),
+                    [](const MoveFailure& failure) { return failure.system_error != 0; });
+    if (!partly) --undoable_runs_;
+    sources_->ClearMarks();
+    new_names_->ClearMarks();
+  } else if (undone.error().kind == UndoRefusal::Kind::kNothingToUndo) {
+    undoable_runs_ = 0;
+  }
+  UpdateUndoAction();
+  module_files_->Refresh();
+}
+
+void MainWindow::AddDropped(const std::vector<std::string>& paths) {
+  if (!Allows(phase_, JobAction::kAddFolder)) return;
+  AddPaths(*this, DroppedModulePaths(paths));
+}
+
+void MainWindow::MarkRows(const MoveReport& report) {
+  std::unordered_map<std::string, const MoveFailure*> failed;
+  for (const MoveFailure& failure : report.failures) {
+    failed.emplace(RowKey(failure.from, failure.to), &failure);
+  }
+  const int new_name_rows = new_names_->RowCount();
+  for (int row = 0; row < sources_->RowCount(); ++row) {
+    // Rows that Generate List did not reach have no new name and stay as they are.
+    if (row >= new_name_rows) {
+      sources_->MarkLeftAlone(row);
+      continue;
+    }
+    const std::string from = sources_->RowText(row);
+    const std::string to = new_names_->RowText(row);
+    if (from == to) {
+      sources_->MarkLeftAlone(row);
+      new_names_->MarkLeftAlone(row);
+    } else if (const auto found = failed.find(RowKey(from, to)); found != failed.end()) {
+      const QString note =
+          QStringLiteral("Not renamed: ") + QString::fromUtf8(MoveFailureReason(*found->second));
+      sources_->MarkFailed(row, note);
+      new_names_->MarkFailed(row, note);
+    }
+  }
+}
+
+void MainWindow::UpdateUndoAction() { undo_action_->setEnabled(undoable_runs_ > 0); }
 
 QMargins MainWindow::FrameMargins() const {
   const QRect inner = geometry();
@@ -227,16 +394,60 @@ QMargins MainWindow::FrameMargins() const {
 }
 
 void MainWindow::FitOuterGeometry() {
-  // Top and left edge first, then the outer width and height, frame included.
+  // Top and left edge first, then the outer width and height, frame included; never
+  // larger than the screen's available area, where the form is scaled down as a whole.
   const QMargins frame = FrameMargins();
-  move(kOuterLeft, kOuterTop);
-  resize(std::max(1, kOuterWidth - frame.left() - frame.right()),
-         std::max(1, kOuterHeight - frame.top() - frame.bottom()));
+  const QScreen* shown_on = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  const QRect available = shown_on->availableGeometry();
+  const double fit = std::min({1.0, static_cast<double>(available.width()) / kOuterWidth,
+                               static_cast<double>(available.height()) / kOuterHeight});
+  const int outer_width = static_cast<int>(std::floor(kOuterWidth * fit));
+  const int outer_height = static_cast<int>(std::floor(kOuterHeight * fit));
+  move(std::max(kOuterLeft, available.left()), std::max(kOuterTop, available.top()));
+  const QSize inner(std::max(1, outer_width - frame.left() - frame.right()),
+                    std::max(1, outer_height - frame.top() - frame.bottom()));
+  resize(inner);
+  ScaleForm(fit < 1.0 ? FittingFontHeight(kMainWindowDescription, screen_font_height_,
+                                          inner.width(), inner.height(), TextHeightOf)
+                      : screen_font_height_);
   fitted_frame_ = frame;
 }
 
 void MainWindow::RefitToFrame() {
   if (fitting_outer_geometry_ && FrameMargins() != fitted_frame_) FitOuterGeometry();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == scroll_area_ && event->type() == QEvent::Resize) {
+    LayOutControls();
+  } else if (event->type() == QEvent::KeyPress) {
+    // Enter presses the focused button, as Space does; no button is pressed from elsewhere.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button != nullptr && key->modifiers() == Qt::NoModifier &&
+        (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+      button->click();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (Allows(phase_, JobAction::kAddFolder) && event->mimeData()->hasFormat(kUriList)) {
+    event->acceptProposedAction();
+  }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QByteArray uris = event->mimeData()->data(kUriList);
+  std::vector<std::string> paths = LocalPathsOfUriList(
+      std::string_view(uris.constData(), static_cast<std::size_t>(uris.size())));
+  event->acceptProposedAction();
+  // Once the drop has ended: a box must not open inside the file manager's drag.
+  QTimer::singleShot(0, this, [this, paths = std::move(paths)] {
+    Guarded([this, &paths] { AddDropped(paths); });
+  });
 }
 
 bool MainWindow::event(QEvent* event) {

@@ -1,9 +1,10 @@
 // The main window. It implements the job over its controls and forwards each
 // control's event to the handler of the same name in the renaming logic,
-// through one guard: an JobError that a handler raises ends that handler and
+// through one guard: a JobError that a handler raises ends that handler and
 // is shown in the error box; none ever crosses into Qt.
 #pragma once
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -16,6 +17,7 @@
 #include "ui/folder_panel/folder_panel.h"
 #include "ui/form_description.h"
 #include "ui/hint_controller.h"
+#include "ui/message_boxes/message_boxes.h"
 #include "ui/progress_box/progress_box.h"
 #include "ui/row_list_view.h"
 
@@ -25,14 +27,10 @@ class MainWindow final : public QWidget, public Job {
   Q_OBJECT
 
  public:
-  // Shows a text (lines broken at carriage returns) and returns once closed.
-  using NoticeBox = std::function<void(const std::string& text)>;
-  // Shows an error's message.
-  using ErrorBox = std::function<void(const std::string& message)>;
-
-  // journals: where Rename All Files journals its run; nullptr: nowhere.
-  MainWindow(FileServices& files, NoticeBox notice_box, ErrorBox error_box,
-             const JournalFolder* journals = nullptr, QWidget* parent = nullptr);
+  // journals: where Rename All Files journals its run, and Undo takes it back; nullptr:
+  // nowhere.
+  MainWindow(FileServices& files, WindowBoxes boxes, const JournalFolder* journals = nullptr,
+             QWidget* parent = nullptr);
 
   // Job, over the controls.
   RowList& Sources() override { return *sources_; }
@@ -44,6 +42,8 @@ class MainWindow final : public QWidget, public Job {
   JobPhase Phase() const override { return phase_; }
   void SetPhase(JobPhase phase) override;
   void ShowNotice(const std::string& text) override;
+  void ShowMoveFailure(const MoveFailure& failure) override;
+  void ShowRunEnd(const std::string& closing, const MoveReport& report, bool undoable) override;
   void ReportProgress(int rows_done, int rows_total) override;
   FileServices& Files() override { return files_; }
   const JournalFolder* RunJournals() const override { return journals_; }
@@ -54,8 +54,14 @@ class MainWindow final : public QWidget, public Job {
   void ShowHelp();
   void FollowVolume();
   void FollowFolder();
+  // Rename All Files, then the marks of the rows and the module file list as it now is.
+  void RenameAllFiles();
+  // Takes back the newest run of this window not undone yet.
+  void UndoRun();
+  // Adds the module files that the paths stand for, as Add does.
+  void AddDropped(const std::vector<std::string>& paths);
 
-  // Runs `handler` and shows an JobError it raises in the error box.
+  // Runs `handler` and shows a JobError it raises in the error box.
   void Guarded(const std::function<void()>& handler);
 
   // The controls, by their object names (tests drive them directly).
@@ -68,29 +74,41 @@ class MainWindow final : public QWidget, public Job {
   QLineEdit* CorrectionEdit() const { return correction_edit_; }
   QWidget* Control(std::string_view name) const;
   QScrollArea* ScrollArea() const { return scroll_area_; }
+  // Undo for the newest run not undone yet: Ctrl+Z, and an entry of both lists' menus.
+  QAction* UndoAction() const { return undo_action_; }
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildControls();
   QWidget* CreateControl(const ControlDescription& description, QWidget* canvas);
   void ConnectHandlers();
+  // Gives the window and its controls the font of `font_height` pixels and the form's
+  // rectangles for it.
+  void ScaleForm(int font_height);
+  // Places the controls, grown by what the window has beyond the form.
+  void LayOutControls();
   void FitOuterGeometry();
   void RefitToFrame();
   void PublishRows();
   QMargins FrameMargins() const;
+  void MarkRows(const MoveReport& report);
+  void UpdateUndoAction();
 
   FileServices& files_;
   const JournalFolder* journals_;
-  NoticeBox notice_box_;
-  ErrorBox error_box_;
+  WindowBoxes boxes_;
   JobPhase phase_ = JobPhase::kCollecting;
   HintController hints_;
   // Shows how far a long Generate List or Rename All Files run is.
   ProgressBox progress_{this, [this] { PublishRows(); }};
 
   QScrollArea* scroll_area_ = nullptr;
+  QWidget* canvas_ = nullptr;
   ModuleFileList* module_files_ = nullptr;
   FolderTree* folder_tree_ = nullptr;
   VolumeSelector* volume_selector_ = nullptr;
@@ -104,7 +122,20 @@ class MainWindow final : public QWidget, public Job {
   QPushButton* rename_button_ = nullptr;
   QPushButton* exit_button_ = nullptr;
   QPushButton* help_button_ = nullptr;
+  QAction* undo_action_ = nullptr;
   std::array<QWidget*, kMainWindowControls.size()> controls_{};  // in tab order
+  // The controls' rectangles at the form's size, for the font in use, and their extent.
+  std::array<DesignRect, kMainWindowControls.size()> form_rects_{};
+  QSize form_extent_;
+  // The font height that the screen's density gives, before any fitting to a small screen.
+  int screen_font_height_ = 0;
+
+  // Runs of this window that Undo can still take back, newest last.
+  int undoable_runs_ = 0;
+  // Set while a run shows no more failure boxes: its closing box lists them all.
+  bool skipping_failures_ = false;
+  // The user chose Undo in the closing box of the run that has just ended.
+  bool undo_chosen_ = false;
 
   // The outer size that PlaceAtStart gives includes the window manager's frame,
   // which is known only once the window is shown; it is applied again then.

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 #include <new>
 #include <stdexcept>
 
@@ -9,7 +10,7 @@
 
 namespace vellicor::ui {
 
-RowListView::RowListView(QWidget* parent) : QListView(parent) {
+RowListView::RowListView(QWidget* parent) : ListView(parent) {
   setModel(&model_);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformItemSizes(true);
@@ -20,6 +21,9 @@ RowListView::RowListView(QWidget* parent) : QListView(parent) {
   setTextElideMode(Qt::ElideNone);
   setWordWrap(false);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  model_.SetMarkLook(style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                     style()->standardIcon(QStyle::SP_MessageBoxInformation),
+                     QStringLiteral("Left alone: it keeps its name."));
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     if (user_input_) user_changed_selection_ = true;
   });
@@ -86,7 +90,7 @@ QItemSelectionModel::SelectionFlags RowListView::selectionCommand(const QModelIn
         event->type() == QEvent::MouseMove ? mouse->buttons() : Qt::MouseButtons(mouse->button());
     if (!(buttons & Qt::LeftButton)) return QItemSelectionModel::NoUpdate;
   }
-  const auto command = QListView::selectionCommand(index, event);
+  const auto command = ListView::selectionCommand(index, event);
   if (command == QItemSelectionModel::NoUpdate) return command;
   return QItemSelectionModel::ClearAndSelect;
 }
@@ -96,11 +100,11 @@ void RowListView::mousePressEvent(QMouseEvent* event) {
   pressed_on_row_ =
       event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid();
   user_input_ = true;
-  QListView::mousePressEvent(event);
+  ListView::mousePressEvent(event);
 }
 
 void RowListView::mouseReleaseEvent(QMouseEvent* event) {
-  QListView::mouseReleaseEvent(event);
+  ListView::mouseReleaseEvent(event);
   user_input_ = false;
   const bool click = pressed_on_row_ && event->button() == Qt::LeftButton;
   pressed_on_row_ = false;
@@ -121,12 +125,21 @@ void RowListView::keyPressEvent(QKeyEvent* event) {
     // stands on instead of moving past it.
     selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
   } else {
-    QListView::keyPressEvent(event);
+    ListView::keyPressEvent(event);
   }
   user_input_ = false;
   const bool changed = user_changed_selection_;
   user_changed_selection_ = false;
   if (changed && SelectedRow() != kNoRow) emit rowChosen();
+}
+
+void RowListView::changeEvent(QEvent* event) {
+  ListView::changeEvent(event);
+  // A mark's icon is one line high, so a marked row is as high as any other.
+  if (event->type() == QEvent::FontChange) {
+    const int line = fontMetrics().height();
+    setIconSize(QSize(line, line));
+  }
 }
 
 }  // namespace vellicor::ui

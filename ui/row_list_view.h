@@ -4,14 +4,13 @@
 // that the program does through the RowList operations emits it.
 #pragma once
 
-#include <QListView>
-
 #include "rename/job/job.h"
 #include "ui/byte_row_model.h"
+#include "ui/folder_panel/list_view.h"
 
 namespace vellicor::ui {
 
-class RowListView final : public QListView, public RowList {
+class RowListView final : public ListView, public RowList {
   Q_OBJECT
 
  public:
@@ -28,6 +27,12 @@ class RowListView final : public QListView, public RowList {
   // Brings the view up to date with the rows appended so far.
   void PublishRows() { model_.Publish(); }
 
+  // What became of a row's file in the last run; ClearRows takes the marks away too.
+  void MarkFailed(int row, const QString& note) { model_.MarkFailed(row, note); }
+  void MarkLeftAlone(int row) { model_.MarkLeftAlone(row); }
+  void ClearMarks() { model_.ClearMarks(); }
+  RowMark MarkOf(int row) const { return model_.MarkOf(row); }
+
  signals:
   void rowChosen();
 
@@ -37,6 +42,7 @@ class RowListView final : public QListView, public RowList {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   bool IsRow(int row) const { return row >= 0 && row < RowCount(); }

@@ -25,4 +25,7 @@ struct MoveReport {
 // "Error Converting <from> InTo <to>": the one text of a failed move, which scripts read.
 std::string MoveFailureText(const MoveFailure& failure);
 
+// Why the move failed, in one sentence for the user: "A file or folder of that name exists."
+std::string MoveFailureReason(const MoveFailure& failure);
+
 }  // namespace vellicor

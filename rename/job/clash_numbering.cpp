@@ -30,19 +30,11 @@ std::size_t ClashIndex::PlaceOf(std::string_view root, std::size_t count, Module
   const std::size_t mask = table_.size() - 1;
   for (std::size_t place = hash & mask;; place = (place + 1) & mask) {
     const Key& key = table_[place];
-    if (key.first_row == kNoRow) return place;
+    if (!key.used) return place;
     if (key.hash == hash && key.count == count && key.format == format && RootOf(key) == root) {
       return place;
     }
   }
-}
-
-ClashIndex::Row ClashIndex::FirstRowFrom(const Key& key, Row from) const {
-  if (key.first_row >= from) return key.first_row;
-  if (key.more_rows == kNoRow) return kNoRow;
-  const std::vector<Row>& rows = more_rows_[key.more_rows];
-  const auto match = std::lower_bound(rows.begin(), rows.end(), from);
-  return match == rows.end() ? kNoRow : *match;
 }
 
 std::string ClashIndex::NumberedName(std::string_view stem, ModuleFormat format) const {
@@ -50,14 +42,9 @@ std::string ClashIndex::NumberedName(std::string_view stem, ModuleFormat format)
   std::size_t twos = 0;
   if (keys_ > 0) {
     const std::size_t root_hash = std::hash<std::string_view>{}(split.root);
-    Row next_row = 0;  // rows before it have been compared already
-    for (std::size_t count = split.count;; ++count) {
-      const Key& key = table_[PlaceOf(split.root, count, format, HashOf(root_hash, count, format))];
-      if (key.first_row == kNoRow) break;
-      const Row match = FirstRowFrom(key, next_row);
-      if (match == kNoRow) break;
-      next_row = match + 1;
-      ++twos;
+    for (std::size_t count = split.count;; ++count, ++twos) {
+      const std::size_t hash = HashOf(root_hash, count, format);
+      if (!table_[PlaceOf(split.root, count, format, hash)].used) break;
     }
   }
   const std::string_view extension = NewNameExtension(format);
@@ -72,15 +59,14 @@ void ClashIndex::Grow() {
   table_.assign(std::max<std::size_t>(64, old.size() * 2), Key{});
   const std::size_t mask = table_.size() - 1;
   for (const Key& key : old) {
-    if (key.first_row == kNoRow) continue;
+    if (!key.used) continue;
     std::size_t place = key.hash & mask;
-    while (table_[place].first_row != kNoRow) place = (place + 1) & mask;
+    while (table_[place].used) place = (place + 1) & mask;
     table_[place] = key;
   }
 }
 
 void ClashIndex::AddRow(std::string_view row_text) {
-  const Row row = row_count_++;
   // A row without any format's extension can never equal a generated name.
   const auto formats = ModuleFormats();
   const auto ending = std::find_if(formats.begin(), formats.end(), [&](const auto& format) {
@@ -93,22 +79,15 @@ void ClashIndex::AddRow(std::string_view row_text) {
   const std::size_t hash =
       HashOf(std::hash<std::string_view>{}(split.root), split.count, ending->format);
   Key& key = table_[PlaceOf(split.root, split.count, ending->format, hash)];
-  if (key.first_row == kNoRow) {
-    key = {hash,
-           roots_.size(),
-           static_cast<std::uint32_t>(split.root.size()),
-           static_cast<std::uint32_t>(split.count),
-           ending->format,
-           row,
-           kNoRow};
-    roots_.append(split.root);
-    ++keys_;
-  } else if (key.more_rows == kNoRow) {
-    key.more_rows = static_cast<Row>(more_rows_.size());
-    more_rows_.push_back({row});
-  } else {
-    more_rows_[key.more_rows].push_back(row);
-  }
+  if (key.used) return;  // the same text in an earlier row
+  key = {hash,
+         roots_.size(),
+         static_cast<std::uint32_t>(split.root.size()),
+         static_cast<std::uint32_t>(split.count),
+         ending->format,
+         true};
+  roots_.append(split.root);
+  ++keys_;
 }
 
 }  // namespace vellicor

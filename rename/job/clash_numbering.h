@@ -11,46 +11,38 @@
 
 namespace vellicor {
 
-// Gives the same result as comparing a new name with every earlier row in row
-// order and inserting "2" before the extension at each equal row, but without
-// the scan over all earlier rows. Every generated name ends in the extension of
-// its module's format, and clash numbers go right before it.
+// Gives the stem "2" after "2" before the extension until the name equals no
+// earlier row, without comparing it with every earlier row. Every generated
+// name ends in the extension of its module's format, and clash numbers go
+// right before it.
 //
 // A text ending in an extension is "root" + "2" * count + extension, with a
 // root that does not end in "2", in exactly one way. Each "2" inserted only
-// raises the count, so the rows that can still match are those of the same
-// root and extension, and the next match is the first row after the last one
-// matched whose count is the current count. The index keeps, per root,
-// extension and count, the row numbers in ascending order, so each inserted "2"
-// costs one look-up.
+// raises the count, so the only rows that matter are those of the same root
+// and extension, and each inserted "2" costs one look-up of root, extension
+// and count in a hash set.
 //
 // Generate List runs it once per row of folders of 100,000 files, so it keeps
 // its keys in one flat table and their texts in one buffer: a handful of
 // allocations per run instead of several per row.
 class ClashIndex {
  public:
-  // The stem (folder and cleaned title) with one "2" for each earlier row
-  // that equals it when compared, followed by the format's extension.
+  // The stem (folder and cleaned title) with as few "2"s as make it differ
+  // from every earlier row, followed by the format's extension.
   std::string NumberedName(std::string_view stem, ModuleFormat format) const;
 
   // Records the text of the next row of the new-name list, whatever it is.
   void AddRow(std::string_view row_text);
 
  private:
-  using Row = std::uint32_t;
-  static constexpr Row kNoRow = UINT32_MAX;
-
-  // One root, extension and count, with the rows of that text in ascending
-  // order: the first inline, any further ones in a list of their own, since
-  // most names stand in one row.
+  // One root, extension and count that an earlier row holds.
   struct Key {
     std::size_t hash = 0;
     std::size_t root_offset = 0;  // in roots_
     std::uint32_t root_length = 0;
     std::uint32_t count = 0;
     ModuleFormat format = ModuleFormat::kIt;  // whose extension the text ends in
-    Row first_row = kNoRow;                   // kNoRow: an empty place in the table
-    Row more_rows = kNoRow;                   // index into more_rows_, or kNoRow
+    bool used = false;                        // false: an empty place in the table
   };
 
   struct Split {
@@ -64,15 +56,11 @@ class ClashIndex {
   // The place of the key, or the empty place where it would go.
   std::size_t PlaceOf(std::string_view root, std::size_t count, ModuleFormat format,
                       std::size_t hash) const;
-  // The first row of the key at or after `from`, or kNoRow.
-  Row FirstRowFrom(const Key& key, Row from) const;
   void Grow();
 
   std::vector<Key> table_;  // open addressing; its size is a power of two
   std::size_t keys_ = 0;
   std::string roots_;
-  std::vector<std::vector<Row>> more_rows_;
-  Row row_count_ = 0;
 };
 
 }  // namespace vellicor

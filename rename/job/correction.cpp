@@ -1,32 +1,57 @@
 // UpDate: checks the corrected path in the correction text and writes it into the selected
 // row of the new-name list, or tells the user why not.
+#include <string_view>
+
 #include "rename/base/errors.h"
 #include "rename/job/job.h"
+#include "rename/job/path_parts.h"
 
 namespace vellicor {
 
+namespace {
+
+// The three characters that many file systems refuse in a name, with the words that name
+// them in the notice; nullptr for any other character.
+const char* RefusedCharacterName(char c) {
+  switch (c) {
+    case '"': return "\" (double quote)";
+    case '?': return "? (question mark)";
+    case '*': return "* (asterisk)";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
 void ApplyCorrection(Job& job) {
   const std::string text = job.CorrectionText();
-  bool illegal_character = false;
+  // Only the file name is checked: folders with dots (hidden ones, "v1.2 mods") are
+  // everywhere, and the folder part is the user's to choose.
+  const std::string_view name = FileNamePart(text);
+  const char* refused = nullptr;
   int dot_count = 0;
-  // Every position is looked at, the folder part too: the rules count dots in
-  // the whole path, not in a file name.
-  for (const char c : text) {
-    if (c == '"' || c == '?' || c == '*') illegal_character = true;
+  for (const char c : name) {
+    if (refused == nullptr) refused = RefusedCharacterName(c);
     if (c == '.') ++dot_count;
   }
 
-  if (!illegal_character && dot_count == 1) {
+  if (refused == nullptr && dot_count == 1) {
     RowList& new_names = job.NewNames();
-    // With no selected row ReplaceRow throws before anything has changed.
-    new_names.ReplaceRow(new_names.SelectedRow(), text);
+    const int row = new_names.SelectedRow();
+    // A bare name stays in the file's own folder. With no selected row RowText and
+    // ReplaceRow throw before anything has changed.
+    const std::string new_path = name.size() == text.size()
+                                     ? std::string(FolderPart(job.Sources().RowText(row))) + text
+                                     : text;
+    new_names.ReplaceRow(row, new_path);
     new_names.SelectRow(job.Sources().SelectedRow());
+    if (new_path != text) job.SetCorrectionText(new_path);
   } else if (dot_count == 0) {
-    job.ShowNotice("No Extention Found");
+    job.ShowNotice("No Extension Found");
   } else if (dot_count > 1) {
     job.ShowNotice("There can only be one dot (\".\") in a file name");
   } else {
-    job.ShowNotice("Ileagal Character Found");
+    job.ShowNotice(std::string("Illegal Character Found: ") + refused);
   }
 }
 

@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "rename/base/utf8.h"
 #include "rename/job/clash_numbering.h"
 #include "rename/job/job.h"
+#include "rename/job/path_parts.h"
 #include "rename/titles/title_read_ahead.h"
 
 namespace vellicor {
@@ -14,8 +16,9 @@ namespace {
 
 // A separator would move the new file into another folder, a full stop would
 // give it a second dot (which a corrected name may not have), the quote,
-// question mark and asterisk are refused by many file systems, and a zero byte
-// would cut the path short; no list row may hold one.
+// question mark and asterisk are refused by many file systems, a zero byte
+// would cut the path short (no list row may hold one), and a control byte
+// makes a name that the move refuses and no file manager shows faithfully.
 bool NeedsCleaning(char c) {
   switch (c) {
     case '"':
@@ -24,8 +27,8 @@ bool NeedsCleaning(char c) {
     case '*':
     case '\\':
     case '/':
-    case '\0': return true;
-    default: return false;
+    case '\x7F': return true;
+    default: return static_cast<unsigned char>(c) < 0x20;
   }
 }
 
@@ -38,12 +41,24 @@ std::string CleanedTitle(std::string title) {
   return title;
 }
 
-// Up to and including the last separator, written as the source writes it, so
-// a root path keeps its doubled separator. A bare name has no folder part: the
-// new name is then relative to the same folder as the source.
-std::string_view FolderPart(std::string_view source) {
-  const std::size_t last = source.rfind(kFolderSeparator);
-  return last == std::string_view::npos ? std::string_view() : source.substr(0, last + 1);
+// Characters that players show as nothing: controls, spaces of every width and
+// the marks that take no room.
+bool IsInvisible(char32_t c) {
+  return c <= 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD || c == 0x034F || c == 0x180E ||
+         (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) ||
+         (c >= 0x205F && c <= 0x206F) || c == 0x2800 || c == 0x3000 || c == 0xFEFF;
+}
+
+// A title of spaces only, or of nothing a player would show, names nothing.
+bool ShowsSomething(std::string_view title) {
+  char32_t c = 0;
+  for (std::size_t at = 0; at < title.size();) {
+    const std::size_t length = Utf8SequenceAt(title, at, c);
+    if (length == 0) return true;  // not a character of ours: leave it to the cleaning
+    if (!IsInvisible(c)) return true;
+    at += length;
+  }
+  return false;
 }
 
 }  // namespace
@@ -65,7 +80,7 @@ void GenerateList(Job& job, ReadAheadLimits limits) {
   for (int row = 0; row < count; ++row) {
     TitleReadAhead::Row next = titles.Next();
     std::string new_path;
-    if (next.title) {
+    if (next.title && ShowsSomething(next.title->text)) {
       stem.assign(FolderPart(next.source));
       stem.append(CleanedTitle(std::move(next.title->text)));
       new_path = earlier_rows.NumberedName(stem, next.title->format);

@@ -70,7 +70,7 @@ class InMemoryJob final : public Job {
   MemoryRowList new_names_;
   MemoryRowList module_files_;
   std::string folder_;
-  std::string correction_text_ = "New File Name";
+  std::string correction_text_ = kStartCorrectionText;
   JobPhase phase_ = JobPhase::kCollecting;
   std::vector<std::string> notices_;
   std::function<void(const std::string&)> on_notice_;

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "rename/base/result.h"
 #include "rename/base/row_list.h"
 #include "rename/files/move_report.h"
+#include "rename/journal/undo_run.h"
 
 namespace vellicor {
 
@@ -18,6 +21,9 @@ struct JournalFolder;
 // correction of the new names, Rename All Files closes the job.
 enum class JobPhase { kCollecting, kCorrecting, kDone };
 
+// The correction text at the start of every job.
+inline constexpr char kStartCorrectionText[] = "New File Name";
+
 // The operations a user starts, each of which only some phases allow.
 enum class JobAction { kAddFolder, kClearSources, kGenerateList, kApplyCorrection, kRenameAll };
 
@@ -25,8 +31,9 @@ enum class JobAction { kAddFolder, kClearSources, kGenerateList, kApplyCorrectio
 constexpr bool Allows(JobPhase phase, JobAction action) {
   switch (action) {
     case JobAction::kAddFolder:
-    case JobAction::kClearSources:
     case JobAction::kGenerateList: return phase == JobPhase::kCollecting;
+    // Later in a job, Clear starts a new one.
+    case JobAction::kClearSources: return true;
     case JobAction::kApplyCorrection:
     case JobAction::kRenameAll: return phase == JobPhase::kCorrecting;
   }
@@ -48,6 +55,15 @@ class Job {
   virtual void SetPhase(JobPhase phase) = 0;
   // Modal: returns once the user has closed the box.
   virtual void ShowNotice(const std::string& text) = 0;
+  // A move of Rename All Files or of an undo failed; the run goes on once this returns.
+  // Unless a job tells more, the failure's text is a notice of its own.
+  virtual void ShowMoveFailure(const MoveFailure& failure) { ShowNotice(MoveFailureText(failure)); }
+  // A run of moves has ended: its closing count, what it did, and whether a journal lets it
+  // be undone. Unless a job tells more, the count is a notice of its own.
+  virtual void ShowRunEnd(const std::string& closing, const MoveReport& /*report*/,
+                          bool /*undoable*/) {
+    ShowNotice(closing);
+  }
   // Generate List and Rename All Files call this after each row, so a long
   // run can show how far it is.
   virtual void ReportProgress(int rows_done, int rows_total) = 0;
@@ -59,14 +75,22 @@ class Job {
 
 // The operations a user starts. Each runs to its end or throws a JobError,
 // which the caller shows in the error box; none shows an error itself.
-void AddFolder(Job& job);               // Add
-void ClearSources(Job& job);            // Clear
+void AddFolder(Job& job);  // Add
+// Add for paths the user chose one by one: each path not listed yet, in the order given.
+void AddPaths(Job& job, const std::vector<std::string>& paths);
+// Clear; in the correction and done phases it also empties the new names and starts
+// a new job in the collecting phase.
+void ClearSources(Job& job);
 void GenerateList(Job& job);            // Generate List
 void ApplyCorrection(Job& job);         // UpDate
 void FollowSourceSelection(Job& job);   // the user chose a row of the sources
 void FollowNewNameSelection(Job& job);  // the user chose a row of the new names
 
-// Rename All Files: each failed move is also shown as a notice while the run goes on.
+// Rename All Files: each failed move is also shown while the run goes on.
 [[nodiscard]] MoveReport RenameAll(Job& job);
+
+// Undo: takes back the newest run not undone yet, shows each file that does not come back
+// and the count of those that did, or the notice why nothing was undone.
+Result<MoveReport, UndoRefusal> UndoLastRun(Job& job);
 
 }  // namespace vellicor

@@ -90,7 +90,7 @@ MoveReport RenameAll(Job& job) {
         if (journal) journal->Moved(entry);
       } else {
         report.failures.push_back({move.from, move.to, moved.error().number});
-        job.ShowNotice(MoveFailureText(report.failures.back()));
+        job.ShowMoveFailure(report.failures.back());
       }
       ++entry;
     }
@@ -98,7 +98,8 @@ MoveReport RenameAll(Job& job) {
   }
   if (journal) journal->Finish();
   if (plan.unreadable) std::rethrow_exception(plan.unreadable);
-  job.ShowNotice(std::to_string(report.moved) + " Files Renamed.");
+  job.ShowRunEnd(std::to_string(report.moved) + " Files Renamed.", report,
+                 journal != nullptr && report.moved > 0);
   return report;
 }
 

@@ -29,7 +29,7 @@ Rows WindowRows(const std::string& folder, const QLocale& locale) {
   Rows rows;
   {
     const auto record = [&boxes](const std::string& text) { boxes.push_back(text); };
-    ui::MainWindow form(SystemFileServices(), record, record);
+    ui::MainWindow form(SystemFileServices(), ui::RecordingBoxes(record, record));
     form.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
     QTest::mouseClick(form.Button("add"), Qt::LeftButton);

@@ -47,7 +47,7 @@ TEST(StartFolderTest, TheThreeFolderControlsOpenOnTheFolderGiven) {
 
     std::vector<std::string> boxes;
     const auto record = [&boxes](const std::string& text) { boxes.push_back(text); };
-    ui::MainWindow form(SystemFileServices(), record, record);
+    ui::MainWindow form(SystemFileServices(), ui::RecordingBoxes(record, record));
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(form.CurrentFolderText(), c.folder);

@@ -46,7 +46,7 @@ class JobCommandTest : public ::testing::Test {
 TEST_F(JobCommandTest, ListPrintsOneRowPerFileEscapedOrZeroSeparatedAndRenamesNothing) {
   Module("a.it", "Tune");
   Module("b\\c.it", "Tune");
-  Module("tab\there.it", "Line\nTwo");
+  Module("tab\tnew\nline.it", "Line\nTwo");
   Module("d.it", "");
   const Names before = FolderNames(folder_.Path());
   const std::string f = folder_.Path();
@@ -54,11 +54,11 @@ TEST_F(JobCommandTest, ListPrintsOneRowPerFileEscapedOrZeroSeparatedAndRenamesNo
   const std::string escaped = f + "/a.it\t" + f + "/Tune.IT\n" +        //
                               f + "/b\\\\c.it\t" + f + "/Tune2.IT\n" +  //
                               f + "/d.it\t" + f + "/d.it\n" +           //
-                              f + "/tab\\there.it\t" + f + "/Line\\nTwo.IT\n";
+                              f + "/tab\\tnew\\nline.it\t" + f + "/Line!Two.IT\n";
   const std::string zero_separated = f + "/a.it" + '\0' + f + "/Tune.IT" + '\0' +      //
                                      f + "/b\\c.it" + '\0' + f + "/Tune2.IT" + '\0' +  //
                                      f + "/d.it" + '\0' + f + "/d.it" + '\0' +         //
-                                     f + "/tab\there.it" + '\0' + f + "/Line\nTwo.IT" + '\0';
+                                     f + "/tab\tnew\nline.it" + '\0' + f + "/Line!Two.IT" + '\0';
   for (const bool null_separated : {false, true}) {
     SCOPED_TRACE(null_separated);
     const Outcome outcome = RunCommand(JobCommand::kList, {f}, null_separated);
@@ -78,11 +78,10 @@ TEST_F(JobCommandTest, FoldersAreAddedInTheOrderGivenMadeAbsoluteAndTidied) {
   std::filesystem::current_path(folder_.Path());
   const Outcome outcome = RunCommand(JobCommand::kList, {"B", "./A/", "A/../B"});
   std::filesystem::current_path(saved);
-  // One folder's files after another's, as Add in each would give them; the same file in a
-  // second row gets the "2".
-  EXPECT_EQ(outcome.rows, Path("B/x.it") + "\t" + Path("B/Tune.IT") + "\n" +      //
-                              Path("A/x.it") + "\t" + Path("A/Tune.IT") + "\n" +  //
-                              Path("B/x.it") + "\t" + Path("B/Tune2.IT") + "\n");
+  // One folder's files after another's, as Add in each would give them; a folder given
+  // twice adds its files once.
+  EXPECT_EQ(outcome.rows, Path("B/x.it") + "\t" + Path("B/Tune.IT") + "\n" +  //
+                              Path("A/x.it") + "\t" + Path("A/Tune.IT") + "\n");
   EXPECT_EQ(outcome.status, 0);
 }
 

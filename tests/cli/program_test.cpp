@@ -120,20 +120,20 @@ TEST_F(ProgramTest, ControlBytesInRowsAreWrittenAsEscapesExceptWithNull) {
   const std::string name = "x\x1b]0;owned\x07.it";
   fixtures::WriteModule(odd / name, "Hi\x1b[2K\rTune\x7f");
   const std::string source = odd / name;
-  const std::string target = odd / "Hi\x1b[2K\rTune\x7f.IT";
+  // The title's control bytes are cleaned like the characters a name cannot hold.
+  const std::string target = odd / "Hi![2K!Tune!.IT";
   const std::string source_text = odd / "x\\x1b]0;owned\\x07.it";
-  const std::string target_text = odd / "Hi\\x1b[2K\\x0dTune\\x7f.IT";
 
   const ProgramRun list = Vellicor({"--list", odd.Path()});
-  EXPECT_EQ(list.out, source_text + "\t" + target_text + "\n");
+  EXPECT_EQ(list.out, source_text + "\t" + target + "\n");
   const ProgramRun raw = Vellicor({"--list", "--null", odd.Path()});
   EXPECT_EQ(raw.out, source + '\0' + target + '\0');
-  // No name with a control byte is ever made: the move fails, and says so in escapes too.
+  // No name with a control byte is ever made from a title.
   const ProgramRun rename = Vellicor({"--rename", odd.Path()});
-  EXPECT_EQ(rename.outcome.exit_code, 1);
+  EXPECT_EQ(rename.outcome.exit_code, 0);
   EXPECT_EQ(rename.out, list.out);
-  EXPECT_EQ(rename.err,
-            "Error Converting " + source_text + " InTo " + target_text + "\n0 Files Renamed.\n");
+  EXPECT_EQ(rename.err, "1 Files Renamed.\n");
+  EXPECT_EQ(testing::FolderNames(odd.Path()), Texts{"Hi![2K!Tune!.IT"});
 }
 
 TEST_F(ProgramTest, ARelativeFolderIsFoundAsTheSystemFindsIt) {

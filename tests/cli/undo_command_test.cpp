@@ -172,10 +172,12 @@ TEST_F(HistoryCommandTest, ListsTheRunsOldestFirstAndNamesAJournalThatCannotBeRe
   EXPECT_EQ(history.status, 1);
 }
 
-TEST_F(HistoryCommandTest, NoJournalsListNothing) {
+TEST_F(HistoryCommandTest, NoJournalsListNothingAndSaySoOnStandardError) {
   std::filesystem::remove_all(state_);
-  EXPECT_EQ(History(state_).out, "");
-  EXPECT_EQ(History(state_).status, 0);
+  const Printed history = History(state_);
+  EXPECT_EQ(history.out, "");
+  EXPECT_EQ(history.err, "vellicor: no run is recorded in " + state_ + "\n");
+  EXPECT_EQ(history.status, 0);
 }
 
 TEST(JournalCommandTest, LookingForRunsWhereThereAreNoneMakesNoFolder) {

@@ -5,9 +5,14 @@
 #include <QAbstractItemView>
 #include <QSignalSpy>
 #include <QTest>
+#include <filesystem>
 
 #include "listing/folder_path.h"
+#include "tests/support/file_tree.h"
+#include "tests/support/scoped_environment.h"
+#include "tests/support/temp_folder.h"
 #include "ui/folder_panel/mounted_volumes.h"
+#include "ui/folder_panel/personal_places.h"
 
 namespace vellicor::ui {
 namespace {
@@ -115,6 +120,69 @@ TEST(VolumeSelectorTest, PickingAnotherVolumeFiresPickingTheSelectedOneDoesNot) 
   QTest::keyClick(&box, Qt::Key_Up);
   EXPECT_EQ(box.VolumeRoot(), "/");
   EXPECT_EQ(changes.count(), 3);
+}
+
+TEST(MusicFolderOfTest, ReadsTheEntryAsTheShellWouldAndExpandsHome) {
+  const struct {
+    const char* text;
+    const char* folder;
+  } cases[] = {
+      {"# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+       "XDG_MUSIC_DIR=\"$HOME/Musik\"\n",
+       "/home/ann/Musik"},
+      {"  XDG_MUSIC_DIR=\"/srv/audio/\"", "/srv/audio"},
+      {"XDG_MUSIC_DIR=\"$HOME/My \\\"Mods\\\"\"\n", "/home/ann/My \"Mods\""},
+      {"XDG_MUSIC_DIR=\"$HOME/a\"\nXDG_MUSIC_DIR=\"$HOME/b\"\n", "/home/ann/b"},  // the last counts
+      {"XDG_MUSIC_DIR=\"relative\"\n", ""},
+      {"XDG_MUSIC_DIR=\"$HOME/unclosed\n", ""},
+      {"#XDG_MUSIC_DIR=\"$HOME/Music\"\n", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(MusicFolderOf(c.text, "/home/ann"), c.folder);
+  }
+}
+
+using vellicor::testing::ScopedEnvironment;
+
+TEST(PersonalPlacesTest, HomeThenTheMusicFolderWhereItExists) {
+  vellicor::testing::TempFolder home;
+  const ScopedEnvironment home_variable("HOME", home.Path());
+  const ScopedEnvironment config("XDG_CONFIG_HOME", home / "config");
+  const auto roots = [] {
+    std::vector<std::string> found;
+    for (const Volume& place : PersonalPlaces()) found.push_back(place.root);
+    return found;
+  };
+  EXPECT_EQ(roots(), std::vector<std::string>{home.Path()});  // no Music folder yet
+  std::filesystem::create_directory(home / "Music");
+  EXPECT_EQ(roots(), (std::vector<std::string>{home.Path(), home / "Music"}));
+  std::filesystem::create_directories(home / "config");
+  std::filesystem::create_directory(home / "Musik");
+  vellicor::testing::WriteFile(home / "config/user-dirs.dirs", "XDG_MUSIC_DIR=\"$HOME/Musik\"\n");
+  const std::vector<Volume> places = PersonalPlaces();
+  ASSERT_EQ(places.size(), 2u);
+  EXPECT_EQ(places[1].root, home / "Musik");
+  EXPECT_EQ(places[0].kind, VolumeKind::kHome);
+  EXPECT_EQ(places[1].kind, VolumeKind::kMusic);
+  EXPECT_EQ(places[0].text.toStdString(), "Home (" + home.Path() + ")");
+  // A user folder that is home itself is no place of its own.
+  vellicor::testing::WriteFile(home / "config/user-dirs.dirs", "XDG_MUSIC_DIR=\"$HOME/\"\n");
+  EXPECT_EQ(roots(), std::vector<std::string>{home.Path()});
+}
+
+TEST(PersonalPlacesTest, TheSelectorOffersThePlacesBeforeTheVolumes) {
+  vellicor::testing::TempFolder home;
+  std::filesystem::create_directory(home / "Music");
+  const ScopedEnvironment home_variable("HOME", home.Path());
+  const ScopedEnvironment config("XDG_CONFIG_HOME", home / "config");
+  VolumeSelector box;
+  box.show();
+  ASSERT_GE(box.count(), 3);
+  EXPECT_EQ(box.itemText(0).toStdString(), "Home (" + home.Path() + ")");
+  EXPECT_EQ(box.itemText(1).toStdString(), "Music (" + (home / "Music") + ")");
+  EXPECT_EQ(box.Entries()[2].kind, VolumeKind::kDisk);
 }
 
 }  // namespace

@@ -22,6 +22,10 @@ validate_data() {
   local share=$1 id=$2 said
   said=$(desktop-file-validate "$share/applications/$id.desktop" 2>&1) &&
     [ -z "$said" ] || fail "desktop-file-validate: $said"
+  # File managers offer "Open with Vellicor" on a folder, which starts the window there.
+  grep -qx 'MimeType=inode/directory;' "$share/applications/$id.desktop" &&
+    grep -qx 'Exec=vellicor %f' "$share/applications/$id.desktop" ||
+    fail "the desktop entry does not open folders"
   said=$(appstreamcli validate --no-net --strict "$share/metainfo/$id.metainfo.xml" 2>&1) ||
     fail "appstreamcli validate: $said"
   # As lintian reads a manual page.

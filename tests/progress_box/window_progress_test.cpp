@@ -84,12 +84,12 @@ class WindowProgressTest : public ::testing::Test {
  protected:
   void SetUp() override {
     form = std::make_unique<MainWindow>(
-        files,
-        [this](const std::string& text) {
-          notices.push_back(text);
-          box_over_notice = box_over_notice || ProgressBoxShowing();
-        },
-        [this](const std::string& message) { errors.push_back(message); });
+        files, RecordingBoxes(
+                   [this](const std::string& text) {
+                     notices.push_back(text);
+                     box_over_notice = box_over_notice || ProgressBoxShowing();
+                   },
+                   [this](const std::string& message) { errors.push_back(message); }));
     form->show();
     appearances = std::make_unique<BoxAppearances>();
     for (int row = 0; row < kRows; ++row) {
@@ -143,7 +143,8 @@ TEST_F(WindowProgressTest, LongRunsShowTheBoxUntilTheyEndAndNeverOverANotice) {
   EXPECT_FALSE(ProgressBoxShowing());
   EXPECT_FALSE(box_over_notice) << "a notice was shown while the box was showing";
   EXPECT_EQ(notices,
-            (std::vector<std::string>{"Error Converting /mods/t10110.it InTo /mods/t10110.IT",
+            (std::vector<std::string>{"Error Converting /mods/t10110.it InTo /mods/t10110.IT\r"
+                                      "A file or folder of that name exists.",
                                       "119 Files Renamed."}));
   EXPECT_TRUE(errors.empty());
 }

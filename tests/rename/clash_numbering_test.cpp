@@ -9,10 +9,22 @@
 namespace vellicor {
 namespace {
 
-// Compares with every earlier row in row order, inserting "2" before the
-// extension at each row that equals the name as it stands at that moment.
+// Scans all earlier rows and inserts "2" before the extension as long as any
+// of them equals the name.
 std::string LiteralScan(const std::vector<std::string>& earlier_rows, std::string_view stem,
                         std::string_view extension) {
+  std::string name = std::string(stem) + std::string(extension);
+  while (std::find(earlier_rows.begin(), earlier_rows.end(), name) != earlier_rows.end()) {
+    name.insert(name.size() - extension.size(), 1, '2');
+  }
+  return name;
+}
+
+// One pass over the earlier rows in row order, inserting "2" at each row that
+// equals the name as it stands at that moment; it can end equal to a row
+// passed over before.
+std::string SinglePass(const std::vector<std::string>& earlier_rows, std::string_view stem,
+                       std::string_view extension) {
   std::string name = std::string(stem) + std::string(extension);
   for (const std::string& row : earlier_rows) {
     if (row == name) name.insert(name.size() - extension.size(), 1, '2');
@@ -32,8 +44,8 @@ std::string RandomText(std::mt19937& random, std::string_view alphabet, std::siz
 // exercised the index.
 struct Coverage {
   int numbered_rows = 0;
-  int repeated_names = 0;
-  std::size_t most_names = 0;  // different names ending in ".IT", in one list
+  int single_pass_repeats = 0;  // rows the single pass would have named like an earlier one
+  std::size_t most_names = 0;   // different names ending in ".IT", in one list
 };
 
 // Mostly one format, so that names of one extension clash often, and the same
@@ -46,7 +58,8 @@ ModuleFormat RandomFormat(std::mt19937& random) {
 
 // One random list of short names from a tiny alphabet, so that titles such as
 // S2 before S and S, names kept from their source that look generated, and
-// long chains occur. Every generated name must be the literal scan's.
+// long chains occur. Every generated name must be the literal scan's, differ
+// from every earlier row, and be the single pass's wherever that one did.
 void CheckRandomList(std::mt19937& random, int row_count, Coverage& coverage) {
   const std::vector<std::string> folders = {"/a/", "/b/", "/a2/", ""};
   const std::vector<std::string> kept_endings = {".IT", "2.IT", ".it",  "",     "IT",
@@ -65,8 +78,14 @@ void CheckRandomList(std::mt19937& random, int row_count, Coverage& coverage) {
       const std::string_view extension = NewNameExtension(format);
       text = index.NumberedName(stem, format);
       ASSERT_EQ(text, LiteralScan(rows, stem, extension)) << "row " << row;
+      ASSERT_EQ(std::find(rows.begin(), rows.end(), text), rows.end()) << "row " << row;
+      const std::string single_pass = SinglePass(rows, stem, extension);
+      if (std::find(rows.begin(), rows.end(), single_pass) == rows.end()) {
+        ASSERT_EQ(text, single_pass) << "row " << row;
+      } else {
+        ++coverage.single_pass_repeats;
+      }
       if (text.size() > stem.size() + extension.size()) ++coverage.numbered_rows;
-      if (std::find(rows.begin(), rows.end(), text) != rows.end()) ++coverage.repeated_names;
     }
     index.AddRow(text);
     rows.push_back(text);
@@ -92,7 +111,7 @@ TEST(ClashIndexTest, MatchesTheLiteralScanOnRandomLists) {
     }
   }
   EXPECT_GT(coverage.numbered_rows, 1000);
-  EXPECT_GT(coverage.repeated_names, 100);
+  EXPECT_GT(coverage.single_pass_repeats, 100);
   EXPECT_GT(coverage.most_names, 128u);
 }
 

@@ -81,9 +81,12 @@ INSTANTIATE_TEST_SUITE_P(
         NamingCase{"EachEqualEarlierRowAddsATwo",
                    {{"a.it", "Song"}, {"b.it", "Song"}, {"c.it", "Song"}, {"d.it", "Song"}},
                    {"Song.IT", "Song2.IT", "Song22.IT", "Song222.IT"}},
-        NamingCase{"RowPassedOverIsNotComparedAgain",
+        NamingCase{"NumberedUntilNoEarlierRowIsEqual",
                    {{"a.it", "Song2"}, {"b.it", "Song"}, {"c.it", "Song"}},
-                   {"Song2.IT", "Song.IT", "Song2.IT"}},
+                   {"Song2.IT", "Song.IT", "Song22.IT"}},
+        NamingCase{"KeptSourcesAmongTheNumbers",
+                   {{"Song22.IT", ""}, {"a.it", "Song"}, {"b.it", "Song"}, {"c.it", "Song"}},
+                   {"Song22.IT", "Song.IT", "Song2.IT", "Song222.IT"}},
         NamingCase{
             "LetterCaseCounts", {{"a.it", "Song"}, {"b.it", "SONG"}}, {"Song.IT", "SONG.IT"}},
         NamingCase{"OtherFoldersDoNotClash",
@@ -99,13 +102,25 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Tune.IT", "Tune.IT"}},
         NamingCase{
             "OneCharacterTitleKeepsThePath", {{"x.it", "X"}, {"y.it", "XY"}}, {"x.it", "XY.IT"}},
-        NamingCase{
-            "CleanedCharacters",
-            {{"a.it", "..."}, {"b.it", "q\"u?o*t\\e/s"}, {"c.it", "\0X"s}, {"d.it", "Song\0Old"s}},
-            {"!!!.IT", "q!u!o!t!e!s.IT", "!X.IT", "Song!Old.IT"}},
+        NamingCase{"CleanedCharacters",
+                   {{"a.it", "..."},
+                    {"b.it", "q\"u?o*t\\e/s"},
+                    {"c.it", "\0X"s},
+                    {"d.it", "Song\0Old"s},
+                    {"e.it", "<\x01\x1F|\x7F>\t"}},
+                   {"!!!.IT", "q!u!o!t!e!s.IT", "!X.IT", "Song!Old.IT", "<!!|!>!.IT"}},
         NamingCase{"OtherBytesPass",
-                   {{"a.it", "Act 1: Intro"}, {"b.it", "Ends  "}, {"c.it", "<|>\x01\x7F"}},
-                   {"Act 1: Intro.IT", "Ends  .IT", "<|>\x01\x7F.IT"}},
+                   {{"a.it", "Act 1: Intro"}, {"b.it", "Ends  "}, {"c.it", " <|>"}},
+                   {"Act 1: Intro.IT", "Ends  .IT", " <|>.IT"}},
+        // Players show these as empty: code page 437 ends with a no-break space, and
+        // Windows-1252 has one at 0xA0 and a soft hyphen at 0xAD.
+        NamingCase{"TitlesThatShowNothingKeepThePath",
+                   {{"a.it", "     "},
+                    {"b.it", "\x01\x02\x7F"},
+                    {"c.it", " \xFF\t\xFF"},
+                    {"d.it", "\xA0\xAD", kOpenMpt},
+                    {"e.it", "\xA0 x", kOpenMpt}},
+                   {"a.it", "b.it", "c.it", "d.it", "\u00A0 x.IT"}},
         NamingCase{"TitleReadsInTheCharacterSetOfItsTracker",
                    {{"a.it", "F\x81r Elise (Remix)"},
                     {"b.it", "Caf\xE9 del Mar", kOpenMpt},
@@ -169,9 +184,8 @@ TEST(GenerateListFolderTest, KeepsTheSourcesWayOfWritingTheFolder) {
   }
 }
 
-// From title to disk: names made from titles are written as UTF-8, a name
-// that is not UTF-8 and was not made by us stays as it is, and a title's
-// control byte is refused by the move.
+// From title to disk: names made from titles are written as UTF-8 without
+// control bytes, and a name that is not UTF-8 and was not made by us stays as it is.
 TEST(GenerateListOnDiskTest, TitlesBecomeUtf8NamesAndOtherNamesKeepTheirBytes) {
   TempFolder folder;
   fixtures::WriteModule(folder / "a.it", "F\x81r Elise (Remix)");
@@ -183,12 +197,27 @@ TEST(GenerateListOnDiskTest, TitlesBecomeUtf8NamesAndOtherNamesKeepTheirBytes) {
     job.Sources().AppendRow(folder / name);
   }
   GenerateList(job);
-  EXPECT_EQ(RenameAll(job).failures.size(), 1u);
+  EXPECT_TRUE(RenameAll(job).failures.empty());
   EXPECT_EQ(testing::FolderNames(folder.Path()),
-            (Rows{"Café del Mar.IT", "Für Elise (Remix).IT", "caf\xE9.it", "d.it"}));
-  EXPECT_EQ(job.Notices(),
-            (Rows{"Error Converting " + (folder / "d.it") + " InTo " + (folder / "ä Bell\x07.IT"),
-                  "2 Files Renamed."}));
+            (Rows{"Café del Mar.IT", "Für Elise (Remix).IT", "caf\xE9.it", "ä Bell!.IT"}));
+  EXPECT_EQ(job.Notices(), (Rows{"3 Files Renamed."}));
+}
+
+// Titles that the single pass named alike: every move succeeds, none is refused.
+TEST(GenerateListOnDiskTest, TitlesThatOnceCollidedAllGetNamesOfTheirOwn) {
+  TempFolder folder;
+  fixtures::WriteModule(folder / "a.it", "Song2");
+  fixtures::WriteModule(folder / "b.it", "Song");
+  fixtures::WriteModule(folder / "c.it", "Song");
+  fixtures::WriteModule(folder / "d.it", "Song");
+  InMemoryJob job(SystemFileServices());
+  job.ShowFolder(folder.Path(), {"a.it", "b.it", "c.it", "d.it"});
+  AddFolder(job);
+  GenerateList(job);
+  EXPECT_TRUE(RenameAll(job).failures.empty());
+  EXPECT_EQ(testing::FolderNames(folder.Path()),
+            (Rows{"Song.IT", "Song2.IT", "Song22.IT", "Song222.IT"}));
+  EXPECT_EQ(job.Notices(), (Rows{"4 Files Renamed."}));
 }
 
 class GenerateListStateTest : public ::testing::Test {

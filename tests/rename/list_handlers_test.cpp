@@ -19,15 +19,25 @@ class ListHandlersTest : public ::testing::Test {
   }
 };
 
-TEST_F(ListHandlersTest, AddJoinsFolderAndNamesInListOrderOnEveryPress) {
+TEST_F(ListHandlersTest, AddJoinsFolderAndNamesInListOrderAndListsEachPathOnce) {
   job.ShowFolder("/mods", {"a.it", "b.it"});
   AddFolder(job);
   AddFolder(job);
-  EXPECT_EQ(job.SourceRows().Rows(),
-            (Rows{"/mods/a.it", "/mods/b.it", "/mods/a.it", "/mods/b.it"}));
+  EXPECT_EQ(job.SourceRows().Rows(), (Rows{"/mods/a.it", "/mods/b.it"}));
   job.ShowFolder("/other", {"c.it"});
   AddFolder(job);
-  EXPECT_EQ(job.SourceRows().Rows().back(), "/other/c.it");
+  // A file that turned up since: only it is added, after the rows before.
+  job.ShowFolder("/mods", {"a.it", "aa.it", "b.it"});
+  AddFolder(job);
+  EXPECT_EQ(job.SourceRows().Rows(),
+            (Rows{"/mods/a.it", "/mods/b.it", "/other/c.it", "/mods/aa.it"}));
+}
+
+TEST_F(ListHandlersTest, AddPathsKeepsTheOrderGivenAndSkipsPathsListedOrRepeated) {
+  job.ShowFolder("/mods", {"a.it"});
+  AddFolder(job);
+  AddPaths(job, {"/x/z.it", "/mods/a.it", "/x/y.it", "/x/z.it", "/x//y.it"});
+  EXPECT_EQ(job.SourceRows().Rows(), (Rows{"/mods/a.it", "/x/z.it", "/x/y.it", "/x//y.it"}));
 }
 
 TEST_F(ListHandlersTest, AddAtTheRootDoublesTheSeparator) {
@@ -57,6 +67,24 @@ TEST_F(ListHandlersTest, ClearEmptiesOnlyTheSourceList) {
   EXPECT_EQ(job.Sources().SelectedRow(), kNoRow);
   EXPECT_EQ(job.CorrectionText(), "typed");
   EXPECT_EQ(job.Phase(), JobPhase::kCollecting);
+}
+
+TEST_F(ListHandlersTest, ClearLaterInTheJobStartsANewOne) {
+  for (const JobPhase phase : {JobPhase::kCorrecting, JobPhase::kDone}) {
+    SCOPED_TRACE(static_cast<int>(phase));
+    EnterCorrectionPhase({"/m/0.it", "/m/1.it"}, {"/m/A.IT", "/m/B.IT"});
+    job.SetPhase(phase);
+    job.Sources().SelectRow(1);
+    job.NewNames().SelectRow(1);
+    job.SetCorrectionText("/m/typed.IT");
+    ASSERT_TRUE(Allows(phase, JobAction::kClearSources));
+    ClearSources(job);
+    EXPECT_EQ(job.Sources().RowCount(), 0);
+    EXPECT_EQ(job.NewNames().RowCount(), 0);
+    EXPECT_EQ(job.NewNames().SelectedRow(), kNoRow);
+    EXPECT_EQ(job.CorrectionText(), "New File Name");
+    EXPECT_EQ(job.Phase(), JobPhase::kCollecting);
+  }
 }
 
 TEST_F(ListHandlersTest, ClicksInTheCollectingPhaseChangeNothingElse) {

@@ -45,18 +45,18 @@ CONTROLS = [
     ("Module files", 'All The Module Files (IT, XM, S3M, MOD, MPTM) Found In Your Directory'),
     ("Folders", 'Select The Directory Where The Module Files Are'),
     (None, "Changes The Drive"),
-    ("Files to be renamed", "Files That Are About To Be Renamed"),
     ("Add", 'Adding All The Files From The Selected Directory To The : "Files To Be Renamed" List'),
     ("Clear", 'Clears The : "Files To Be Renamed" List'),
-    ("New file names", "This Is How The New Files Will Be Named"),
     ("Generate List", "This Button Generates A List Of The New Renamed File Names"),
+    ("Files to be renamed", "Files That Are About To Be Renamed"),
+    ("New file names", "This Is How The New Files Will Be Named"),
     ("New file name", "Manual Edit Of The New File Name"),
     ("UpDate", "Confirm The Update Of Your New File Name"),
     ("Rename All Files",
-     "Finishes The Precces By Renaming All The Files In The Upper Table To The Names In The "
+     "Finishes The Process By Renaming All The Files In The Upper Table To The Names In The "
      "Lower One"),
+    ("Help", "Get Some Info On How To Use This Utility"),
     ("Exit", "Exit The Program Without Renaming"),
-    ("Help", "Get Some INfo On How To Use This Utility"),
 ]
 
 
@@ -239,7 +239,7 @@ def check_controls(controls):
     for control, (name, description) in zip(controls, CONTROLS):
         label = name or "the drive selector"
         if name is None:
-            if not control.name.startswith("/"):
+            if not control.name.startswith(("/", "Home (", "Music (")):
                 problems.append("the drive selector reads %r, not a drive" % control.name)
         elif control.name != name:
             problems.append("%r is named %r" % (name, control.name))
@@ -327,8 +327,9 @@ def run_job(vellicor, make_module, work, rows, client, options):
         edit = controls["New file name"].queryText()
         if edit.getText(0, -1) != folder + "/" + module_title(0) + ".IT":
             raise Failure("the edit box does not show row 0 of the new names")
-        # The five buttons of the new phase, told to the client as they changed.
-        if client.events.get("object:state-changed:sensitive", 0) < 5:
+        # The four buttons that the new phase changes (Clear stays enabled), told to the
+        # client as they changed.
+        if client.events.get("object:state-changed:sensitive", 0) < 4:
             raise Failure("the client did not hear the buttons change: %r" % client.events)
         if options.read_rows:
             figures["read_new_rows"] = read_every_row(new_list, rows)

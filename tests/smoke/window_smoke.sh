@@ -130,24 +130,34 @@ shown_sizes=$(xprop -len 100000000 -id "$main" _NET_WM_ICON | sed -n 's/^.*Icon 
 [ "$shown_sizes" = "$icon_sizes" ] || fail "icon sizes '$shown_sizes', expected '$icon_sizes'"
 import -window root -crop 615x480+0+0 "$shots/main-window.png"
 
-# Help: module files, folders, volume, sources, Add, Clear, new names, Generate
-# List, correction, Exit, Help (UpDate and Rename All Files are disabled).
-press_after_tabs 10
+# Help: module files, folders, volume, Add, Clear, Generate List, sources, new
+# names, correction, Help (UpDate and Rename All Files are disabled).
+press_after_tabs 9
 shoot_box_and_close help-box
+# And by its mnemonic.
+xdotool mousemove 3 3 click 1 sleep 0.2 key alt+h
+shoot_box_and_close help-box-by-mnemonic
 
 # Into the subfolder: the last entry of the directory list, opened by Enter.
 xdotool mousemove 3 3 click 1 key Tab End Return
 sleep 0.5
-press_after_tabs 4   # Add
-press_after_tabs 7   # Generate List
-press_after_tabs 7   # Rename All Files: past the new names, the correction and UpDate
+press_after_tabs 3   # Add
+press_after_tabs 5   # Generate List
+press_after_tabs 8   # Rename All Files: past Clear, the lists, the correction and UpDate
 shoot_box_and_close closing-notice
 for name in "Space Debris.IT" "Space Debris2.IT" "Beyond.IT" "untitled.it"; do
   [ -f "$work/start/mods/$name" ] || fail "missing $name after the job: $(ls "$work/start/mods")"
 done
 [ "$(ls "$work/start/mods" | wc -l)" -eq 4 ] || fail "files: $(ls "$work/start/mods")"
 import -window root -crop 615x480+0+0 "$shots/after-job.png"
-exit_with_code_zero 6   # Exit, in the done phase
+# The window's own Undo: the menu of the new-name list, which the README shows.
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool mousemove $((X + 60)) $((Y + 300)) click 3
+sleep 0.5
+import -window root -crop 615x480+0+0 "$shots/after-job-undo.png"
+xdotool key Escape
+sleep 0.3
+exit_with_code_zero 8   # Exit, in the done phase: past Clear, the lists, the correction, Help
 
 # --- The window's run taken back from a terminal, without a display ----------
 [ "$(stat -c %a "$XDG_STATE_HOME/vellicor")" = 700 ] || fail "journal folder mode"
@@ -164,11 +174,11 @@ mkdir -p "$work/broken"
 "$make_module" "$work/broken/a.it" "First"
 "$make_module" "$work/broken/b.it" "Second"
 start_in "$work/broken"
-press_after_tabs 4   # Add
+press_after_tabs 3   # Add
 rm "$work/broken/b.it"
-press_after_tabs 7   # Generate List
+press_after_tabs 5   # Generate List
 shoot_box_and_close error-box
-exit_with_code_zero 8   # Exit, in the correction phase with row 0 generated
+exit_with_code_zero 10   # Exit, in the correction phase with row 0 generated
 [ -f "$work/broken/a.it" ] || fail "a file was renamed although the job was left"
 
 echo "smoke test passed; screenshots in $shots"

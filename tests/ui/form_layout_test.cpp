@@ -58,13 +58,14 @@ TEST(FormLayoutTest, OnlyTheDriveSelectorAndTheEditBoxFollowTheirFont) {
 }
 
 TEST(FormLayoutTest, CaptionsAndHintsAreTheFixedTexts) {
-  EXPECT_EQ(Described("update").caption, "<--     UpDate       ");
-  EXPECT_EQ(Described("update").caption.size(), 21u);
+  // The caption's words as designed, with its mnemonic.
+  EXPECT_EQ(Described("update").caption, "<--     &UpDate       ");
+  EXPECT_EQ(Described("update").caption.size(), 22u);
   EXPECT_EQ(Described("correction").caption, "New File Name");
   EXPECT_EQ(Described("moduleFiles").hint,
             "All The Module Files (IT, XM, S3M, MOD, MPTM) Found In Your Directory");
   EXPECT_EQ(Described("renameAll").hint,
-            "Finishes The Precces By Renaming All The Files In The Upper Table To The Names In "
+            "Finishes The Process By Renaming All The Files In The Upper Table To The Names In "
             "The Lower One");
   std::set<std::string_view> names;
   for (const auto& control : kMainWindowControls) {
@@ -76,6 +77,51 @@ TEST(FormLayoutTest, CaptionsAndHintsAreTheFixedTexts) {
     EXPECT_EQ(control.enabled, control.name != "update" && control.name != "renameAll");
   }
   EXPECT_EQ(names.size(), kMainWindowControls.size());
+}
+
+TEST(FormLayoutTest, ALargerWindowMovesEachEdgeByItsShareSoNeighboursStayNeighbours) {
+  // 60 more pixels across and 30 down, in sixths: 10 and 5 a share.
+  EXPECT_EQ(GrownRect({10, 20, 100, 50}, {0, 0, 0, 0}, 60, 30), (DesignRect{10, 20, 100, 50}));
+  EXPECT_EQ(GrownRect({10, 20, 100, 50}, {6, 0, 6, 0}, 60, 30), (DesignRect{70, 50, 100, 50}));
+  EXPECT_EQ(GrownRect({10, 20, 100, 50}, {0, 6, 2, 2}, 60, 30), (DesignRect{10, 30, 160, 60}));
+  // Side by side, the halves meet where they met, also when the extra does not divide.
+  const DesignRect left =
+      GrownRect(Described("moduleFiles").rect, Described("moduleFiles").growth, 7, 0);
+  const DesignRect right =
+      GrownRect(Described("folderTree").rect, Described("folderTree").growth, 7, 0);
+  EXPECT_EQ(right.left - (left.left + left.width), 232 - 225);
+  EXPECT_EQ(right.left + right.width, 457 + 7);
+  // The lists stack with their gaps, and the bottom row moves by all of the extra height.
+  const auto bottom = [](std::string_view name, int extra) {
+    const DesignRect rect = GrownRect(Described(name).rect, Described(name).growth, 0, extra);
+    return rect.top + rect.height;
+  };
+  const auto top = [](std::string_view name, int extra) {
+    return GrownRect(Described(name).rect, Described(name).growth, 0, extra).top;
+  };
+  for (const int extra : {1, 5, 299}) {
+    SCOPED_TRACE(extra);
+    EXPECT_EQ(top("sources", extra) - bottom("moduleFiles", extra), 144 - 137);
+    EXPECT_EQ(top("newNames", extra) - bottom("sources", extra), 264 - 257);
+    EXPECT_EQ(top("correction", extra) - bottom("newNames", extra), 384 - 377);
+    EXPECT_EQ(bottom("generateList", extra), 441 + extra);
+  }
+}
+
+TEST(FormLayoutTest, TheFittingFontIsTheLargestWhoseFormFitsAndNeverLarger) {
+  // A line of text one and a quarter times the font's height, as fonts have.
+  const auto text_height = [](int font_height) { return font_height * 5 / 4; };
+  const DesignRect at_13 = FormExtent(kMainWindowDescription, text_height(13));
+  EXPECT_EQ(FittingFontHeight(kMainWindowDescription, 13, at_13.width, at_13.height, text_height),
+            13);
+  EXPECT_EQ(FittingFontHeight(kMainWindowDescription, 13, 5000, 5000, text_height), 13);
+  const int fitting = FittingFontHeight(kMainWindowDescription, 13, 500, 330, text_height);
+  EXPECT_LT(fitting, 13);
+  const DesignRect fits = FormExtent(kMainWindowDescription, text_height(fitting));
+  EXPECT_LE(fits.width, 500);
+  EXPECT_LE(fits.height, 330);
+  const DesignRect larger = FormExtent(kMainWindowDescription, text_height(fitting + 1));
+  EXPECT_TRUE(larger.width > 500 || larger.height > 330);
 }
 
 }  // namespace

@@ -15,69 +15,21 @@
 #include <QToolTip>
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include "rename/base/errors.h"
-#include "rename/files/posix_file_services.h"
-#include "tests/support/in_folder.h"
-#include "tests/support/rows_of.h"
-#include "tests/support/temp_folder.h"
-#include "tools/module_fixture.h"
+#include "tests/support/scoped_environment.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/form_description.h"
+#include "ui/form_scaling.h"
 
 namespace vellicor::ui {
 namespace {
 
-using Rows = std::vector<std::string>;
-using testing::InFolder;
+using testing::Rows;
 using testing::RowsOf;
-
-class MainWindowTest : public ::testing::Test {
- protected:
-  // a.it and b.it share a title, c.it has its own, d.it has none.
-  void SetUp() override {
-    fixtures::WriteModule(folder / "b.it", "Space Debris");
-    fixtures::WriteModule(folder / "a.it", "Space Debris");
-    fixtures::WriteModule(folder / "c.it", "Beyond");
-    fixtures::WriteModule(folder / "d.it", "");
-    in_folder = std::make_unique<InFolder>(folder.Path());  // the window starts there
-    form = std::make_unique<MainWindow>(
-        SystemFileServices(), [this](const std::string& text) { notices.push_back(text); },
-        [this](const std::string& message) {
-          errors.push_back(message);
-          grabbers_at_error.push_back(QWidget::mouseGrabber());
-        });
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-  }
-
-  void TearDown() override {
-    form.reset();
-    in_folder.reset();
-  }
-
-  void Press(std::string_view button) {
-    QPushButton* control = form->Button(button);
-    ASSERT_NE(control, nullptr);
-    QTest::mouseClick(control, Qt::LeftButton);
-  }
-
-  void ClickRow(RowListView* list, int row) {
-    list->PublishRows();
-    list->scrollTo(list->model()->index(row, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      list->visualRect(list->model()->index(row, 0)).center());
-  }
-
-  std::string Path(const std::string& name) const { return folder / name; }
-
-  testing::TempFolder folder;
-  std::unique_ptr<InFolder> in_folder;
-  std::unique_ptr<MainWindow> form;
-  Rows notices;
-  Rows errors;
-  std::vector<QWidget*> grabbers_at_error;
-};
+using MainWindowTest = testing::WindowTest;
 
 TEST_F(MainWindowTest, StartsInTheCollectingPhaseAtTheTopLeftCorner) {
   EXPECT_EQ(form->windowTitle(), "Vellicor Ver 1.0");
@@ -102,17 +54,19 @@ TEST_F(MainWindowTest, StartsInTheCollectingPhaseAtTheTopLeftCorner) {
   // The module file list shows the start-up folder at once; no box was needed.
   EXPECT_EQ(RowsOf(form->ModuleFiles()), (Rows{"a.it", "b.it", "c.it", "d.it"}));
   EXPECT_EQ(form->CurrentFolderText(), folder.Path());
-  EXPECT_TRUE(notices.empty());
-  EXPECT_TRUE(errors.empty());
+  EXPECT_TRUE(boxes.notices.empty());
+  EXPECT_TRUE(boxes.errors.empty());
+  EXPECT_FALSE(form->UndoAction()->isEnabled());
 }
 
-TEST_F(MainWindowTest, TabVisitsTheControlsInTheOrderOfTheDescription) {
-  std::vector<std::string> expected;
-  for (const auto& control : kMainWindowControls) {
-    if (control.enabled) expected.emplace_back(control.name);
-  }
+// The work's order: the folder panel, the buttons that fill the lists, the lists, the
+// correction, the run, Help and Exit (UpDate and Rename All Files are disabled at start).
+TEST_F(MainWindowTest, TabFollowsTheWork) {
+  const std::vector<std::string> expected = {
+      "moduleFiles", "folderTree", "volumeSelector", "add",  "clear", "generateList",
+      "sources",     "newNames",   "correction",     "help", "exit"};
   std::vector<std::string> visited;
-  QWidget* first = form->Control(kMainWindowControls.front().name);
+  QWidget* first = form->Control("moduleFiles");
   QWidget* at = first;
   do {
     if (at->isEnabled() && at->focusPolicy() != Qt::NoFocus && !at->objectName().isEmpty() &&
@@ -124,11 +78,17 @@ TEST_F(MainWindowTest, TabVisitsTheControlsInTheOrderOfTheDescription) {
   EXPECT_EQ(visited, expected);
 }
 
+DesignRect RectOf(const QWidget* control) {
+  const QRect rect = control->geometry();
+  return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
 // Where the controls stand in the faces that Linux offers for the design's: at the offscreen
 // platform's 96 dots per inch the 13-pixel design font is 10 pixels high, a line of it 14
 // pixels in Nimbus Sans (fonts-urw-base35, a substitute) and 11 in DejaVu Sans (the usual
 // default face), and every edge moves to that over 16 of its design place, rounded on its own.
-// The volume selector and the edit box keep their frame around one line.
+// The volume selector and the edit box keep their frame around one line. The window, larger
+// than the form there, grows each control by its share of what it has beyond the form.
 struct FontLayout {
   const char* family;  // as the font database names it, before any foundry
   int text_height;
@@ -168,7 +128,7 @@ const FontLayout kFontLayouts[] = {
       {"help", {275, 281, 72, 22}}}},
 };
 
-TEST_F(MainWindowTest, ControlsStandAtTheirScaledPlacesInTheFontInUse) {
+TEST_F(MainWindowTest, ControlsStandAtTheirScaledPlacesInTheFontInUseGrownToTheWindow) {
   if (QGuiApplication::primaryScreen()->logicalDotsPerInchY() != 96) {
     GTEST_SKIP() << "the figures are for 96 dots per inch";
   }
@@ -181,23 +141,85 @@ TEST_F(MainWindowTest, ControlsStandAtTheirScaledPlacesInTheFontInUse) {
     GTEST_SKIP() << "no figures for the face " << family.toStdString();
   }
   EXPECT_EQ(QFontMetrics(form->font()).height(), layout->text_height);
-  for (const auto& [name, rect] : layout->controls) {
+  const DesignRect extent = FormExtent(kMainWindowDescription, layout->text_height);
+  const QSize canvas = form->ScrollArea()->widget()->size();
+  ASSERT_GE(canvas.width(), extent.width);
+  ASSERT_GE(canvas.height(), extent.height);
+  for (const auto& control_rect : layout->controls) {
+    const std::string_view name = control_rect.first;
+    const QRect& rect = control_rect.second;
     SCOPED_TRACE(std::string(name));
-    EXPECT_EQ(form->Control(name)->geometry(), rect);
+    const auto described = std::find_if(kMainWindowControls.begin(), kMainWindowControls.end(),
+                                        [&](const auto& control) { return control.name == name; });
+    const DesignRect grown =
+        GrownRect({rect.x(), rect.y(), rect.width(), rect.height()}, described->growth,
+                  canvas.width() - extent.width, canvas.height() - extent.height);
+    EXPECT_EQ(form->Control(name)->geometry(),
+              QRect(grown.left, grown.top, grown.width, grown.height));
   }
 }
 
-TEST_F(MainWindowTest, ASmallWindowScrollsToEveryControlAndAMaximisedOneKeepsThemInPlace) {
-  const QRect button4 = form->Control("generateList")->geometry();
+TEST_F(MainWindowTest, ALargerWindowGrowsTheListsAndASmallerOneScrollsToEveryControl) {
   form->resize(200, 150);
   QCoreApplication::processEvents();
   EXPECT_TRUE(form->ScrollArea()->horizontalScrollBar()->isVisible());
   EXPECT_TRUE(form->ScrollArea()->verticalScrollBar()->isVisible());
-  form->ScrollArea()->ensureWidgetVisible(form->Control("generateList"));
+  const int text_height = QFontMetrics(form->font()).height();
+  for (const auto& control : kMainWindowControls) {
+    if (KeepsOwnHeight(control.kind)) continue;
+    SCOPED_TRACE(control.name);
+    EXPECT_EQ(RectOf(form->Control(control.name)),
+              ScaledRect(kMainWindowDescription, control.rect, text_height));
+  }
+  std::map<std::string_view, DesignRect> at_form_size;
+  for (const auto& control : kMainWindowControls) {
+    at_form_size[control.name] = RectOf(form->Control(control.name));
+  }
+  const QSize form_canvas = form->ScrollArea()->widget()->size();
+
   form->resize(1200, 900);
   QCoreApplication::processEvents();
   EXPECT_FALSE(form->ScrollArea()->verticalScrollBar()->isVisible());
-  EXPECT_EQ(form->Control("generateList")->geometry(), button4);
+  EXPECT_FALSE(form->ScrollArea()->horizontalScrollBar()->isVisible());
+  const QSize canvas = form->ScrollArea()->widget()->size();
+  EXPECT_EQ(canvas, form->ScrollArea()->viewport()->size());
+  // The lists and the edit box grow; the lists show more rows.
+  for (const char* grows : {"moduleFiles", "folderTree", "sources", "newNames"}) {
+    EXPECT_GT(form->Control(grows)->height(), at_form_size[grows].height + 150) << grows;
+    EXPECT_GT(form->Control(grows)->width(), at_form_size[grows].width + 250) << grows;
+  }
+  EXPECT_EQ(form->Control("sources")->geometry().right(), canvas.width() - 1);
+  EXPECT_GT(form->CorrectionEdit()->width(), at_form_size["correction"].width + 500);
+  // The buttons keep their size and their places beside the lists.
+  const auto right_gap = [](const DesignRect& rect, int width) {
+    return width - rect.left - rect.width;
+  };
+  const auto bottom_gap = [](const DesignRect& rect, int height) {
+    return height - rect.top - rect.height;
+  };
+  for (const auto& control : kMainWindowControls) {
+    if (control.kind != ControlKind::kButton) continue;
+    SCOPED_TRACE(control.name);
+    const DesignRect before = at_form_size[control.name];
+    const DesignRect now = RectOf(form->Control(control.name));
+    EXPECT_EQ(now.width, before.width);
+    EXPECT_EQ(now.height, before.height);
+    if (control.name != "renameAll") {
+      EXPECT_EQ(right_gap(now, canvas.width()), right_gap(before, form_canvas.width()));
+    }
+  }
+  for (const char* below : {"generateList", "renameAll", "help"}) {
+    EXPECT_EQ(bottom_gap(RectOf(form->Control(below)), canvas.height()),
+              bottom_gap(at_form_size[below], form_canvas.height()))
+        << below;
+  }
+  const auto under_list = [&](std::string_view button, const DesignRect& list) {
+    const DesignRect rect = RectOf(form->Control(button));
+    return list.top + list.height - rect.top - rect.height;
+  };
+  const int add_gap = at_form_size["moduleFiles"].top + at_form_size["moduleFiles"].height -
+                      at_form_size["add"].top - at_form_size["add"].height;
+  EXPECT_EQ(under_list("add", RectOf(form->ModuleFileListControl())), add_gap);
 }
 
 TEST_F(MainWindowTest, AWholeJobFromAddToTheClosingCount) {
@@ -208,8 +230,9 @@ TEST_F(MainWindowTest, AWholeJobFromAddToTheClosingCount) {
   Press("generateList");
   EXPECT_EQ(RowsOf(form->NewNames()), (Rows{Path("Space Debris.IT"), Path("Space Debris2.IT"),
                                             Path("Beyond.IT"), Path("d.it")}));
-  for (auto name : {"add", "clear", "generateList"}) EXPECT_FALSE(form->Button(name)->isEnabled());
+  for (auto name : {"add", "generateList"}) EXPECT_FALSE(form->Button(name)->isEnabled());
   EXPECT_TRUE(form->Button("update")->isEnabled());
+  EXPECT_TRUE(form->Button("clear")->isEnabled());
   EXPECT_EQ(form->NewNamesControl()->SelectedRow(), 0);
   EXPECT_EQ(form->CorrectionText(), Path("Space Debris.IT"));
 
@@ -227,13 +250,14 @@ TEST_F(MainWindowTest, AWholeJobFromAddToTheClosingCount) {
   QTest::keyClicks(form->CorrectionEdit(), QString::fromStdString(Path("Debris Two.IT")));
   Press("update");
   EXPECT_EQ(form->NewNames().RowText(1), Path("Debris Two.IT"));
-  EXPECT_TRUE(notices.empty());
+  EXPECT_TRUE(boxes.notices.empty());
 
   Press("renameAll");
   EXPECT_FALSE(form->Button("update")->isEnabled());
   EXPECT_FALSE(form->Button("renameAll")->isEnabled());
-  EXPECT_EQ(notices, (Rows{"3 Files Renamed."}));
-  EXPECT_TRUE(errors.empty());
+  ASSERT_EQ(boxes.closings.size(), 1u);
+  EXPECT_EQ(boxes.closings[0].text, "3 Files Renamed.");
+  EXPECT_TRUE(boxes.errors.empty());
   for (auto name : {"Space Debris.IT", "Debris Two.IT", "Beyond.IT", "d.it"}) {
     EXPECT_TRUE(std::filesystem::exists(Path(name))) << name;
   }
@@ -256,7 +280,7 @@ TEST_P(GenerateListFailureTest, ShowsTheErrorBoxAndKeepsTheRowsBeforeTheFile) {
   Press("add");
   std::filesystem::remove(Path(c.removed));
   Press("generateList");
-  EXPECT_EQ(errors, (Rows{"File not found"}));
+  EXPECT_EQ(boxes.errors, (Rows{"File not found"}));
   EXPECT_EQ(form->NewNames().RowCount(), c.rows_before);
   EXPECT_EQ(form->Button("generateList")->isEnabled(), c.rows_before == 0);
   EXPECT_EQ(form->Button("renameAll")->isEnabled(), c.rows_before > 0);
@@ -274,7 +298,7 @@ TEST_F(MainWindowTest, ASourceRowWithoutANewNameGivesTheRowIndexErrorAndKeepsThe
   ASSERT_EQ(form->NewNames().RowCount(), 2);
   const std::string shown = form->CorrectionText();
   ClickRow(form->SourcesControl(), 3);
-  EXPECT_EQ(errors, (Rows{"File not found", "List index out of bounds"}));
+  EXPECT_EQ(boxes.errors, (Rows{"File not found", "List index out of bounds"}));
   EXPECT_EQ(form->CorrectionText(), shown);
   EXPECT_EQ(form->SourcesControl()->SelectedRow(), 3);
   ClickRow(form->SourcesControl(), 1);
@@ -301,7 +325,40 @@ TEST_F(MainWindowTest, OpeningAFolderMovesTheFileListAndAddTakesItsModules) {
   EXPECT_EQ(RowsOf(form->ModuleFiles()), (Rows{"x.it"}));
   Press("add");
   EXPECT_EQ(RowsOf(form->Sources()), (Rows{Path("sub/x.it")}));
-  EXPECT_TRUE(errors.empty());
+  EXPECT_TRUE(boxes.errors.empty());
+}
+
+// The window started in the home folder, which has a music folder.
+class PlacesTest : public testing::WindowTest {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(folder / "Music/mods");
+    fixtures::WriteModule(folder / "Music/mods/x.it", "Sub");
+    home = std::make_unique<vellicor::testing::ScopedEnvironment>("HOME", folder.Path());
+    config = std::make_unique<vellicor::testing::ScopedEnvironment>("XDG_CONFIG_HOME",
+                                                                    folder / "config");
+    WindowTest::SetUp();
+  }
+  void Pick(int entry) { emit form->VolumeSelectorControl()->activated(entry); }
+
+  std::unique_ptr<vellicor::testing::ScopedEnvironment> home;
+  std::unique_ptr<vellicor::testing::ScopedEnvironment> config;
+};
+
+TEST_F(PlacesTest, PickingAPlaceOpensItAndTheStartFolderStaysAtStart) {
+  VolumeSelector* selector = form->VolumeSelectorControl();
+  ASSERT_GE(selector->count(), 3);
+  EXPECT_EQ(selector->VolumeRoot(), folder.Path());
+  EXPECT_TRUE(selector->SelectedIsPlace());
+  EXPECT_EQ(form->CurrentFolderText(), folder.Path());
+  Pick(1);
+  EXPECT_EQ(form->CurrentFolderText(), Path("Music"));
+  form->FolderTreeControl()->SetFolder(Path("Music/mods"));
+  EXPECT_EQ(RowsOf(form->ModuleFiles()), Rows{"x.it"});
+  Pick(0);
+  EXPECT_EQ(form->CurrentFolderText(), folder.Path());
+  EXPECT_EQ(RowsOf(form->ModuleFiles()), (Rows{"a.it", "b.it", "c.it", "d.it"}));
+  EXPECT_TRUE(boxes.errors.empty());
 }
 
 TEST_F(MainWindowTest, AFolderThatCannotBeEnteredGivesTheErrorBoxAndLeavesBothLists) {
@@ -311,7 +368,7 @@ TEST_F(MainWindowTest, AFolderThatCannotBeEnteredGivesTheErrorBoxAndLeavesBothLi
   form->FolderTreeControl()->SetFolder(folder.Path());
   std::filesystem::remove(Path("gone"));
   OpenFolderEntry(form->FolderTreeControl(), "gone");
-  ASSERT_EQ(errors.size(), 1u);
+  ASSERT_EQ(boxes.errors.size(), 1u);
   EXPECT_EQ(form->CurrentFolderText(), folder.Path());
   EXPECT_EQ(RowsOf(form->ModuleFiles()), (Rows{"a.it", "b.it", "c.it", "d.it"}));
 }
@@ -319,21 +376,24 @@ TEST_F(MainWindowTest, AFolderThatCannotBeEnteredGivesTheErrorBoxAndLeavesBothLi
 TEST_F(MainWindowTest, TheGuardCancelsAMouseGrabBeforeTheErrorBox) {
   form->SourcesControl()->grabMouse();
   form->Guarded([] { throw RowIndexError(); });
-  ASSERT_EQ(errors, (Rows{"List index out of bounds"}));
-  EXPECT_EQ(grabbers_at_error, (std::vector<QWidget*>{nullptr}));
+  ASSERT_EQ(boxes.errors, (Rows{"List index out of bounds"}));
+  EXPECT_EQ(boxes.grabbers_at_error, (std::vector<QWidget*>{nullptr}));
 }
 
 TEST_F(MainWindowTest, HelpShowsTheHelpTextAndChangesNothing) {
   Press("add");
   Press("help");
-  ASSERT_EQ(notices.size(), 1u);
+  ASSERT_EQ(boxes.notices.size(), 1u);
   // The box shows the help text byte for byte, its lines broken by carriage returns alone:
-  // 1,381 bytes whose FNV-1a digest is this.
-  const std::string& help = notices.front();
+  // 1,960 bytes whose FNV-1a digest is this.
+  const std::string& help = boxes.notices.front();
+  // Undo, in the window and in a terminal.
+  EXPECT_NE(help.find("Ctrl+Z"), std::string::npos);
+  EXPECT_NE(help.find("\"vellicor --undo\""), std::string::npos);
   std::uint64_t hash = 0xcbf29ce484222325u;
   for (char byte : help) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3u;
-  EXPECT_EQ(help.size(), 1381u);
-  EXPECT_EQ(hash, 0x7ff69549ae0c1e4cu) << help;
+  EXPECT_EQ(help.size(), 1960u);
+  EXPECT_EQ(hash, 0xab0297973026a190u) << help;
   EXPECT_EQ(form->Sources().RowCount(), 4);
   EXPECT_TRUE(form->Button("add")->isEnabled());
 }
@@ -343,19 +403,8 @@ TEST_F(MainWindowTest, ExitClosesAtOnceInAnyPhase) {
   Press("generateList");
   Press("exit");
   EXPECT_FALSE(form->isVisible());
-  EXPECT_TRUE(notices.empty());
+  EXPECT_TRUE(boxes.notices.empty());
   EXPECT_TRUE(std::filesystem::exists(Path("a.it")));
-}
-
-TEST_F(MainWindowTest, SpacePressesTheFocusedButtonAndEnterPressesNone) {
-  form->Button("add")->setFocus();
-  QTest::keyClick(form->Button("add"), Qt::Key_Return);
-  EXPECT_EQ(form->Sources().RowCount(), 0);
-  form->CorrectionEdit()->setFocus();
-  QTest::keyClick(form->CorrectionEdit(), Qt::Key_Return);
-  EXPECT_EQ(form->Sources().RowCount(), 0);
-  QTest::keyClick(form->Button("add"), Qt::Key_Space);
-  EXPECT_EQ(form->Sources().RowCount(), 4);
 }
 
 TEST_F(MainWindowTest, HintsShowAfterTheRestAlsoOnDisabledControlsButNeverOnEdit1) {
@@ -365,14 +414,14 @@ TEST_F(MainWindowTest, HintsShowAfterTheRestAlsoOnDisabledControlsButNeverOnEdit
                       control->mapToGlobal(QPointF(2, 2)));
     QCoreApplication::sendEvent(control, &event);
   };
-  // The pointer rests where no control is, so only the events sent here count.
-  QCursor::setPos(form->mapToGlobal(QPoint(form->width() - 5, form->height() - 5)));
+  // The pointer rests outside the window, so only the events sent here count.
+  QCursor::setPos(form->mapToGlobal(QPoint(form->width() + 50, form->height() + 50)));
   QCoreApplication::processEvents();
   enter("renameAll");
   EXPECT_FALSE(QToolTip::isVisible());
   QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
   EXPECT_EQ(QToolTip::text().toStdString(),
-            "Finishes The Precces By Renaming All The Files In The Upper Table To The Names In "
+            "Finishes The Process By Renaming All The Files In The Upper Table To The Names In "
             "The Lower One");
   // Moving on while a hint shows: the next one follows quickly.
   enter("exit");

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -102,6 +103,74 @@ TEST(MessageBoxesTest, TheErrorBoxShowsTheStopIconAndAlwaysAppendsAFullStop) {
                   EXPECT_EQ(box.findChildren<QPushButton*>().size(), 1);
                 });
   }
+}
+
+// The button whose caption reads `caption`, mnemonic aside.
+QPushButton* ButtonOf(MessageDialog& box, const QString& caption) {
+  for (QPushButton* button : box.findChildren<QPushButton*>()) {
+    if (button->text().remove('&') == caption) return button;
+  }
+  return nullptr;
+}
+
+TEST(MessageBoxesTest, TheFailureBoxGivesTheReasonAndOffersSkipTheRestBesidesOk) {
+  const std::string text =
+      "Error Converting /m/a.it InTo /m/A.IT\rA file or folder of that name exists.";
+  for (const bool skip : {false, true}) {
+    FailureAnswer answer = FailureAnswer::kSkipTheRest;
+    bool inspected = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<MessageDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->TextBlock()->text(),
+                "Error Converting /m/a.it InTo /m/A.IT\nA file or folder of that name exists.");
+      EXPECT_EQ(box->findChildren<QPushButton*>().size(), 2);
+      QPushButton* skip_button = ButtonOf(*box, "Skip the Rest");
+      ASSERT_NE(skip_button, nullptr);
+      EXPECT_TRUE(box->OkButton()->isDefault());
+      inspected = true;
+      if (skip) {
+        skip_button->click();
+      } else {
+        QTest::keyClick(box, Qt::Key_Escape);
+      }
+    });
+    answer = ShowFailureBox(text);
+    EXPECT_TRUE(inspected);
+    EXPECT_EQ(answer, skip ? FailureAnswer::kSkipTheRest : FailureAnswer::kOk);
+  }
+}
+
+TEST(MessageBoxesTest, TheClosingBoxListsTheFailuresToCopyAndOffersUndo) {
+  const std::vector<std::string> failures = {
+      "Error Converting /m/a.it InTo /m/A.IT\r    A file or folder of that name exists.",
+      "Error Converting /m/caf\xE9.it InTo /m/B.IT\r    The file system is read-only."};
+  bool inspected = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<MessageDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->TextBlock()->text(), "1 Files Renamed.");
+    QPlainTextEdit* list = box->ListBlock();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isReadOnly());
+    EXPECT_TRUE(list->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    EXPECT_EQ(list->toPlainText(),
+              QString::fromStdU16String(u"Error Converting /m/a.it InTo /m/A.IT\n"
+                                        u"    A file or folder of that name exists.\n"
+                                        u"Error Converting /m/caf\uFFFD.it InTo /m/B.IT\n"
+                                        u"    The file system is read-only."));
+    inspected = true;
+    ButtonOf(*box, "Undo")->click();
+  });
+  EXPECT_EQ(ShowClosingBox("1 Files Renamed.", failures, true), ClosingAnswer::kUndo);
+  EXPECT_TRUE(inspected);
+
+  // Without failures and without a run to undo it is the notice box.
+  WithOpenBox([] { (void)ShowClosingBox("0 Files Renamed.", {}, false); },
+              [](MessageDialog& box) {
+                EXPECT_EQ(box.ListBlock(), nullptr);
+                EXPECT_EQ(box.findChildren<QPushButton*>().size(), 1);
+              });
 }
 
 }  // namespace

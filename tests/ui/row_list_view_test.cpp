@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QHelpEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include "rename/base/errors.h"
 
@@ -106,6 +108,34 @@ TEST_F(RowListViewTest, AHundredThousandRowsReachTheViewInOneInsertAndScroll) {
   // The view shows a readable form; the model keeps the bytes.
   EXPECT_EQ(list.model()->index(5, 0).data(ByteRowModel::kBytesRole).toByteArray(),
             QByteArray("/mods/\xFF-not-utf8-5.it"));
+}
+
+// The tip that resting on a row gives, or empty when none shows.
+QString TipOf(RowListView& list, int row) {
+  QToolTip::hideText();
+  (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); });
+  list.PublishRows();
+  const QPoint at = list.visualRect(list.model()->index(row, 0)).center();
+  QHelpEvent event(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+  QCoreApplication::sendEvent(list.viewport(), &event);
+  return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+TEST_F(RowListViewTest, ARowCutAtTheRightEdgeShowsItsWholeTextAndAMarkedRowItsNote) {
+  const std::string long_path = "/m/" + std::string(200, 'x') + "/<b>not bold</b>.it";
+  list.AppendRow(long_path);
+  EXPECT_TRUE(TipOf(list, 1).isEmpty());
+  const QString whole = TipOf(list, 4);
+  EXPECT_TRUE(whole.contains(QString(200, 'x')));
+  EXPECT_TRUE(whole.contains("&lt;b&gt;not bold&lt;/b&gt;.it")) << whole.toStdString();
+  list.MarkFailed(1, "Not renamed: The disk is full.");
+  EXPECT_TRUE(TipOf(list, 1).contains("Not renamed: The disk is full."));
+  list.MarkLeftAlone(4);
+  const QString both = TipOf(list, 4);
+  EXPECT_TRUE(both.contains(QString(200, 'x')));
+  EXPECT_TRUE(both.contains("Left alone: it keeps its name."));
+  list.ClearMarks();
+  EXPECT_TRUE(TipOf(list, 1).isEmpty());
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ std::vector<FolderEntry> ReadEntries(const std::string& folder) {
 }  // namespace
 
 FolderTree::FolderTree(GuardedRunner run_guarded, QWidget* parent)
-    : QListView(parent),
+    : ListView(parent),
       run_guarded_(std::move(run_guarded)),
       model_(new FolderTreeModel(this)),
       directory_(listing::ProcessFolder()) {
@@ -97,7 +97,7 @@ void FolderTree::SetVolumeRoot(const std::string& root) {
 }
 
 void FolderTree::mouseDoubleClickEvent(QMouseEvent* event) {
-  QListView::mouseDoubleClickEvent(event);
+  ListView::mouseDoubleClickEvent(event);
   if (event->button() == Qt::LeftButton) Open(indexAt(event->position().toPoint()));
 }
 
@@ -106,7 +106,7 @@ void FolderTree::keyPressEvent(QKeyEvent* event) {
     Open(currentIndex());
     return;
   }
-  QListView::keyPressEvent(event);
+  ListView::keyPressEvent(event);
 }
 
 void FolderTree::Open(const QModelIndex& entry) {

@@ -2,16 +2,16 @@
 // folder and its visible subfolders, indented by depth.
 #pragma once
 
-#include <QListView>
 #include <string>
 
 #include "ui/folder_panel/guarded_runner.h"
+#include "ui/folder_panel/list_view.h"
 
 namespace vellicor::ui {
 
 class FolderTreeModel;
 
-class FolderTree : public QListView {
+class FolderTree : public ListView {
   Q_OBJECT
  public:
   // Starts at the process's current folder; if that folder cannot be read, its entry and the

@@ -45,7 +45,7 @@ class ModuleFileList::RowView final : public RowList {
 };
 
 ModuleFileList::ModuleFileList(QWidget* parent)
-    : QListView(parent),
+    : ListView(parent),
       model_(new NameListModel(this)),
       rows_(std::make_unique<RowView>(*model_, *this)),
       directory_(listing::ProcessFolder()) {
@@ -75,6 +75,8 @@ void ModuleFileList::SetFolder(const std::string& folder) {
   directory_ = wanted;
   List();
 }
+
+void ModuleFileList::Refresh() { List(); }
 
 void ModuleFileList::List() {
   listed_ = false;

@@ -2,17 +2,17 @@
 // them to the window and the command line alike, each shown in its stored case.
 #pragma once
 
-#include <QListView>
 #include <memory>
 #include <string>
 
 #include "rename/base/row_list.h"
+#include "ui/folder_panel/list_view.h"
 
 namespace vellicor::ui {
 
 class NameListModel;
 
-class ModuleFileList : public QListView {
+class ModuleFileList : public ListView {
   Q_OBJECT
  public:
   // Lists the process's current folder at once; shows no names if it cannot be read.
@@ -27,6 +27,9 @@ class ModuleFileList : public QListView {
   // folder; on failure throws FileReadError and shows no names, and the next call with the
   // same folder tries again.
   void SetFolder(const std::string& folder);
+  // Reads the folder again, as it is now (after a run has renamed its files); throws as
+  // SetFolder.
+  void Refresh();
 
  private:
   class RowView;

@@ -9,7 +9,8 @@
 
 namespace vellicor::ui {
 
-enum class VolumeKind { kDisk, kNetwork, kOptical };
+// The personal places come before the volumes: the home folder and the music folder.
+enum class VolumeKind { kDisk, kNetwork, kOptical, kHome, kMusic };
 
 struct Volume {
   std::string root;  // mount point, bytes

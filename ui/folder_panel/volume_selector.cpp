@@ -3,10 +3,11 @@
 #include <QStyle>
 
 #include "listing/folder_path.h"
+#include "ui/folder_panel/personal_places.h"
 
 namespace vellicor::ui {
 
-VolumeSelector::VolumeSelector(QWidget* parent) : VolumeSelector(MountedRealVolumes, parent) {}
+VolumeSelector::VolumeSelector(QWidget* parent) : VolumeSelector(OfferedVolumes, parent) {}
 
 VolumeSelector::VolumeSelector(VolumeSource volumes, QWidget* parent)
     : QComboBox(parent), source_(std::move(volumes)) {
@@ -17,6 +18,12 @@ VolumeSelector::VolumeSelector(VolumeSource volumes, QWidget* parent)
 
 std::string VolumeSelector::VolumeRoot() const {
   return selected_ < 0 ? std::string() : volumes_[static_cast<std::size_t>(selected_)].root;
+}
+
+bool VolumeSelector::SelectedIsPlace() const {
+  if (selected_ < 0) return false;
+  const VolumeKind kind = volumes_[static_cast<std::size_t>(selected_)].kind;
+  return kind == VolumeKind::kHome || kind == VolumeKind::kMusic;
 }
 
 void VolumeSelector::showEvent(QShowEvent* event) {
@@ -35,6 +42,8 @@ void VolumeSelector::Build() {
     const QStyle::StandardPixmap picture =
         volume.kind == VolumeKind::kNetwork   ? QStyle::SP_DriveNetIcon
         : volume.kind == VolumeKind::kOptical ? QStyle::SP_DriveCDIcon
+        : volume.kind == VolumeKind::kHome    ? QStyle::SP_DirHomeIcon
+        : volume.kind == VolumeKind::kMusic   ? QStyle::SP_DirIcon
                                               : QStyle::SP_DriveHDIcon;
     addItem(style()->standardIcon(picture), volume.text);
     if (volume.root == start) selected_ = static_cast<int>(i);

@@ -1,4 +1,5 @@
-// The volume selector: a drop-down of the roots of the mounted real file systems.
+// The volume selector: a drop-down of the user's home and music folders, then the roots of
+// the mounted real file systems.
 #pragma once
 
 #include <QComboBox>
@@ -22,6 +23,10 @@ class VolumeSelector : public QComboBox {
   // Root path (mount point) of the selected file system, as bytes, e.g. "/" or "/media/usb";
   // empty before the widget is first shown.
   std::string VolumeRoot() const;
+  // Whether the selected entry is a personal place rather than a file system.
+  bool SelectedIsPlace() const;
+  // The entries offered, in their order; empty before the widget is first shown.
+  const std::vector<Volume>& Entries() const { return volumes_; }
 
  signals:
   // Fires whenever the selected volume becomes a different one: once when the widget is first

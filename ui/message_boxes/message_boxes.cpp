@@ -1,6 +1,7 @@
 #include "ui/message_boxes/message_boxes.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QStyle>
 
 #include "listing/readable_name.h"
@@ -10,10 +11,18 @@ namespace vellicor::ui {
 
 namespace {
 
+// The results of the buttons besides OK.
+constexpr int kSkipTheRest = 2;
+constexpr int kUndo = 3;
+
+int RunModal(MessageDialog& box) {
+  box.PlaceOnScreen();
+  return box.exec();
+}
+
 void RunModal(const QString& text, const QIcon& icon) {
   MessageDialog box(text, icon, QApplication::activeWindow());
-  box.PlaceOnScreen();
-  box.exec();
+  RunModal(box);
 }
 
 }  // namespace
@@ -23,6 +32,43 @@ void ShowNoticeBox(const std::string& text) { RunModal(listing::ReadableName(tex
 void ShowErrorBox(const std::string& message) {
   RunModal(listing::ReadableName(message + "."),
            QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical));
+}
+
+FailureAnswer ShowFailureBox(const std::string& text) {
+  MessageDialog box(listing::ReadableName(text), QIcon(), QApplication::activeWindow());
+  box.AddButton(QStringLiteral("&Skip the Rest"), kSkipTheRest);
+  return RunModal(box) == kSkipTheRest ? FailureAnswer::kSkipTheRest : FailureAnswer::kOk;
+}
+
+ClosingAnswer ShowClosingBox(const std::string& text, const std::vector<std::string>& failures,
+                             bool offer_undo) {
+  MessageDialog box(listing::ReadableName(text), QIcon(), QApplication::activeWindow());
+  if (!failures.empty()) {
+    QStringList lines;
+    for (const std::string& failure : failures) {
+      lines.append(listing::ReadableName(failure).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    }
+    box.AddList(lines.join(QLatin1Char('\n')));
+  }
+  if (offer_undo) box.AddButton(QStringLiteral("&Undo"), kUndo);
+  return RunModal(box) == kUndo ? ClosingAnswer::kUndo : ClosingAnswer::kOk;
+}
+
+WindowBoxes StandardBoxes() {
+  return {ShowNoticeBox, ShowErrorBox, ShowFailureBox, ShowClosingBox};
+}
+
+WindowBoxes RecordingBoxes(const std::function<void(const std::string& text)>& notice,
+                           std::function<void(const std::string& message)> error) {
+  return {notice, std::move(error),
+          [notice](const std::string& text) {
+            notice(text);
+            return FailureAnswer::kOk;
+          },
+          [notice](const std::string& text, const std::vector<std::string>&, bool) {
+            notice(text);
+            return ClosingAnswer::kOk;
+          }};
 }
 
 }  // namespace vellicor::ui

@@ -1,12 +1,15 @@
 #include "ui/message_boxes/message_dialog.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/message_boxes/message_boxes.h"
 #include "ui/message_boxes/notice_text.h"
@@ -53,12 +56,39 @@ MessageDialog::MessageDialog(const QString& text, const QIcon& icon, QWidget* pa
   }
   content->addWidget(text_block_, 1);
 
-  auto* layout = new QVBoxLayout(this);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  layout->addLayout(content);
-  layout->addWidget(ok_button_, 0, Qt::AlignHCenter);
+  buttons_ = new QHBoxLayout;
+  buttons_->addStretch();
+  buttons_->addWidget(ok_button_);
+  buttons_->addStretch();
+
+  layout_ = new QVBoxLayout(this);
+  layout_->setSizeConstraint(QLayout::SetFixedSize);
+  layout_->addLayout(content);
+  layout_->addLayout(buttons_);
   setAccessibleName(windowTitle());
   setAccessibleDescription(text);
+}
+
+QPushButton* MessageDialog::AddButton(const QString& caption, int result) {
+  auto* button = new QPushButton(caption);
+  button->setAutoDefault(true);
+  connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
+  buttons_->insertWidget(buttons_->count() - 1, button);
+  return button;
+}
+
+void MessageDialog::AddList(const QString& lines) {
+  list_block_ = new QPlainTextEdit(lines);
+  list_block_->setReadOnly(true);
+  list_block_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  list_block_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  list_block_->setAccessibleName(QStringLiteral("Failures"));
+  // About half the screen wide and a dozen lines high; the rest scrolls.
+  const QRect screen = ScreenForBox(parentWidget())->availableGeometry();
+  const QFontMetrics metrics(list_block_->font());
+  list_block_->setFixedSize(screen.width() / 2,
+                            std::min(screen.height() / 2, metrics.lineSpacing() * 12));
+  layout_->insertWidget(1, list_block_);
 }
 
 void MessageDialog::PlaceOnScreen() {

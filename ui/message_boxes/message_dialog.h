@@ -1,4 +1,4 @@
-// The dialog behind both boxes.
+// The dialog behind every box.
 #pragma once
 
 #include <QDialog>
@@ -7,7 +7,10 @@
 #include <QString>
 
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
+class QHBoxLayout;
+class QVBoxLayout;
 
 namespace vellicor::ui {
 
@@ -15,11 +18,21 @@ class MessageDialog final : public QDialog {
   Q_OBJECT
 
  public:
+  // What exec() gives for OK, also for Esc and the close box; further buttons give their own.
+  static constexpr int kOk = QDialog::Accepted;
+
   // `icon` may be null: then the box has none.
   MessageDialog(const QString& text, const QIcon& icon, QWidget* parent = nullptr);
 
   QLabel* TextBlock() const { return text_block_; }
   QPushButton* OkButton() const { return ok_button_; }
+  // The list below the text, or null when the box has none.
+  QPlainTextEdit* ListBlock() const { return list_block_; }
+
+  // A button after OK that ends the box with `result`.
+  QPushButton* AddButton(const QString& caption, int result);
+  // Lines below the text in a block of their own that scrolls and can be selected and copied.
+  void AddList(const QString& lines);
 
   // Sizes the box to its content and centres it on the screen.
   void PlaceOnScreen();
@@ -31,8 +44,11 @@ class MessageDialog final : public QDialog {
 
  private:
   QSize centred_frame_size_;
+  QVBoxLayout* layout_;
+  QHBoxLayout* buttons_;
   QLabel* text_block_;
   QPushButton* ok_button_;
+  QPlainTextEdit* list_block_ = nullptr;
 };
 
 }  // namespace vellicor::ui

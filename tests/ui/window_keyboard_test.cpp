@@ -1,0 +1,104 @@
+// The window by keyboard: a mnemonic for every button, Enter where a user presses it, and a
+// focus that can be seen on every stop.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <map>
+#include <set>
+
+#include "tests/ui/window_fixture.h"
+
+namespace vellicor::ui {
+namespace {
+
+using testing::Rows;
+using testing::RowsOf;
+
+class WindowKeyboardTest : public testing::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+};
+
+TEST_F(WindowKeyboardTest, EveryButtonHasAMnemonicOfItsOwnThatPressesIt) {
+  const std::map<std::string, QChar> expected = {
+      {"add", 'A'},       {"clear", 'C'}, {"generateList", 'G'}, {"update", 'U'},
+      {"renameAll", 'R'}, {"help", 'H'},  {"exit", 'X'}};
+  std::set<QChar> letters;
+  for (const auto& [name, letter] : expected) {
+    SCOPED_TRACE(name);
+    const QString caption = form->Button(name)->text();
+    const qsizetype mark = caption.indexOf('&');
+    ASSERT_GE(mark, 0);
+    EXPECT_EQ(caption.at(mark + 1).toUpper(), letter);
+    EXPECT_EQ(caption.count('&'), 1);
+    letters.insert(letter);
+  }
+  EXPECT_EQ(letters.size(), expected.size());
+
+  // A mnemonic presses its button as a click would, after showing it pressed for a moment.
+  QTest::keyClick(form.get(), Qt::Key_A, Qt::AltModifier);
+  QTRY_COMPARE(form->Sources().RowCount(), 4);
+  QTest::keyClick(form.get(), Qt::Key_G, Qt::AltModifier);
+  QTRY_COMPARE(form->NewNames().RowCount(), 4);
+  QTest::keyClick(form.get(), Qt::Key_H, Qt::AltModifier);
+  QTRY_COMPARE(boxes.notices.size(), 1u);
+  QTest::keyClick(form.get(), Qt::Key_C, Qt::AltModifier);
+  QTRY_COMPARE(form->Sources().RowCount(), 0);
+  EXPECT_EQ(form->Phase(), JobPhase::kCollecting);
+}
+
+TEST_F(WindowKeyboardTest, EnterPressesTheFocusedButtonAndInTheEditBoxRunsUpDate) {
+  form->CorrectionEdit()->setFocus();
+  QTest::keyClick(form->CorrectionEdit(), Qt::Key_Return);  // UpDate is not enabled yet
+  EXPECT_TRUE(boxes.notices.empty());
+
+  form->Button("add")->setFocus();
+  QTest::keyClick(form->Button("add"), Qt::Key_Return);
+  EXPECT_EQ(form->Sources().RowCount(), 4);
+  form->Button("generateList")->setFocus();
+  QTest::keyClick(form->Button("generateList"), Qt::Key_Enter);
+  EXPECT_EQ(form->NewNames().RowCount(), 4);
+
+  form->CorrectionEdit()->setFocus();
+  form->CorrectionEdit()->selectAll();
+  QTest::keyClicks(form->CorrectionEdit(), QString::fromStdString(Path("First.IT")));
+  QTest::keyClick(form->CorrectionEdit(), Qt::Key_Return);
+  EXPECT_EQ(form->NewNames().RowText(0), Path("First.IT"));
+  form->CorrectionEdit()->setText("no extension");
+  QTest::keyClick(form->CorrectionEdit(), Qt::Key_Enter);
+  EXPECT_EQ(boxes.notices, Rows{"No Extension Found"});
+
+  QTest::keyClick(form->Button("help"), Qt::Key_Space);
+  EXPECT_EQ(boxes.notices.size(), 2u);
+}
+
+// Each stop that Tab reaches looks different with the focus than without it, the empty
+// lists included.
+TEST_F(WindowKeyboardTest, EveryTabStopShowsTheFocus) {
+  form->Control("moduleFiles")->setFocus();
+  std::set<std::string> seen;
+  for (int step = 0; step < 20; ++step) {
+    QWidget* from = QApplication::focusWidget();
+    ASSERT_NE(from, nullptr);
+    QWidget* next = from->nextInFocusChain();
+    while (!(next->isEnabled() && next->isVisible() && (next->focusPolicy() & Qt::TabFocus))) {
+      next = next->nextInFocusChain();
+    }
+    const QImage without = next->grab().toImage();
+    QTest::keyClick(from, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    SCOPED_TRACE(next->objectName().toStdString());
+    EXPECT_NE(next->grab().toImage(), without);
+    if (!seen.insert(next->objectName().toStdString()).second) break;
+  }
+  EXPECT_EQ(seen.size(), 11u);
+}
+
+}  // namespace
+}  // namespace vellicor::ui
