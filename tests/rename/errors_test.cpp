@@ -7,7 +7,7 @@
 namespace vellicor {
 namespace {
 
-TEST(InOutErrorTest, CodesTakeTheirMessageFromTheTable) {
+TEST(FileReadErrorTest, CodesTakeTheirMessageFromTheTable) {
   const std::pair<int, const char*> table[] = {
       {2, "File not found"},
       {3, "Invalid filename"},
@@ -26,7 +26,7 @@ TEST(InOutErrorTest, CodesTakeTheirMessageFromTheTable) {
 }
 
 // Raw system numbers collide with the table's codes; the condition decides.
-TEST(InOutErrorTest, FaultsTakeTheirMessageFromTheCondition) {
+TEST(FileReadErrorTest, FaultsTakeTheirMessageFromTheCondition) {
   const struct {
     IoFault fault;
     int code;

@@ -114,7 +114,7 @@ TEST_F(ListHandlersTest, ClickInEitherListLinksTheOtherAndShowsTheNewPath) {
   EXPECT_EQ(job.CorrectionText(), "/m/B.IT");
 }
 
-TEST_F(ListHandlersTest, ClickOnASourceRowWithoutCounterpartFailsAndKeepsEdit1) {
+TEST_F(ListHandlersTest, ChoosingASourceRowWithoutCounterpartFailsAndKeepsTheCorrection) {
   EnterCorrectionPhase({"/m/0.it", "/m/1.it", "/m/2.it"}, {"/m/A.IT"});
   job.SetCorrectionText("kept");
   job.Sources().SelectRow(2);

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TitleCase{"NotAModuleIsEmpty", kNotAModule, std::nullopt}),
     [](const auto& test) { return std::string(test.param.name); });
 
-void ExpectInOutError(const std::string& path, int code, const std::string& message) {
+void ExpectFileReadError(const std::string& path, int code, const std::string& message) {
   SCOPED_TRACE(path);
   const int descriptors = OpenDescriptorCount();
   EXPECT_EQ(ErrorThrownBy([&] { ReadSongTitle(SystemFileServices(), path); }),
@@ -118,20 +118,20 @@ TEST(SongTitleErrorTest, MissingFileIsToldFromMissingFolderAndBadName) {
   WriteFile(folder / "plain", "x");
   ASSERT_EQ(::symlink("nowhere.it", (folder / "dangling.it").c_str()), 0);
   ASSERT_EQ(::symlink("loop.it", (folder / "loop.it").c_str()), 0);
-  ExpectInOutError(folder / "gone.it", 2, "File not found");
-  ExpectInOutError(folder / "dangling.it", 2, "File not found");
-  ExpectInOutError(folder / "gone/x.it", 3, "Invalid filename");
-  ExpectInOutError(folder / "plain/x.it", 3, "Invalid filename");
-  ExpectInOutError(folder / "loop.it", 3, "Invalid filename");
-  ExpectInOutError(folder / (std::string(300, 'n') + ".it"), 3, "Invalid filename");
+  ExpectFileReadError(folder / "gone.it", 2, "File not found");
+  ExpectFileReadError(folder / "dangling.it", 2, "File not found");
+  ExpectFileReadError(folder / "gone/x.it", 3, "Invalid filename");
+  ExpectFileReadError(folder / "plain/x.it", 3, "Invalid filename");
+  ExpectFileReadError(folder / "loop.it", 3, "Invalid filename");
+  ExpectFileReadError(folder / (std::string(300, 'n') + ".it"), 3, "Invalid filename");
 }
 
 TEST(SongTitleErrorTest, FilesShorterThanThirtyBytesAreReadBeyondEnd) {
   TempFolder folder;
   WriteFile(folder / "short.it", Header("Summer Song").substr(0, 29));
   WriteFile(folder / "empty.it", "");
-  ExpectInOutError(folder / "short.it", 100, "Read beyond end of file");
-  ExpectInOutError(folder / "empty.it", 100, "Read beyond end of file");
+  ExpectFileReadError(folder / "short.it", 100, "Read beyond end of file");
+  ExpectFileReadError(folder / "empty.it", 100, "Read beyond end of file");
 }
 
 TEST(SongTitleErrorTest, WhatIsNoRegularFileIsRefusedWithoutBlocking) {
@@ -145,7 +145,7 @@ TEST(SongTitleErrorTest, WhatIsNoRegularFileIsRefusedWithoutBlocking) {
     const auto outcome = RunInChild([&] { return ErrorCodeOf(path); }, 5);
     const bool refused = outcome.exited && outcome.exit_code == 5;
     EXPECT_TRUE(refused) << name << ": " << outcome.Describe();
-    if (refused) ExpectInOutError(path, 5, "File access denied");
+    if (refused) ExpectFileReadError(path, 5, "File access denied");
   }
 }
 

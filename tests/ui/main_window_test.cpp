@@ -407,7 +407,7 @@ TEST_F(MainWindowTest, ExitClosesAtOnceInAnyPhase) {
   EXPECT_TRUE(std::filesystem::exists(Path("a.it")));
 }
 
-TEST_F(MainWindowTest, HintsShowAfterTheRestAlsoOnDisabledControlsButNeverOnEdit1) {
+TEST_F(MainWindowTest, HintsShowAfterTheRestAlsoOnDisabledControlsButNeverOnTheCorrectionBox) {
   const auto enter = [&](std::string_view name) {
     QWidget* control = form->Control(name);
     QEnterEvent event(QPointF(2, 2), control->mapTo(form.get(), QPointF(2, 2)),
@@ -457,7 +457,7 @@ TEST_F(MainWindowTest,
   EXPECT_EQ(form->CorrectionText(), Path("Caf\xC3\xA9.IT"));
 }
 
-TEST_F(MainWindowTest, Edit1KeepsEveryByteOfARowThatIsNotTouched) {
+TEST_F(MainWindowTest, TheCorrectionBoxKeepsEveryByteOfARowThatIsNotTouched) {
   const std::string odd = folder / "caf\xE9 \xFF.it";
   fixtures::WriteModule(odd, "");
   form->Sources().AppendRow(odd);
