@@ -7,16 +7,21 @@
 
 namespace vellicor::listing {
 
-std::string ProcessFolder() {
+Result<std::string, SystemError> CurrentFolder() {
   std::string buffer(256, '\0');
   while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
-    if (errno != ERANGE) return "/";
+    if (errno != ERANGE) return SystemError{errno};
     buffer.resize(buffer.size() * 2);
   }
   buffer.resize(buffer.find('\0'));
   // Linux marks a current folder that is no longer reachable with "(unreachable)".
-  if (buffer.empty() || buffer.front() != '/') return "/";
+  if (buffer.empty() || buffer.front() != '/') return SystemError{ENOENT};
   return buffer;
+}
+
+std::string ProcessFolder() {
+  auto current = CurrentFolder();
+  return current ? std::move(current).value() : "/";
 }
 
 namespace {

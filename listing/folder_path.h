@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "rename/base/result.h"
+
 namespace vellicor::listing {
 
-// The process's current folder as bytes; "/" when the system cannot tell it (it was removed).
+// The process's current folder as bytes; ENOENT when it was removed.
+Result<std::string, SystemError> CurrentFolder();
+
+// The same, or "/" when the system cannot tell it.
 std::string ProcessFolder();
 
 // `folder` made absolute against `base` and tidied without touching the disk: empty and "."
