@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>no run is recorded in %1</source>
-        <translation type="unfinished">in %1 ist kein Lauf verzeichnet</translation>
+        <translation>in %1 ist kein Lauf verzeichnet</translation>
     </message>
 </context>
 <context>
@@ -267,11 +267,11 @@
     <name>FolderPanel</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Persönlicher Ordner</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik</translation>
     </message>
 </context>
 <context>
@@ -585,39 +585,39 @@
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anfügen</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leeren</translation>
     </message>
     <message>
         <source>&amp;Generate List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste &amp;erstellen</translation>
     </message>
     <message>
         <source>&lt;--     &amp;UpDate       </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-- &amp;Übernehmen</translation>
     </message>
     <message>
         <source>&amp;Rename All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien &amp;umbenennen</translation>
     </message>
     <message>
         <source>Finishes The Process By Renaming All The Files In The Upper Table To The Names In The Lower One</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt den Vorgang ab und benennt alle Dateien der oberen Liste nach den Namen in der unteren um</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Get Some Info On How To Use This Utility</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise zur Bedienung dieses Programms</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>          Vellicor
@@ -656,34 +656,72 @@
   &quot;vellicor --undo&quot; Does The Same. &quot;Clear&quot; Starts A New Job.
  
                                              Made By Kelvorth </source>
-        <translation type="unfinished"></translation>
+        <translation>          Vellicor
+ 
+  Dieses kleine Programm liest die Songtitel aus Moduldateien
+  („IT“, „XM“, „S3M“, „MOD“ und „MPTM“)
+  und benennt die Dateien nach ihren Songtiteln um.
+  So behalten Sie leichter den Überblick über Ihre Arbeit.
+ 
+1.Gehen Sie in den Ordner, in dem Ihre Moduldateien liegen.
+  Die Laufwerksauswahl bietet auch Ihren persönlichen Ordner und Ihren
+  Musikordner an; Ordner oder Moduldateien, die Sie aus der
+  Dateiverwaltung auf das Fenster ziehen, werden angefügt.
+2.Drücken Sie „Anfügen“, um die Dateien an die Liste anzufügen.
+  Sie können Dateien aus mehr als einem Ordner anfügen; eine Datei,
+  die schon in der Liste steht, wird nicht noch einmal angefügt.
+3.Drücken Sie „Liste erstellen“, um die Liste der neuen Namen zu erstellen.
+  Jeder neue Name endet auf das Format seines Moduls:
+  .IT, .XM, .S3M, .MOD oder .MPTM.
+  Ab jetzt können Sie keine Dateien mehr anfügen, und die beiden
+  Listen sind verknüpft: Ein Klick auf eine Datei zeigt auch ihren
+  alten bzw. neuen Namen.
+4.Manche Songtitel enthalten Zeichen wie &quot; * / \ ?
+  Diese Zeichen sind in Dateinamen nicht erlaubt, darum wandelt
+  das Programm sie in ein ! um.
+  Ergeben zwei Songtitel denselben Namen, hängt das Programm die Zahl „2“
+  an den Dateinamen an, bis kein Name darüber mehr gleich ist.
+5.Sie können die neuen Dateinamen von Hand bearbeiten, um so etwas zu beheben:
+  Wählen Sie den Dateinamen in einer der Listen, tippen Sie den neuen Namen
+  in das Eingabefeld und klicken Sie auf „Übernehmen“ oder drücken Sie die
+  Eingabetaste.
+6.Wenn Sie mit dem Bearbeiten fertig sind,
+  drücken Sie „Alle Dateien umbenennen“.
+  Jede Datei, die sich nicht umbenennen lässt, wird mit dem Grund gezeigt;
+  „Rest überspringen“ zeigt am Ende alle in einer Liste.
+7.Um einen Lauf zurückzunehmen, wählen Sie an seinem Ende „Rückgängig“,
+  drücken Sie Strg+Z oder wählen Sie im Menü einer der beiden Listen
+  „Umbenennen rückgängig machen“; in einem Terminal tut „vellicor --undo“
+  dasselbe. „Leeren“ beginnt eine neue Aufgabe.
+ 
+                                             Erstellt von Kelvorth </translation>
     </message>
     <message>
         <source>&amp;Undo Rename All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen &amp;rückgängig machen</translation>
     </message>
     <message>
         <source>Not renamed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht umbenannt: %1</translation>
     </message>
     <message>
         <source>Left alone: it keeps its name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverändert: Die Datei behält ihren Namen.</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxes</name>
     <message>
         <source>&amp;Skip the Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rest überspringen</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Failures</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlschläge</translation>
     </message>
 </context>
 <context>
@@ -716,92 +754,92 @@
     </message>
     <message>
         <source>It is no longer the file that was renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist nicht mehr die Datei, die umbenannt wurde.</translation>
     </message>
     <message>
         <source>A file or folder of that name exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei oder ein Ordner mit diesem Namen existiert bereits.</translation>
     </message>
     <message>
         <source>A folder of that name exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ordner mit diesem Namen existiert bereits.</translation>
     </message>
     <message>
         <source>The file, or the folder it is to go into, does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei oder der Ordner, in den sie soll, existiert nicht.</translation>
     </message>
     <message>
         <source>A part of the new path is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Teil des neuen Pfads ist kein Ordner.</translation>
     </message>
     <message>
         <source>Permission denied: the file or its folder may not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert: Die Datei oder ihr Ordner darf nicht geändert werden.</translation>
     </message>
     <message>
         <source>The file system is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dateisystem ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>The new name is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der neue Name ist zu lang.</translation>
     </message>
     <message>
         <source>The new name is not valid there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der neue Name ist dort nicht zulässig.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger ist voll.</translation>
     </message>
     <message>
         <source>The disk quota is used up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Speicherkontingent ist aufgebraucht.</translation>
     </message>
     <message>
         <source>The file or folder is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei oder der Ordner wird gerade verwendet.</translation>
     </message>
     <message>
         <source>The path has too many symbolic links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad enthält zu viele symbolische Verknüpfungen.</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>The system&apos;s own words for why a file could not be renamed, and a full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>&quot; (double quote)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot; (doppeltes Anführungszeichen)</translation>
     </message>
     <message>
         <source>? (question mark)</source>
-        <translation type="unfinished"></translation>
+        <translation>? (Fragezeichen)</translation>
     </message>
     <message>
         <source>* (asterisk)</source>
-        <translation type="unfinished"></translation>
+        <translation>* (Sternchen)</translation>
     </message>
     <message>
         <source>No Extension Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Dateiendung gefunden</translation>
     </message>
     <message>
         <source>Illegal Character Found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unzulässiges Zeichen gefunden: %1</translation>
     </message>
     <message>
         <source>Nothing to undo: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts rückgängig zu machen: %1.</translation>
     </message>
     <message>
         <source>%1; nothing was undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; nichts wurde rückgängig gemacht.</translation>
     </message>
     <message>
         <source>runs are not journalled here</source>
-        <translation type="unfinished"></translation>
+        <translation>Läufe werden hier nicht protokolliert</translation>
     </message>
 </context>
 <context>

@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>no run is recorded in %1</source>
-        <translation type="unfinished">no hay ninguna tanda registrada en %1</translation>
+        <translation>no hay ninguna tanda registrada en %1</translation>
     </message>
 </context>
 <context>
@@ -267,11 +267,11 @@
     <name>FolderPanel</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta personal</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Música</translation>
     </message>
 </context>
 <context>
@@ -585,39 +585,39 @@
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vaciar</translation>
     </message>
     <message>
         <source>&amp;Generate List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Generar lista</translation>
     </message>
     <message>
         <source>&lt;--     &amp;UpDate       </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;--  Ac&amp;tualizar  </translation>
     </message>
     <message>
         <source>&amp;Rename All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renombrar todos los archivos</translation>
     </message>
     <message>
         <source>Finishes The Process By Renaming All The Files In The Upper Table To The Names In The Lower One</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina el proceso renombrando todos los archivos de la lista de arriba con los nombres de la lista de abajo</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>Get Some Info On How To Use This Utility</source>
-        <translation type="unfinished"></translation>
+        <translation>Información sobre cómo usar esta utilidad</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>          Vellicor
@@ -656,34 +656,71 @@
   &quot;vellicor --undo&quot; Does The Same. &quot;Clear&quot; Starts A New Job.
  
                                              Made By Kelvorth </source>
-        <translation type="unfinished"></translation>
+        <translation>          Vellicor
+ 
+  Esta pequeña utilidad lee el título de las canciones de los archivos
+  de módulo («IT», «XM», «S3M», «MOD» y «MPTM»)
+  y renombra los archivos con esos títulos.
+  Así es más fácil llevar el control de su trabajo.
+ 
+1.Vaya a la carpeta donde guarda sus archivos de módulo.
+  La lista de unidades ofrece también su carpeta personal y su carpeta
+  de música, y se añaden las carpetas o los archivos de módulo que arrastre
+  desde el gestor de archivos hasta la ventana.
+2.Pulse el botón «Añadir» para añadir los archivos a la lista.
+  Puede añadir archivos de más de una carpeta; un archivo que ya está
+  en la lista no se vuelve a añadir.
+3.Pulse el botón «Generar lista» para crear la lista de nombres nuevos.
+  Cada nombre nuevo termina con el formato de su módulo:
+  .IT, .XM, .S3M, .MOD o .MPTM.
+  A partir de ese momento no puede añadir más archivos, y las dos
+  listas quedan enlazadas: al pulsar en un archivo se ve también
+  su nombre anterior o el nuevo.
+4.A veces los títulos de las canciones contienen caracteres como &quot; * / \ ?
+  Estos caracteres no están permitidos en los nombres de archivo,
+  así que la utilidad los convierte en un «!».
+  Cuando dos títulos dan el mismo nombre, la utilidad añade el número «2»
+  al nombre de archivo hasta que ningún nombre anterior sea igual.
+5.Puede editar a mano la lista de nombres nuevos para corregir estos problemas:
+  seleccione el nombre en una de las listas, escriba el nombre nuevo en el
+  cuadro de edición y pulse el botón «Actualizar» o la tecla Intro.
+6.Cuando termine de cambiar nombres a mano,
+  pulse el botón «Renombrar todos los archivos».
+  Cada archivo que no se pueda renombrar se muestra con el motivo;
+  «Omitir el resto» los muestra todos en una lista al final.
+7.Para deshacer una tanda, elija «Deshacer» cuando termine, pulse Ctrl+Z
+  o elija «Deshacer el renombrado» en el menú de cualquiera de las listas;
+  en un terminal, «vellicor --undo» hace lo mismo. «Vaciar» empieza un
+  trabajo nuevo.
+ 
+                                             Hecho por Kelvorth </translation>
     </message>
     <message>
         <source>&amp;Undo Rename All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer el renombrado</translation>
     </message>
     <message>
         <source>Not renamed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No renombrado: %1</translation>
     </message>
     <message>
         <source>Left alone: it keeps its name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin cambios: conserva su nombre.</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxes</name>
     <message>
         <source>&amp;Skip the Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Omitir el resto</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>Failures</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallos</translation>
     </message>
 </context>
 <context>
@@ -716,92 +753,92 @@
     </message>
     <message>
         <source>It is no longer the file that was renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya no es el archivo que se renombró.</translation>
     </message>
     <message>
         <source>A file or folder of that name exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un archivo o una carpeta con ese nombre.</translation>
     </message>
     <message>
         <source>A folder of that name exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una carpeta con ese nombre.</translation>
     </message>
     <message>
         <source>The file, or the folder it is to go into, does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo, o la carpeta a la que debe ir, no existe.</translation>
     </message>
     <message>
         <source>A part of the new path is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una parte de la ruta nueva no es una carpeta.</translation>
     </message>
     <message>
         <source>Permission denied: the file or its folder may not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso denegado: no se puede modificar el archivo ni su carpeta.</translation>
     </message>
     <message>
         <source>The file system is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema de archivos es de solo lectura.</translation>
     </message>
     <message>
         <source>The new name is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre nuevo es demasiado largo.</translation>
     </message>
     <message>
         <source>The new name is not valid there.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre nuevo no es válido ahí.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>El disco está lleno.</translation>
     </message>
     <message>
         <source>The disk quota is used up.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cuota de disco está agotada.</translation>
     </message>
     <message>
         <source>The file or folder is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo o la carpeta está en uso.</translation>
     </message>
     <message>
         <source>The path has too many symbolic links.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta tiene demasiados enlaces simbólicos.</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>The system&apos;s own words for why a file could not be renamed, and a full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>&quot; (double quote)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot; (comillas dobles)</translation>
     </message>
     <message>
         <source>? (question mark)</source>
-        <translation type="unfinished"></translation>
+        <translation>? (signo de interrogación)</translation>
     </message>
     <message>
         <source>* (asterisk)</source>
-        <translation type="unfinished"></translation>
+        <translation>* (asterisco)</translation>
     </message>
     <message>
         <source>No Extension Found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna extensión</translation>
     </message>
     <message>
         <source>Illegal Character Found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontró un carácter no permitido: %1</translation>
     </message>
     <message>
         <source>Nothing to undo: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada que deshacer: %1.</translation>
     </message>
     <message>
         <source>%1; nothing was undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; no se deshizo nada.</translation>
     </message>
     <message>
         <source>runs are not journalled here</source>
-        <translation type="unfinished"></translation>
+        <translation>aquí no se registran las tandas</translation>
     </message>
 </context>
 <context>

@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>no run is recorded in %1</source>
-        <translation type="unfinished">aucune série n’est enregistrée dans %1</translation>
+        <translation>aucune série n’est enregistrée dans %1</translation>
     </message>
 </context>
 <context>
@@ -267,11 +267,11 @@
     <name>FolderPanel</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier personnel</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique</translation>
     </message>
 </context>
 <context>
@@ -585,39 +585,39 @@
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vider</translation>
     </message>
     <message>
         <source>&amp;Generate List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Générer la liste</translation>
     </message>
     <message>
         <source>&lt;--     &amp;UpDate       </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;--  A&amp;ppliquer  </translation>
     </message>
     <message>
         <source>&amp;Rename All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renommer tous les fichiers</translation>
     </message>
     <message>
         <source>Finishes The Process By Renaming All The Files In The Upper Table To The Names In The Lower One</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine l’opération en renommant tous les fichiers de la liste du haut d’après les noms de la liste du bas</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <source>Get Some Info On How To Use This Utility</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelques explications sur l’utilisation de cet utilitaire</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>          Vellicor
@@ -656,34 +656,70 @@
   &quot;vellicor --undo&quot; Does The Same. &quot;Clear&quot; Starts A New Job.
  
                                              Made By Kelvorth </source>
-        <translation type="unfinished"></translation>
+        <translation>          Vellicor
+ 
+  Ce petit utilitaire lit le titre des morceaux dans les fichiers de module
+  («&#xa0;IT&#xa0;», «&#xa0;XM&#xa0;», «&#xa0;S3M&#xa0;», «&#xa0;MOD&#xa0;» et «&#xa0;MPTM&#xa0;»)
+  et renomme les fichiers d’après ces titres.
+  Il est ainsi plus facile de s’y retrouver dans votre travail.
+ 
+1.Allez dans le dossier où se trouvent vos fichiers de module.
+  La liste des lecteurs propose aussi votre dossier personnel et votre
+  dossier de musique, et les dossiers ou fichiers de module que vous déposez
+  sur la fenêtre depuis votre gestionnaire de fichiers sont ajoutés.
+2.Appuyez sur «&#xa0;Ajouter&#xa0;» pour ajouter les fichiers à la liste.
+  Vous pouvez ajouter des fichiers de plusieurs dossiers&#xa0;; un fichier qui
+  est déjà dans la liste n’est pas ajouté une seconde fois.
+3.Appuyez sur «&#xa0;Générer la liste&#xa0;» pour créer la liste des nouveaux noms.
+  Chaque nouveau nom se termine par le format de son module&#xa0;:
+  .IT, .XM, .S3M, .MOD ou .MPTM.
+  À partir de ce moment, vous ne pouvez plus ajouter de fichiers,
+  et les deux listes sont liées&#xa0;: un clic sur un fichier montre aussi
+  son ancien ou son nouveau nom.
+4.Les titres des morceaux contiennent parfois des caractères comme &quot; * / \ ?
+  Ces caractères sont interdits dans les noms de fichier&#xa0;:
+  l’utilitaire les remplace alors par un «&#xa0;!&#xa0;».
+  Quand deux titres donnent le même nom, l’utilitaire ajoute le chiffre «&#xa0;2&#xa0;»
+  au nom de fichier, jusqu’à ce qu’aucun nom au-dessus ne soit identique.
+5.Vous pouvez modifier à la main la liste des nouveaux noms pour corriger ces problèmes&#xa0;:
+  sélectionnez le nom dans l’une des listes, tapez le nouveau nom dans la zone
+  de saisie et cliquez sur «&#xa0;Appliquer&#xa0;» ou appuyez sur Entrée.
+6.Quand vous avez fini vos modifications,
+  appuyez sur «&#xa0;Renommer tous les fichiers&#xa0;».
+  Chaque fichier qui ne peut pas être renommé est montré avec la raison&#xa0;;
+  «&#xa0;Ignorer le reste&#xa0;» les montre tous dans une liste à la fin.
+7.Pour annuler une série, choisissez «&#xa0;Annuler le renommage&#xa0;» à la fin de la
+  série ou dans le menu de l’une des listes, ou appuyez sur Ctrl+Z&#xa0;; dans un
+  terminal, «&#xa0;vellicor --undo&#xa0;» fait de même. «&#xa0;Vider&#xa0;» commence un nouveau travail.
+ 
+                                             Réalisé par Kelvorth </translation>
     </message>
     <message>
         <source>&amp;Undo Rename All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler le renommage</translation>
     </message>
     <message>
         <source>Not renamed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non renommé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Left alone: it keeps its name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laissé tel quel&#xa0;: il garde son nom.</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxes</name>
     <message>
         <source>&amp;Skip the Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorer le reste</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler le renommage</translation>
     </message>
     <message>
         <source>Failures</source>
-        <translation type="unfinished"></translation>
+        <translation>Échecs</translation>
     </message>
 </context>
 <context>
@@ -716,92 +752,92 @@
     </message>
     <message>
         <source>It is no longer the file that was renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est plus le fichier qui a été renommé.</translation>
     </message>
     <message>
         <source>A file or folder of that name exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier ou un dossier de ce nom existe déjà.</translation>
     </message>
     <message>
         <source>A folder of that name exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un dossier de ce nom existe déjà.</translation>
     </message>
     <message>
         <source>The file, or the folder it is to go into, does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier, ou le dossier où il doit aller, n’existe pas.</translation>
     </message>
     <message>
         <source>A part of the new path is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une partie du nouveau chemin n’est pas un dossier.</translation>
     </message>
     <message>
         <source>Permission denied: the file or its folder may not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permission refusée&#xa0;: le fichier ou son dossier ne peut pas être modifié.</translation>
     </message>
     <message>
         <source>The file system is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système de fichiers est en lecture seule.</translation>
     </message>
     <message>
         <source>The new name is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau nom est trop long.</translation>
     </message>
     <message>
         <source>The new name is not valid there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau nom n’est pas valide à cet endroit.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque est plein.</translation>
     </message>
     <message>
         <source>The disk quota is used up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le quota de disque est épuisé.</translation>
     </message>
     <message>
         <source>The file or folder is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ou le dossier est en cours d’utilisation.</translation>
     </message>
     <message>
         <source>The path has too many symbolic links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin contient trop de liens symboliques.</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>The system&apos;s own words for why a file could not be renamed, and a full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>&quot; (double quote)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot; (guillemet droit)</translation>
     </message>
     <message>
         <source>? (question mark)</source>
-        <translation type="unfinished"></translation>
+        <translation>? (point d’interrogation)</translation>
     </message>
     <message>
         <source>* (asterisk)</source>
-        <translation type="unfinished"></translation>
+        <translation>* (astérisque)</translation>
     </message>
     <message>
         <source>No Extension Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune extension trouvée</translation>
     </message>
     <message>
         <source>Illegal Character Found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractère non autorisé trouvé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Nothing to undo: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à annuler&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1; nothing was undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;; rien n’a été annulé.</translation>
     </message>
     <message>
         <source>runs are not journalled here</source>
-        <translation type="unfinished"></translation>
+        <translation>les séries ne sont pas journalisées ici</translation>
     </message>
 </context>
 <context>

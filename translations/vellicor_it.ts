@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>no run is recorded in %1</source>
-        <translation type="unfinished">nessuna serie registrata in %1</translation>
+        <translation>nessuna serie registrata in %1</translation>
     </message>
 </context>
 <context>
@@ -267,11 +267,11 @@
     <name>FolderPanel</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musica</translation>
     </message>
 </context>
 <context>
@@ -585,39 +585,39 @@
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;vuota</translation>
     </message>
     <message>
         <source>&amp;Generate List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Genera elenco</translation>
     </message>
     <message>
         <source>&lt;--     &amp;UpDate       </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;--  Aggi&amp;orna  </translation>
     </message>
     <message>
         <source>&amp;Rename All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rinomina tutti i file</translation>
     </message>
     <message>
         <source>Finishes The Process By Renaming All The Files In The Upper Table To The Names In The Lower One</source>
-        <translation type="unfinished"></translation>
+        <translation>Conclude l’operazione rinominando tutti i file dell’elenco in alto con i nomi dell’elenco in basso</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;iuto</translation>
     </message>
     <message>
         <source>Get Some Info On How To Use This Utility</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su come usare questo programma</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>          Vellicor
@@ -656,34 +656,70 @@
   &quot;vellicor --undo&quot; Does The Same. &quot;Clear&quot; Starts A New Job.
  
                                              Made By Kelvorth </source>
-        <translation type="unfinished"></translation>
+        <translation>          Vellicor
+ 
+  Questo piccolo programma legge i titoli dei brani dai file modulo
+  («IT», «XM», «S3M», «MOD» e «MPTM»)
+  e rinomina i file con i titoli dei brani.
+  Così è più facile tenere in ordine il proprio lavoro.
+ 
+1.Andare nella cartella in cui si tengono i file modulo.
+  L’elenco delle unità offre anche la cartella home e la cartella della
+  musica, e le cartelle o i file modulo trascinati sulla finestra dal
+  gestore di file vengono aggiunti.
+2.Premere il pulsante «Aggiungi» per aggiungere i file all’elenco.
+  Si possono aggiungere file da più di una cartella; un file che è già
+  nell’elenco non viene aggiunto di nuovo.
+3.Premere il pulsante «Genera elenco» per creare l’elenco dei nuovi nomi.
+  Ogni nuovo nome termina con il formato del suo modulo:
+  .IT, .XM, .S3M, .MOD o .MPTM.
+  Da questo momento non si possono aggiungere altri file, e i due
+  elenchi sono collegati: facendo clic su un file se ne vede anche
+  il vecchio o il nuovo nome.
+4.A volte i titoli dei brani contengono caratteri come &quot; * / \ ?
+  Questi caratteri non sono ammessi nei nomi dei file,
+  quindi il programma li converte in un «!».
+  Quando due titoli danno lo stesso nome, il programma aggiunge il numero «2»
+  al nome del file, finché nessun nome precedente è uguale.
+5.Si può modificare a mano l’elenco dei nuovi nomi per correggere questi problemi:
+  selezionare il nome in uno dei due elenchi, scrivere il nuovo nome nella
+  casella di modifica e fare clic sul pulsante «Aggiorna» o premere Invio.
+6.Finite le modifiche a mano,
+  premere il pulsante «Rinomina tutti i file».
+  Ogni file che non si può rinominare viene mostrato con il motivo;
+  «Salta il resto» li mostra tutti in un elenco alla fine.
+7.Per annullare una serie, scegliere «Annulla la rinomina» quando finisce
+  o dal menu di uno dei due elenchi, oppure premere Ctrl+Z; in un terminale,
+  «vellicor --undo» fa lo stesso. «Svuota» inizia un nuovo lavoro.
+ 
+                                             Realizzato da Kelvorth </translation>
     </message>
     <message>
         <source>&amp;Undo Rename All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla la rinomina</translation>
     </message>
     <message>
         <source>Not renamed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non rinominato: %1</translation>
     </message>
     <message>
         <source>Left alone: it keeps its name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lasciato com’è: mantiene il suo nome.</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxes</name>
     <message>
         <source>&amp;Skip the Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salta il resto</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla la rinomina</translation>
     </message>
     <message>
         <source>Failures</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori</translation>
     </message>
 </context>
 <context>
@@ -716,92 +752,92 @@
     </message>
     <message>
         <source>It is no longer the file that was renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è più il file che è stato rinominato.</translation>
     </message>
     <message>
         <source>A file or folder of that name exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un file o una cartella con quel nome.</translation>
     </message>
     <message>
         <source>A folder of that name exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già una cartella con quel nome.</translation>
     </message>
     <message>
         <source>The file, or the folder it is to go into, does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file, o la cartella in cui deve andare, non esiste.</translation>
     </message>
     <message>
         <source>A part of the new path is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una parte del nuovo percorso non è una cartella.</translation>
     </message>
     <message>
         <source>Permission denied: the file or its folder may not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso negato: il file o la sua cartella non si possono modificare.</translation>
     </message>
     <message>
         <source>The file system is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file system è di sola lettura.</translation>
     </message>
     <message>
         <source>The new name is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nuovo nome è troppo lungo.</translation>
     </message>
     <message>
         <source>The new name is not valid there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nuovo nome non è valido in quella posizione.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il disco è pieno.</translation>
     </message>
     <message>
         <source>The disk quota is used up.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quota del disco è esaurita.</translation>
     </message>
     <message>
         <source>The file or folder is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file o la cartella è in uso.</translation>
     </message>
     <message>
         <source>The path has too many symbolic links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso ha troppi collegamenti simbolici.</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>The system&apos;s own words for why a file could not be renamed, and a full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>&quot; (double quote)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot; (virgolette doppie)</translation>
     </message>
     <message>
         <source>? (question mark)</source>
-        <translation type="unfinished"></translation>
+        <translation>? (punto interrogativo)</translation>
     </message>
     <message>
         <source>* (asterisk)</source>
-        <translation type="unfinished"></translation>
+        <translation>* (asterisco)</translation>
     </message>
     <message>
         <source>No Extension Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna estensione trovata</translation>
     </message>
     <message>
         <source>Illegal Character Found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trovato un carattere non consentito: %1</translation>
     </message>
     <message>
         <source>Nothing to undo: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente da annullare: %1.</translation>
     </message>
     <message>
         <source>%1; nothing was undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; non è stato annullato nulla.</translation>
     </message>
     <message>
         <source>runs are not journalled here</source>
-        <translation type="unfinished"></translation>
+        <translation>qui le serie non vengono registrate</translation>
     </message>
 </context>
 <context>

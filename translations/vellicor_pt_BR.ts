@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>no run is recorded in %1</source>
-        <translation type="unfinished">nenhuma rodada registrada em %1</translation>
+        <translation>nenhuma rodada registrada em %1</translation>
     </message>
 </context>
 <context>
@@ -267,11 +267,11 @@
     <name>FolderPanel</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta pessoal</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Música</translation>
     </message>
 </context>
 <context>
@@ -585,39 +585,39 @@
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpar</translation>
     </message>
     <message>
         <source>&amp;Generate List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gerar lista</translation>
     </message>
     <message>
         <source>&lt;--     &amp;UpDate       </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;--  A&amp;tualizar  </translation>
     </message>
     <message>
         <source>&amp;Rename All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renomear todos os arquivos</translation>
     </message>
     <message>
         <source>Finishes The Process By Renaming All The Files In The Upper Table To The Names In The Lower One</source>
-        <translation type="unfinished"></translation>
+        <translation>Conclui o processo renomeando todos os arquivos da lista de cima com os nomes da lista de baixo</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>Get Some Info On How To Use This Utility</source>
-        <translation type="unfinished"></translation>
+        <translation>Veja como usar este utilitário</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>          Vellicor
@@ -656,34 +656,71 @@
   &quot;vellicor --undo&quot; Does The Same. &quot;Clear&quot; Starts A New Job.
  
                                              Made By Kelvorth </source>
-        <translation type="unfinished"></translation>
+        <translation>          Vellicor
+ 
+  Este pequeno utilitário lê o título das músicas nos arquivos de módulo
+  (“IT”, “XM”, “S3M”, “MOD” e “MPTM”)
+  e renomeia os arquivos com esses títulos.
+  Assim fica mais fácil se organizar no seu trabalho.
+ 
+1.Vá até a pasta onde você guarda seus arquivos de módulo.
+  A lista de unidades também oferece sua pasta pessoal e sua pasta de
+  música, e as pastas ou arquivos de módulo que você arrastar do
+  gerenciador de arquivos para a janela são adicionados.
+2.Pressione o botão “Adicionar” para adicionar os arquivos à lista.
+  Você pode adicionar arquivos de mais de uma pasta; um arquivo que já
+  está na lista não é adicionado de novo.
+3.Pressione o botão “Gerar lista” para criar a lista dos novos nomes.
+  Cada novo nome termina com o formato do seu módulo:
+  .IT, .XM, .S3M, .MOD ou .MPTM.
+  A partir daí, não é possível adicionar mais arquivos, e as duas
+  listas ficam ligadas: clicar em um arquivo mostra também
+  o nome antigo ou o novo.
+4.Às vezes os títulos das músicas contêm caracteres como &quot; * / \ ?
+  Esses caracteres não são permitidos em nomes de arquivo,
+  então o utilitário os converte em um “!”.
+  Quando dois títulos dão o mesmo nome, o utilitário acrescenta o número “2”
+  ao nome do arquivo até que nenhum nome acima seja igual.
+5.Você pode editar à mão a lista dos novos nomes para corrigir esses problemas:
+  selecione o nome em uma das listas, digite o novo nome na caixa de edição
+  e clique no botão “Atualizar” ou pressione Enter.
+6.Quando terminar as alterações à mão,
+  pressione o botão “Renomear todos os arquivos”.
+  Cada arquivo que não puder ser renomeado é mostrado com o motivo;
+  “Pular o restante” mostra todos eles em uma lista no fim.
+7.Para desfazer uma rodada, escolha “Desfazer” quando ela terminar,
+  pressione Ctrl+Z ou escolha “Desfazer a renomeação” no menu de qualquer
+  uma das listas; em um terminal, “vellicor --undo” faz o mesmo.
+  “Limpar” começa um novo trabalho.
+ 
+                                             Feito por Kelvorth </translation>
     </message>
     <message>
         <source>&amp;Undo Rename All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer a renomeação</translation>
     </message>
     <message>
         <source>Not renamed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não renomeado: %1</translation>
     </message>
     <message>
         <source>Left alone: it keeps its name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantido: o arquivo conserva o nome.</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxes</name>
     <message>
         <source>&amp;Skip the Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pular o restante</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer</translation>
     </message>
     <message>
         <source>Failures</source>
-        <translation type="unfinished"></translation>
+        <translation>Falhas</translation>
     </message>
 </context>
 <context>
@@ -716,92 +753,92 @@
     </message>
     <message>
         <source>It is no longer the file that was renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é mais o arquivo que foi renomeado.</translation>
     </message>
     <message>
         <source>A file or folder of that name exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um arquivo ou uma pasta com esse nome.</translation>
     </message>
     <message>
         <source>A folder of that name exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe uma pasta com esse nome.</translation>
     </message>
     <message>
         <source>The file, or the folder it is to go into, does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo, ou a pasta para onde ele deve ir, não existe.</translation>
     </message>
     <message>
         <source>A part of the new path is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma parte do novo caminho não é uma pasta.</translation>
     </message>
     <message>
         <source>Permission denied: the file or its folder may not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissão negada: o arquivo ou a sua pasta não pode ser alterado.</translation>
     </message>
     <message>
         <source>The file system is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>O sistema de arquivos é somente leitura.</translation>
     </message>
     <message>
         <source>The new name is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>O novo nome é longo demais.</translation>
     </message>
     <message>
         <source>The new name is not valid there.</source>
-        <translation type="unfinished"></translation>
+        <translation>O novo nome não é válido nesse local.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>O disco está cheio.</translation>
     </message>
     <message>
         <source>The disk quota is used up.</source>
-        <translation type="unfinished"></translation>
+        <translation>A cota de disco se esgotou.</translation>
     </message>
     <message>
         <source>The file or folder is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo ou a pasta está em uso.</translation>
     </message>
     <message>
         <source>The path has too many symbolic links.</source>
-        <translation type="unfinished"></translation>
+        <translation>O caminho tem links simbólicos demais.</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>The system&apos;s own words for why a file could not be renamed, and a full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>&quot; (double quote)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot; (aspas duplas)</translation>
     </message>
     <message>
         <source>? (question mark)</source>
-        <translation type="unfinished"></translation>
+        <translation>? (ponto de interrogação)</translation>
     </message>
     <message>
         <source>* (asterisk)</source>
-        <translation type="unfinished"></translation>
+        <translation>* (asterisco)</translation>
     </message>
     <message>
         <source>No Extension Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma extensão encontrada</translation>
     </message>
     <message>
         <source>Illegal Character Found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractere não permitido encontrado: %1</translation>
     </message>
     <message>
         <source>Nothing to undo: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada a desfazer: %1.</translation>
     </message>
     <message>
         <source>%1; nothing was undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; nada foi desfeito.</translation>
     </message>
     <message>
         <source>runs are not journalled here</source>
-        <translation type="unfinished"></translation>
+        <translation>aqui as rodadas não são registradas</translation>
     </message>
 </context>
 <context>

@@ -41,12 +41,12 @@ mkdir -p "$work/mods"
 "$make_module" "$work/mods/a.it" "Space Debris"
 "$make_module" "$work/mods/b.it" "Beyond"
 
-# Each language and the word its window's caption has for "Ver".
-languages="de:Version es:versión fr:version it:versione pt_BR:versão"
+# Each language, the word its window's caption has for "Ver", and the mnemonic of its Help.
+languages="de:Version:h es:versión:u fr:version:i it:versione:i pt_BR:versão:u"
 
 for entry in $languages; do
-  language=${entry%%:*}
-  caption="Vellicor ${entry#*:} "
+  IFS=: read -r language word help_key <<<"$entry"
+  caption="Vellicor $word "
   for scale in 1 2; do
     name="$language-x$scale"
     (cd "$work/mods" && LANGUAGE=$language QT_SCALE_FACTOR=$scale exec "$vellicor") &
@@ -61,11 +61,8 @@ for entry in $languages; do
     eval "$(xdotool getwindowgeometry --shell "$main")"
     import -window root -crop "${WIDTH}x$HEIGHT+$X+$Y" "$shots/$name-window.png"
 
-    # Help: from the module file list, past the folder tree, the volume selector, the
-    # sources, Add, Clear, the new names, Generate List, the correction and Exit.
-    xdotool mousemove 3 3 click 1
-    sleep 0.2
-    xdotool key --delay 60 $(printf 'Tab %.0s' $(seq 10)) space
+    # Help, by its mnemonic in this language.
+    xdotool mousemove 3 3 click 1 sleep 0.2 key "alt+$help_key"
     box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vellicor$' | head -n 1) ||
       fail "$name: no help box"
     sleep 0.5

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
+#include <QKeySequence>
+#include <QSet>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,6 +101,18 @@ TEST_P(TranslatedWindowTest, EveryCaptionFitsItsControl) {
     SCOPED_TRACE(edit->objectName().toStdString());
     EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), TextRoom(*edit))
         << edit->text().toStdString();
+  }
+}
+
+TEST_P(TranslatedWindowTest, EveryButtonHasAMnemonicOfItsOwn) {
+  QSet<QString> keys;
+  const QList<QPushButton*> buttons = window_->findChildren<QPushButton*>();
+  for (const QPushButton* button : buttons) {
+    SCOPED_TRACE(button->text().toStdString());
+    const QString key = QKeySequence::mnemonic(button->text()).toString();
+    EXPECT_FALSE(key.isEmpty());
+    EXPECT_FALSE(keys.contains(key)) << key.toStdString() << " twice";
+    keys.insert(key);
   }
 }
 
