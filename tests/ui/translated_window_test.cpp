@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
-#include <QKeySequence>
-#include <QSet>
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
