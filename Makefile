@@ -2,6 +2,7 @@
 # Each installs only the Debian packages that are missing, so a second run is quick.
 
 PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev qt6-base-dev libgl-dev \
+            qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
             ntfs-3g exfatprogs exfat-fuse fuse3 fonts-urw-base35 xvfb x11-utils xdotool imagemagick \
             librsvg2-bin hicolor-icon-theme desktop-file-utils appstream man-db \
             git dpkg-dev build-essential debhelper lintian qt6-wayland weston dbus-daemon at-spi2-core \

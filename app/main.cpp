@@ -1,8 +1,10 @@
 // Vellicor: the command line, then start-up, the event loop, and the end with exit code 0.
 #include <QApplication>
+#include <clocale>
 
 #include "app/main_icon.h"
 #include "cli/start_up.h"
+#include "language/catalogues.h"
 #include "rename/files/posix_file_services.h"
 #include "rename/journal/journal_store.h"
 #include "rename/journal/move_debris.h"
@@ -10,6 +12,11 @@
 #include "ui/message_boxes/message_boxes.h"
 
 int main(int argc, char* argv[]) {
+  // Before anything is said: the command line speaks the user's language too, and so do the
+  // system's own words in its messages (strerror).
+  std::setlocale(LC_MESSAGES, "");
+  vellicor::language::LoadCatalogues(vellicor::language::WantedLanguages(),
+                                     vellicor::language::CatalogueFolder());
   if (const std::optional<int> exit_status = vellicor::cli::RunCommandLine(argc, argv)) {
     return *exit_status;
   }
@@ -17,6 +24,7 @@ int main(int argc, char* argv[]) {
   // one of Qt's own options is still a folder.
   int qt_argc = 1;
   QApplication application(qt_argc, argv);
+  vellicor::language::InstallCatalogues();
   // The application's name, not its display name: Qt would append a display
   // name to the main window's own caption.
   QApplication::setApplicationName(QString::fromLatin1(vellicor::ui::kApplicationTitle));

@@ -19,7 +19,7 @@ struct CommandArguments {
 // that the program hands to the parser; --help lists every row.
 struct CommandOption {
   const char* name;                               // the option without its dashes
-  const char* description;                        // for --help
+  const char* description;                        // for --help, in English (its translation key)
   bool takes_folders;                             // one FOLDER or more, or none at all
   bool takes_null;                                // whether --null goes with it
   int (*run)(const CommandArguments& arguments);  // gives the exit status

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "language/localized_text.h"
 #include "listing/folder_path.h"
 
 namespace vellicor::cli {
@@ -44,7 +45,9 @@ Result<std::string, SystemError> AbsoluteFolder(const std::string& argument) {
 }
 
 std::string FolderMistake(const std::string& argument, int system_error) {
-  return "cannot open folder " + argument + ": " + std::strerror(system_error);
+  return language::Localized(UserText("CommandLine", "cannot open folder %1: %2")
+                                 .With(argument)
+                                 .With(std::strerror(system_error)));
 }
 
 }  // namespace vellicor::cli

@@ -8,6 +8,8 @@
 #include "cli/folder_argument.h"
 #include "cli/line_text.h"
 #include "cli/standard_output.h"
+#include "language/catalogues.h"
+#include "language/localized_text.h"
 #include "listing/folder_listing.h"
 #include "rename/base/errors.h"
 #include "rename/files/posix_file_services.h"
@@ -35,26 +37,27 @@ void WriteRows(const InMemoryJob& job, bool null_separated, std::ostream& out) {
 }
 
 // Runs an operation as its button would, with a progress line named after the button; gives
-// the message of an error that ends it.
+// the message of an error that ends it, in the user's language.
 template <class Operation>
-std::optional<std::string> Press(const Operation& operation, const char* caption,
+std::optional<std::string> Press(const Operation& operation, const std::string& caption,
                                  ProgressLine& progress) {
   std::optional<std::string> error;
   progress.Begin(caption);
   try {
     operation();
   } catch (const JobError& failure) {
-    error = failure.Message();
+    error = language::Localized(failure.Text());
   }
   progress.End();
   return error;
 }
 
 int RunWithSystem(JobCommand command, const CommandArguments& arguments) {
-  ProgressLine progress(std::cerr, ::isatty(STDERR_FILENO) == 1);
+  const bool terminal = ::isatty(STDERR_FILENO) == 1;
+  ProgressLine progress(std::cerr, terminal);
   const JournalFolder journals{RealSystemCalls(), StateFolderFromEnvironment()};
   return RunJob(command, arguments, SystemFileServices(), &journals,
-                {std::cout, std::cerr, progress});
+                {std::cout, std::cerr, progress, terminal});
 }
 
 }  // namespace
@@ -86,11 +89,15 @@ int RunJob(JobCommand command, const CommandArguments& arguments, FileServices& 
     AddFolder(job);
   }
 
-  job.OnNotice(say);
+  job.OnNotice([&](const UserText& notice) {
+    const bool english = IsMoveReportText(notice) && !output.reports_in_user_language;
+    say(english ? notice.English() : language::Localized(notice));
+  });
   job.OnProgress([&output](int done, int total) { output.progress.Report(done, total); });
 
   const std::optional<std::string> list_error =
-      Press([&job] { GenerateList(job); }, "Generate List", output.progress);
+      Press([&job] { GenerateList(job); },
+            language::translate("CommandLine", "Generate List").toStdString(), output.progress);
   WriteRows(job, arguments.null_separated, output.rows);
   if (!OutputWritten(output.rows, output.messages)) return 1;
   // The error box's text; what Generate List gave before the error was printed above.
@@ -102,12 +109,14 @@ int RunJob(JobCommand command, const CommandArguments& arguments, FileServices& 
 
   // As in the window, Rename All Files can be pressed only once Generate List gave rows.
   if (!Allows(job.Phase(), JobAction::kRenameAll)) {
-    say("vellicor: no module files in the folders given");
+    say("vellicor: " +
+        language::translate("CommandLine", "no module files in the folders given").toStdString());
     return 0;
   }
   MoveReport report;
-  if (const auto error =
-          Press([&] { report = RenameAll(job); }, "Rename All Files", output.progress)) {
+  if (const auto error = Press([&] { report = RenameAll(job); },
+                               language::translate("CommandLine", "Rename All Files").toStdString(),
+                               output.progress)) {
     say(*error + ".");
     return 1;
   }

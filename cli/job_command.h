@@ -24,6 +24,9 @@ struct JobOutput {
   std::ostream& rows;      // standard output: one row per file, nothing else
   std::ostream& messages;  // standard error: mistakes, notices, the error box's text
   ProgressLine& progress;  // drawn on the messages' stream
+  // Whether the failed moves and the closing count, which scripts read, are in the user's
+  // language too (the messages go to a terminal) or in English. Everything else always is.
+  bool reports_in_user_language = false;
 };
 
 // 0 when every row was listed, or renamed or kept its name; 1 when a file could not be read,

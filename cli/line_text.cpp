@@ -33,4 +33,12 @@ std::string LineText(std::string_view bytes) {
   return text;
 }
 
+std::size_t Columns(std::string_view text) {
+  std::size_t columns = 0;
+  for (const char byte : text) {
+    if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) ++columns;
+  }
+  return columns;
+}
+
 }  // namespace vellicor::cli

@@ -11,4 +11,7 @@ namespace vellicor::cli {
 
 std::string LineText(std::string_view bytes);
 
+// The columns that UTF-8 text takes on a terminal: one per character.
+std::size_t Columns(std::string_view text);
+
 }  // namespace vellicor::cli

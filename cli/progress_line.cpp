@@ -1,5 +1,8 @@
 #include "cli/progress_line.h"
 
+#include "cli/line_text.h"
+#include "language/localized_text.h"
+
 namespace vellicor::cli {
 
 ProgressLine::ProgressLine(std::ostream& terminal, bool enabled, Clock clock)
@@ -16,12 +19,15 @@ void ProgressLine::Report(int rows_done, int rows_total) {
   const TimePoint now = clock_();
   if (now <= next_draw_) return;
   next_draw_ = now + kRefresh;
-  const std::string text =
-      label_ + ": " + std::to_string(rows_done) + " of " + std::to_string(rows_total);
-  // Spaces cover what a longer line before left behind.
-  const std::size_t cover = drawn_length_ > text.size() ? drawn_length_ - text.size() : 0;
+  const std::string text = language::Localized(UserText("CommandLine", "%1: %2 of %3")
+                                                   .With(label_)
+                                                   .With(std::to_string(rows_done))
+                                                   .With(std::to_string(rows_total)));
+  // Spaces cover what a longer line before left behind; a character takes one column.
+  const std::size_t length = Columns(text);
+  const std::size_t cover = drawn_length_ > length ? drawn_length_ - length : 0;
   terminal_ << '\r' << text << std::string(cover, ' ') << std::flush;
-  drawn_length_ = text.size();
+  drawn_length_ = length;
 }
 
 void ProgressLine::Clear() {

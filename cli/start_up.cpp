@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QtGlobal>
 #include <algorithm>
 #include <cerrno>
 #include <iostream>
@@ -21,29 +22,41 @@ namespace vellicor::cli {
 
 namespace {
 
+// What --undo and --history print on standard output is for scripts too: in the user's
+// language only on a terminal.
 int RunUndo(const CommandArguments&) {
-  return UndoCommand(StateFolderFromEnvironment(), std::cout, std::cerr);
+  return UndoCommand(StateFolderFromEnvironment(), std::cout, std::cerr,
+                     ::isatty(STDOUT_FILENO) == 1);
 }
 
 int RunHistory(const CommandArguments&) {
-  return HistoryCommand(StateFolderFromEnvironment(), std::cout, std::cerr);
+  return HistoryCommand(StateFolderFromEnvironment(), std::cout, std::cerr,
+                        ::isatty(STDOUT_FILENO) == 1);
 }
 
 // The commands, in the order --help lists them. A new command is one more row.
 constexpr CommandOption kCommands[] = {
     {"list",
-     "Print each module file of the FOLDERs, in the order the window lists them, with the "
-     "new path that Generate List gives it. Nothing is renamed.",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Print each module file of the FOLDERs, in the order the window lists "
+                       "them, with the new path that Generate List gives it. Nothing is renamed."),
      true, true, RunList},
     {"rename",
-     "Print the same rows, then rename every file as Rename All Files does: never replacing "
-     "a file, reporting each one that cannot be renamed, and closing with the count.",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Print the same rows, then rename every file as Rename All Files does: "
+                       "never replacing a file, reporting each one that cannot be renamed, and "
+                       "closing with the count."),
      true, true, RunRename},
     {"undo",
-     "Take back the most recent rename run not undone yet, from the window or --rename: "
-     "every file goes back to its old name, last move first, never over another file.",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Take back the most recent rename run not undone yet, from the window or "
+                       "--rename: every file goes back to its old name, last move first, never "
+                       "over another file."),
      false, false, RunUndo},
-    {"history", "List the recent rename runs: when, how many files moved, and whether undone.",
+    {"history",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "List the recent rename runs: when, how many files moved, and whether "
+                       "undone."),
      false, false, RunHistory},
 };
 

@@ -8,6 +8,7 @@
 
 #include "cli/line_text.h"
 #include "cli/standard_output.h"
+#include "language/localized_text.h"
 #include "rename/files/posix_file_services.h"
 #include "rename/files/system_calls.h"
 #include "rename/journal/run_history.h"
@@ -18,86 +19,139 @@ namespace vellicor::cli {
 namespace {
 
 constexpr std::string_view kProgram = "vellicor: ";
-constexpr const char* kUnknownTime = "(time unknown)     ";
+// The width of a start time, which the unknown one is padded to.
+constexpr std::size_t kTimeColumns = 19;
 
-std::string LocalTime(const RunSummary& run) {
+// A text of --undo or --history: in the user's language, or in English.
+struct Wording {
+  bool in_user_language;
+  std::string operator()(const UserText& text) const {
+    return in_user_language ? language::Localized(text) : text.English();
+  }
+};
+
+// `text` and spaces after it, to `columns` characters.
+std::string Padded(std::string text, std::size_t columns) {
+  const std::size_t length = Columns(text);
+  if (length < columns) text.append(columns - length, ' ');
+  return text;
+}
+
+std::string LocalTime(const RunSummary& run, const Wording& words) {
   const time_t seconds = static_cast<time_t>(run.started.seconds);
   struct tm local {};
   char text[32];
   if (::localtime_r(&seconds, &local) == nullptr ||
       std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local) == 0) {
-    return kUnknownTime;
+    return Padded(words(UserText("CommandLine", "(time unknown)")), kTimeColumns);
   }
   return text;
 }
 
-std::string_view StateWords(RunState state) {
+// `left`: the files a partly undone run still has to bring back.
+UserText StateWords(RunState state, std::size_t left) {
   switch (state) {
-    case RunState::kBusy: return "in progress";
-    case RunState::kEnded: return "ended";
-    case RunState::kInterrupted: return "interrupted";
-    case RunState::kUndone: return "undone";
-    case RunState::kUndoInterrupted: return "undo interrupted";
-    case RunState::kPartlyUndone: return "partly undone";
+    case RunState::kBusy: return UserText("CommandLine", "in progress");
+    case RunState::kEnded: return UserText("CommandLine", "ended");
+    case RunState::kInterrupted: return UserText("CommandLine", "interrupted");
+    case RunState::kUndone: return UserText("CommandLine", "undone");
+    case RunState::kUndoInterrupted: return UserText("CommandLine", "undo interrupted");
+    case RunState::kPartlyUndone:
+      return CountedUserText("CommandLine", "partly undone (%n left)").Of(static_cast<int>(left));
   }
-  return "";
+  return UserText("CommandLine", "");
 }
 
-std::string HistoryLine(const RunSummary& run) {
-  std::string line = LocalTime(run) + "  ";
-  std::string state(StateWords(run.state));
-  if (run.state == RunState::kPartlyUndone) state += " (" + std::to_string(run.left) + " left)";
-  state.resize(std::max<std::size_t>(state.size(), 16), ' ');
-  line +=
-      state + "  " + std::to_string(run.moved) + (run.moved == 1 ? " file" : " files") + " moved";
+// The states but a partly undone run's take the width of the longest, so that the counts
+// stand in one column.
+std::size_t StateColumns(const Wording& words) {
+  std::size_t columns = 0;
+  for (const RunState state : {RunState::kBusy, RunState::kEnded, RunState::kInterrupted,
+                               RunState::kUndone, RunState::kUndoInterrupted}) {
+    columns = std::max(columns, Columns(words(StateWords(state, 0))));
+  }
+  return columns;
+}
+
+std::string HistoryLine(const RunSummary& run, const Wording& words) {
+  std::string line = LocalTime(run, words) + "  ";
+  line += Padded(words(StateWords(run.state, run.left)), StateColumns(words)) + "  ";
+  // English has a text of its own for one; a translation gives each its plural forms.
+  const int moved = static_cast<int>(run.moved);
+  line += words((moved == 1 ? CountedUserText("CommandLine", "%n file moved")
+                            : CountedUserText("CommandLine", "%n files moved"))
+                    .Of(moved));
   if (!run.folder.empty()) line += "  " + LineText(run.folder);
-  if (run.other_folders == 1) line += " and 1 more folder";
-  if (run.other_folders > 1) line += " and " + std::to_string(run.other_folders) + " more folders";
+  const int others = static_cast<int>(run.other_folders);
+  if (others > 0) {
+    line += " " + words((others == 1 ? CountedUserText("CommandLine", "and %n more folder")
+                                     : CountedUserText("CommandLine", "and %n more folders"))
+                            .Of(others));
+  }
   return line;
 }
 
 bool NoFolder(const std::string& state_folder, std::ostream& err) {
   if (!state_folder.empty()) return false;
-  err << kProgram << "neither XDG_STATE_HOME nor HOME is set, so there are no journals\n";
+  err << kProgram
+      << language::Localized(UserText(
+             "CommandLine", "neither XDG_STATE_HOME nor HOME is set, so there are no journals"))
+      << '\n';
   return true;
 }
 
 }  // namespace
 
-int UndoCommand(const std::string& state_folder, std::ostream& out, std::ostream& err) {
+int UndoCommand(const std::string& state_folder, std::ostream& out, std::ostream& err,
+                bool out_in_user_language) {
   if (NoFolder(state_folder, err)) return 1;
+  const Wording words{out_in_user_language};
   const JournalFolder folder{RealSystemCalls(), state_folder};
   const auto undone = UndoLastRun(folder, SystemFileServices());
   if (!undone) {
     const UndoRefusal& refusal = undone.error();
     switch (refusal.kind) {
       case UndoRefusal::Kind::kRefused:
-        err << kProgram << LineText(refusal.why) << "; nothing was undone\n";
+        err << kProgram
+            << language::Localized(UserText("CommandLine", "%1; nothing was undone")
+                                       .With(LineText(language::Localized(refusal.why))))
+            << '\n';
         break;
       case UndoRefusal::Kind::kNothingToUndo:
-        err << kProgram << "nothing to undo: " << LineText(refusal.why) << '\n';
+        err << kProgram
+            << language::Localized(UserText("CommandLine", "nothing to undo: %1")
+                                       .With(LineText(language::Localized(refusal.why))))
+            << '\n';
         break;
     }
     return 1;
   }
   const MoveReport& report = undone.value();
-  for (const MoveFailure& failure : report.failures)
-    out << LineText(MoveFailureText(failure)) << '\n';
-  out << report.moved << " Files Restored." << std::endl;
+  for (const MoveFailure& failure : report.failures) {
+    out << words(MoveFailureText({LineText(failure.from), LineText(failure.to)})) << '\n';
+  }
+  out << words(RestoredCountText(report.moved)) << std::endl;
   return report.failures.empty() ? 0 : 1;
 }
 
-int HistoryCommand(const std::string& state_folder, std::ostream& out, std::ostream& err) {
+int HistoryCommand(const std::string& state_folder, std::ostream& out, std::ostream& err,
+                   bool out_in_user_language) {
   if (NoFolder(state_folder, err)) return 1;
+  const Wording words{out_in_user_language};
   const JournalFolder folder{RealSystemCalls(), state_folder};
   const RunHistory history = ReadHistory(folder);
-  for (const RunSummary& run : history.runs) out << HistoryLine(run) << '\n';
+  for (const RunSummary& run : history.runs) out << HistoryLine(run, words) << '\n';
   const bool written = OutputWritten(out, err);
   // Standard output stays empty for scripts; a person learns why.
   if (history.runs.empty() && history.defects.empty()) {
-    err << kProgram << "no run is recorded in " << LineText(state_folder) << '\n';
+    err << kProgram
+        << language::Localized(
+               UserText("CommandLine", "no run is recorded in %1").With(LineText(state_folder)))
+        << '\n';
   }
-  for (const std::string& defect : history.defects) err << kProgram << LineText(defect) << '\n';
+  for (const UserText& defect : history.defects) {
+    err << kProgram << LineText(language::Localized(defect)) << '\n';
+  }
   return written && history.defects.empty() ? 0 : 1;
 }
 

@@ -9,11 +9,16 @@ namespace vellicor::cli {
 
 // Takes back the most recent run not undone yet, printing "Error Converting
 // <new> InTo <old>" for each file that does not come back and then "<n> Files
-// Restored.". Returns 0 when every file came back, 1 otherwise.
-int UndoCommand(const std::string& state_folder, std::ostream& out, std::ostream& err);
+// Restored.", in the user's language when `out_in_user_language` (`out` is a terminal),
+// else in English for the scripts that read them. Returns 0 when every file came back,
+// 1 otherwise.
+int UndoCommand(const std::string& state_folder, std::ostream& out, std::ostream& err,
+                bool out_in_user_language = false);
 
-// Lists the recent runs, oldest first: start, state, files moved, folder.
-// Returns 0, or 1 when a journal cannot be read or the list cannot be written.
-int HistoryCommand(const std::string& state_folder, std::ostream& out, std::ostream& err);
+// Lists the recent runs, oldest first: start, state, files moved, folder; in the user's
+// language when `out_in_user_language`, as UndoCommand. Returns 0, or 1 when a journal
+// cannot be read or the list cannot be written.
+int HistoryCommand(const std::string& state_folder, std::ostream& out, std::ostream& err,
+                   bool out_in_user_language = false);
 
 }  // namespace vellicor::cli

@@ -3,10 +3,11 @@
 #
 #   app -> ui, cli -> listing -> rename/job -> rename/journal, rename/titles
 #       -> rename/files -> rename/base
+#   ui, cli -> language -> rename/base
 #
 # A folder may include its own headers and those of the folders below it.
-# rename/ includes no Qt header; listing/ and cli/ only Qt Core's (those in
-# QTCORE_INCLUDE_DIR); ui/ never includes app/ or cli/.
+# rename/ includes no Qt header; listing/, language/ and cli/ only Qt Core's
+# (those in QTCORE_INCLUDE_DIR); ui/ never includes app/ or cli/.
 #
 # usage: check_layers.sh SOURCE_DIR QTCORE_INCLUDE_DIR
 set -euo pipefail
@@ -22,8 +23,9 @@ declare -A below=(
   [rename/journal]="rename/journal rename/files rename/base"
   [rename/job]="rename/job rename/journal rename/titles rename/files rename/base"
   [listing]="listing rename"
-  [cli]="cli listing rename"
-  [ui]="ui listing rename"
+  [language]="language rename/base"
+  [cli]="cli listing language rename"
+  [ui]="ui listing language rename"
 )
 
 # The layer of a path, in $layer: rename/<part> or the top folder.
@@ -51,7 +53,9 @@ while IFS=: read -r file line text; do
   if [[ $header =~ $qt ]]; then
     case $from in
       rename/*) fault "rename/ includes no Qt header" ;;
-      listing | cli) [ -f "$qtcore/${header#QtCore/}" ] || fault "$from/ uses Qt Core only" ;;
+      listing | language | cli)
+        [ -f "$qtcore/${header#QtCore/}" ] || fault "$from/ uses Qt Core only"
+        ;;
     esac
     continue
   fi
@@ -62,7 +66,7 @@ while IFS=: read -r file line text; do
     [[ $layer == "$folder" || $layer == "$folder"/* ]] && allowed=yes
   done
   [ $allowed = yes ] || fault "$from/ may not include $layer/"
-done < <(grep -rnE "$include" --include='*.h' --include='*.cpp' rename listing cli ui)
+done < <(grep -rnE "$include" --include='*.h' --include='*.cpp' rename listing language cli ui)
 
 if [ $faults -gt 0 ]; then
   echo "$faults include(s) against the layers (HACKING.md, \"Layers\")" >&2

@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFontMetrics>
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "language/localized_text.h"
 #include "listing/byte_text.h"
 #include "rename/base/errors.h"
 #include "ui/dropped_paths.h"
@@ -52,6 +54,12 @@ QFont WindowFont(int font_height) {
   return font;
 }
 
+// A text of the form description (or the help) in the user's language; the description
+// holds string literals, so each view ends in a zero byte.
+QString Translated(std::string_view english) {
+  return english.empty() ? QString() : QCoreApplication::translate("MainWindow", english.data());
+}
+
 int TextHeightOf(int font_height) { return QFontMetrics(WindowFont(font_height)).height(); }
 
 // The key that joins a row's two paths, as a failure names them.
@@ -62,7 +70,7 @@ std::string RowKey(const std::string& from, const std::string& to) { return from
 MainWindow::MainWindow(FileServices& files, WindowBoxes boxes, const JournalFolder* journals,
                        QWidget* parent)
     : QWidget(parent), files_(files), journals_(journals), boxes_(std::move(boxes)) {
-  setWindowTitle(Text(kMainWindowDescription.caption));
+  setWindowTitle(Translated(kMainWindowDescription.caption).arg(QStringLiteral(VELLICOR_VERSION)));
   setWindowIconText(QStringLiteral("Vellicor"));
   setGeometry(ToQRect(kMainWindowDescription.rect));
   // Folders and module files dropped from a file manager are added as Add adds them.
@@ -94,14 +102,15 @@ void MainWindow::BuildControls() {
     QWidget* control = CreateControl(description, canvas_);
     control->setObjectName(Text(description.name));
     control->setEnabled(description.enabled);
-    control->setAccessibleName(Text(description.accessible_name));
-    control->setAccessibleDescription(Text(description.hint));
-    if (description.shows_hint) hints_.Attach(control, Text(description.hint));
+    control->setAccessibleName(Translated(description.accessible_name));
+    control->setAccessibleDescription(Translated(description.hint));
+    if (description.shows_hint) hints_.Attach(control, Translated(description.hint));
     controls_[i] = control;
   }
   for (std::size_t i = 1; i < controls_.size(); ++i) setTabOrder(controls_[i - 1], controls_[i]);
 
-  undo_action_ = new QAction(QStringLiteral("&Undo Rename All Files"), this);
+  undo_action_ =
+      new QAction(QCoreApplication::translate("MainWindow", "&Undo Rename All Files"), this);
   undo_action_->setShortcut(QKeySequence::Undo);
   addAction(undo_action_);
   for (RowListView* list : {sources_, new_names_}) {
@@ -113,7 +122,7 @@ void MainWindow::BuildControls() {
 
 QWidget* MainWindow::CreateControl(const ControlDescription& description, QWidget* canvas) {
   const auto button = [&]() {
-    auto* created = new QPushButton(Text(description.caption), canvas);
+    auto* created = new QPushButton(Translated(description.caption), canvas);
     // No default button: Enter presses the focused button alone (see eventFilter).
     created->setAutoDefault(false);
     created->setDefault(false);
@@ -131,7 +140,7 @@ QWidget* MainWindow::CreateControl(const ControlDescription& description, QWidge
   if (name == "sources") return sources_ = new RowListView(canvas);
   if (name == "newNames") return new_names_ = new RowListView(canvas);
   if (name == "correction") {
-    correction_edit_ = new QLineEdit(Text(description.caption), canvas);
+    correction_edit_ = new QLineEdit(Translated(description.caption), canvas);
     return correction_edit_;
   }
   if (name == "add") return add_button_ = button();
@@ -225,7 +234,7 @@ void MainWindow::Guarded(const std::function<void()>& handler) {
   } catch (const JobError& error) {
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     PublishRows();
-    boxes_.error(error.Message());
+    boxes_.error(language::Localized(error.Text()));
   }
   PublishRows();
 }
@@ -235,7 +244,9 @@ void MainWindow::PublishRows() {
   new_names_->PublishRows();
 }
 
-void MainWindow::ShowNotice(const std::string& text) {
+void MainWindow::ShowNotice(const UserText& text) { ShowNoticeText(language::Localized(text)); }
+
+void MainWindow::ShowNoticeText(const std::string& text) {
   const ProgressBox::NoticePause pause(progress_);
   PublishRows();
   boxes_.notice(text);
@@ -245,24 +256,27 @@ void MainWindow::ShowMoveFailure(const MoveFailure& failure) {
   if (skipping_failures_) return;
   const ProgressBox::NoticePause pause(progress_);
   PublishRows();
-  const std::string text = MoveFailureText(failure) + '\r' + MoveFailureReason(failure);
+  const std::string text = language::Localized(MoveFailureText(failure)) + '\r' +
+                           language::Localized(MoveFailureReason(failure));
   skipping_failures_ = boxes_.failure(text) == FailureAnswer::kSkipTheRest;
 }
 
-void MainWindow::ShowRunEnd(const std::string& closing, const MoveReport& report, bool undoable) {
+void MainWindow::ShowRunEnd(const UserText& closing, const MoveReport& report, bool undoable) {
   if (undoable) ++undoable_runs_;
   UpdateUndoAction();
   // After Skip the Rest, the closing box lists every failure of the run.
   std::vector<std::string> failures;
   if (skipping_failures_) {
     for (const MoveFailure& failure : report.failures) {
-      failures.push_back(MoveFailureText(failure) + "\r    " + MoveFailureReason(failure));
+      failures.push_back(language::Localized(MoveFailureText(failure)) + "\r    " +
+                         language::Localized(MoveFailureReason(failure)));
     }
   }
   skipping_failures_ = false;
   const ProgressBox::NoticePause pause(progress_);
   PublishRows();
-  undo_chosen_ = boxes_.closing(closing, failures, undoable) == ClosingAnswer::kUndo;
+  undo_chosen_ =
+      boxes_.closing(language::Localized(closing), failures, undoable) == ClosingAnswer::kUndo;
 }
 
 void MainWindow::ReportProgress(int rows_done, int rows_total) {
@@ -274,7 +288,10 @@ std::string MainWindow::CorrectionText() const {
 }
 
 void MainWindow::SetCorrectionText(const std::string& text) {
-  correction_edit_->setText(listing::EscapedText(text));
+  // The text a job starts with is the program's own words, in the user's language; every
+  // other is a path.
+  correction_edit_->setText(text == kStartCorrectionText ? Translated(kStartCorrectionText)
+                                                         : listing::EscapedText(text));
 }
 
 void MainWindow::SetPhase(JobPhase phase) {
@@ -301,7 +318,11 @@ void MainWindow::PlaceAtStart() { FitOuterGeometry(); }
 
 void MainWindow::CloseWindow() { close(); }
 
-void MainWindow::ShowHelp() { ShowNotice(std::string(kHelpText)); }
+void MainWindow::ShowHelp() {
+  std::string help = Translated(kHelpText).toStdString();
+  std::replace(help.begin(), help.end(), '\n', '\r');
+  ShowNoticeText(help);
+}
 
 void MainWindow::FollowVolume() {
   const std::string root = volume_selector_->VolumeRoot();
@@ -376,8 +397,8 @@ void MainWindow::MarkRows(const MoveReport& report) {
       sources_->MarkLeftAlone(row);
       new_names_->MarkLeftAlone(row);
     } else if (const auto found = failed.find(RowKey(from, to)); found != failed.end()) {
-      const QString note =
-          QStringLiteral("Not renamed: ") + QString::fromUtf8(MoveFailureReason(*found->second));
+      const QString note = QString::fromStdString(language::Localized(
+          UserText("MainWindow", "Not renamed: %1").With(MoveFailureReason(*found->second))));
       sources_->MarkFailed(row, note);
       new_names_->MarkFailed(row, note);
     }

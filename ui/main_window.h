@@ -41,9 +41,9 @@ class MainWindow final : public QWidget, public Job {
   void SetCorrectionText(const std::string& text) override;
   JobPhase Phase() const override { return phase_; }
   void SetPhase(JobPhase phase) override;
-  void ShowNotice(const std::string& text) override;
+  void ShowNotice(const UserText& text) override;
   void ShowMoveFailure(const MoveFailure& failure) override;
-  void ShowRunEnd(const std::string& closing, const MoveReport& report, bool undoable) override;
+  void ShowRunEnd(const UserText& closing, const MoveReport& report, bool undoable) override;
   void ReportProgress(int rows_done, int rows_total) override;
   FileServices& Files() override { return files_; }
   const JournalFolder* RunJournals() const override { return journals_; }
@@ -84,6 +84,8 @@ class MainWindow final : public QWidget, public Job {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // Shows a text already in the user's language.
+  void ShowNoticeText(const std::string& text);
   void BuildControls();
   QWidget* CreateControl(const ControlDescription& description, QWidget* canvas);
   void ConnectHandlers();

@@ -1,5 +1,6 @@
 #include "ui/row_list_view.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
@@ -23,7 +24,7 @@ RowListView::RowListView(QWidget* parent) : ListView(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   model_.SetMarkLook(style()->standardIcon(QStyle::SP_MessageBoxWarning),
                      style()->standardIcon(QStyle::SP_MessageBoxInformation),
-                     QStringLiteral("Left alone: it keeps its name."));
+                     QCoreApplication::translate("MainWindow", "Left alone: it keeps its name."));
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     if (user_input_) user_changed_selection_ = true;
   });

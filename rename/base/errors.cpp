@@ -4,23 +4,30 @@
 
 namespace vellicor {
 
-std::string FileReadError::MessageForCode(int code) {
+namespace {
+
+UserText SystemNumberText(int number) {
+  return UserText("Error", "I/O error %1").With(std::to_string(number));
+}
+
+}  // namespace
+
+UserText FileReadError::TextForCode(int code) {
   switch (code) {
-    case 2: return "File not found";
-    case 3: return "Invalid filename";
-    case 4: return "Too many open files";
-    case 5: return "File access denied";
-    case 100: return "Read beyond end of file";
-    case 101: return "Disk full";
-    case 106: return "Invalid numeric input";
-    default: return "I/O error " + std::to_string(code);
+    case 2: return UserText("Error", "File not found");
+    case 3: return UserText("Error", "Invalid filename");
+    case 4: return UserText("Error", "Too many open files");
+    case 5: return UserText("Error", "File access denied");
+    case 100: return UserText("Error", "Read beyond end of file");
+    case 101: return UserText("Error", "Disk full");
+    case 106: return UserText("Error", "Invalid numeric input");
+    default: return SystemNumberText(code);
   }
 }
 
-FileReadError::FileReadError(int code, const std::string& message)
-    : JobError(message), code_(code) {}
+FileReadError::FileReadError(int code, UserText text) : JobError(std::move(text)), code_(code) {}
 
-FileReadError::FileReadError(int code) : FileReadError(code, MessageForCode(code)) {}
+FileReadError::FileReadError(int code) : FileReadError(code, TextForCode(code)) {}
 
 namespace {
 int CodeFor(IoFault fault) {
@@ -60,7 +67,7 @@ IoFault FaultOf(int system_error) {
 
 FileReadError::FileReadError(IoFault fault)
     : FileReadError(CodeFor(fault), fault.condition == IoCondition::kOther
-                                        ? "I/O error " + std::to_string(fault.system_error)
-                                        : MessageForCode(CodeFor(fault))) {}
+                                        ? SystemNumberText(fault.system_error)
+                                        : TextForCode(CodeFor(fault))) {}
 
 }  // namespace vellicor

@@ -5,12 +5,20 @@
 #include <stdexcept>
 #include <string>
 
+#include "rename/base/user_text.h"
+
 namespace vellicor {
 
 class JobError : public std::runtime_error {
  public:
-  explicit JobError(const std::string& message) : std::runtime_error(message) {}
+  explicit JobError(UserText text) : std::runtime_error(text.English()), text_(std::move(text)) {}
+  // In English, as the error box has always shown it.
   std::string Message() const { return what(); }
+  // For the front ends, which show it in the user's language.
+  const UserText& Text() const { return text_; }
+
+ private:
+  UserText text_;
 };
 
 // What went wrong with a file call, before it becomes a code and a message.
@@ -48,21 +56,22 @@ class FileReadError : public JobError {
   explicit FileReadError(IoFault fault);
   int ErrorCode() const { return code_; }
 
-  static std::string MessageForCode(int code);
+  static UserText TextForCode(int code);
+  static std::string MessageForCode(int code) { return TextForCode(code).English(); }
 
  private:
-  FileReadError(int code, const std::string& message);
+  FileReadError(int code, UserText text);
   int code_;
 };
 
 class RowIndexError : public JobError {
  public:
-  RowIndexError() : JobError("List index out of bounds") {}
+  RowIndexError() : JobError(UserText("Error", "List index out of bounds")) {}
 };
 
 class RowInsertError : public JobError {
  public:
-  RowInsertError() : JobError("Unable to insert a line") {}
+  RowInsertError() : JobError(UserText("Error", "Unable to insert a line")) {}
 };
 
 }  // namespace vellicor

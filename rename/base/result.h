@@ -7,6 +7,8 @@
 #include <utility>
 #include <variant>
 
+#include "rename/base/user_text.h"
+
 namespace vellicor {
 
 // The error number of a failed system call (errno on POSIX).
@@ -17,7 +19,7 @@ struct SystemError {
 
 // A failure told in words: one line for the user, naming what failed and why.
 struct Reason {
-  std::string text;
+  UserText text;
 };
 
 // Either the value an operation gives or what made it fail. [[nodiscard]] makes every

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "rename/base/user_text.h"
+
 namespace vellicor {
 
 // A file that was not moved.
@@ -22,10 +24,18 @@ struct MoveReport {
   std::vector<MoveFailure> failures;
 };
 
-// "Error Converting <from> InTo <to>": the one text of a failed move, which scripts read.
-std::string MoveFailureText(const MoveFailure& failure);
+// The texts of a run that scripts read; the command line keeps them English where they go to
+// a file or a pipe.
+// "Error Converting <from> InTo <to>": the one text of a failed move.
+UserText MoveFailureText(const MoveFailure& failure);
+// "<n> Files Renamed.", the closing count of a run.
+UserText RenamedCountText(std::size_t moved);
+// "<n> Files Restored.", the closing count of an undo.
+UserText RestoredCountText(std::size_t restored);
+// Whether `text` is one of these three.
+bool IsMoveReportText(const UserText& text);
 
 // Why the move failed, in one sentence for the user: "A file or folder of that name exists."
-std::string MoveFailureReason(const MoveFailure& failure);
+UserText MoveFailureReason(const MoveFailure& failure);
 
 }  // namespace vellicor

@@ -1,5 +1,6 @@
 // UpDate: checks the corrected path in the correction text and writes it into the selected
 // row of the new-name list, or tells the user why not.
+#include <optional>
 #include <string_view>
 
 #include "rename/base/errors.h"
@@ -11,13 +12,13 @@ namespace vellicor {
 namespace {
 
 // The three characters that many file systems refuse in a name, with the words that name
-// them in the notice; nullptr for any other character.
-const char* RefusedCharacterName(char c) {
+// them in the notice; nothing for any other character.
+std::optional<UserText> RefusedCharacterName(char c) {
   switch (c) {
-    case '"': return "\" (double quote)";
-    case '?': return "? (question mark)";
-    case '*': return "* (asterisk)";
-    default: return nullptr;
+    case '"': return UserText("Notice", "\" (double quote)");
+    case '?': return UserText("Notice", "? (question mark)");
+    case '*': return UserText("Notice", "* (asterisk)");
+    default: return std::nullopt;
   }
 }
 
@@ -28,14 +29,14 @@ void ApplyCorrection(Job& job) {
   // Only the file name is checked: folders with dots (hidden ones, "v1.2 mods") are
   // everywhere, and the folder part is the user's to choose.
   const std::string_view name = FileNamePart(text);
-  const char* refused = nullptr;
+  std::optional<UserText> refused;
   int dot_count = 0;
   for (const char c : name) {
-    if (refused == nullptr) refused = RefusedCharacterName(c);
+    if (!refused) refused = RefusedCharacterName(c);
     if (c == '.') ++dot_count;
   }
 
-  if (refused == nullptr && dot_count == 1) {
+  if (!refused && dot_count == 1) {
     RowList& new_names = job.NewNames();
     const int row = new_names.SelectedRow();
     // A bare name stays in the file's own folder. With no selected row RowText and
@@ -47,11 +48,11 @@ void ApplyCorrection(Job& job) {
     new_names.SelectRow(job.Sources().SelectedRow());
     if (new_path != text) job.SetCorrectionText(new_path);
   } else if (dot_count == 0) {
-    job.ShowNotice("No Extension Found");
+    job.ShowNotice(UserText("Notice", "No Extension Found"));
   } else if (dot_count > 1) {
-    job.ShowNotice("There can only be one dot (\".\") in a file name");
+    job.ShowNotice(UserText("Notice", "There can only be one dot (\".\") in a file name"));
   } else {
-    job.ShowNotice(std::string("Illegal Character Found: ") + refused);
+    job.ShowNotice(UserText("Notice", "Illegal Character Found: %1").With(*refused));
   }
 }
 

@@ -30,8 +30,8 @@ void MemoryRowList::SelectRow(int row) { selected_ = IsRow(row) ? row : kNoRow; 
 InMemoryJob::InMemoryJob(FileServices& files, const JournalFolder* journals)
     : files_(files), journals_(journals) {}
 
-void InMemoryJob::ShowNotice(const std::string& text) {
-  notices_.push_back(text);
+void InMemoryJob::ShowNotice(const UserText& text) {
+  notices_.push_back(text.English());
   if (on_notice_) on_notice_(text);
 }
 

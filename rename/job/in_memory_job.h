@@ -44,7 +44,7 @@ class InMemoryJob final : public Job {
   void SetCorrectionText(const std::string& text) override { correction_text_ = text; }
   JobPhase Phase() const override { return phase_; }
   void SetPhase(JobPhase phase) override { phase_ = phase; }
-  void ShowNotice(const std::string& text) override;
+  void ShowNotice(const UserText& text) override;
   void ReportProgress(int rows_done, int rows_total) override;
   FileServices& Files() override { return files_; }
   const JournalFolder* RunJournals() const override { return journals_; }
@@ -53,8 +53,8 @@ class InMemoryJob final : public Job {
   void ShowFolder(std::string folder, std::vector<std::string> file_names);
 
   // A front end without a window passes each notice and each progress report on as the run
-  // goes; the notices are recorded either way.
-  void OnNotice(std::function<void(const std::string& text)> show) { on_notice_ = std::move(show); }
+  // goes; the notices are recorded either way, in English.
+  void OnNotice(std::function<void(const UserText& text)> show) { on_notice_ = std::move(show); }
   void OnProgress(std::function<void(int rows_done, int rows_total)> report) {
     on_progress_ = std::move(report);
   }
@@ -73,7 +73,7 @@ class InMemoryJob final : public Job {
   std::string correction_text_ = kStartCorrectionText;
   JobPhase phase_ = JobPhase::kCollecting;
   std::vector<std::string> notices_;
-  std::function<void(const std::string&)> on_notice_;
+  std::function<void(const UserText&)> on_notice_;
   std::function<void(int, int)> on_progress_;
 };
 

@@ -9,6 +9,7 @@
 
 #include "rename/base/result.h"
 #include "rename/base/row_list.h"
+#include "rename/base/user_text.h"
 #include "rename/files/move_report.h"
 #include "rename/journal/undo_run.h"
 
@@ -54,13 +55,13 @@ class Job {
   virtual JobPhase Phase() const = 0;
   virtual void SetPhase(JobPhase phase) = 0;
   // Modal: returns once the user has closed the box.
-  virtual void ShowNotice(const std::string& text) = 0;
+  virtual void ShowNotice(const UserText& text) = 0;
   // A move of Rename All Files or of an undo failed; the run goes on once this returns.
   // Unless a job tells more, the failure's text is a notice of its own.
   virtual void ShowMoveFailure(const MoveFailure& failure) { ShowNotice(MoveFailureText(failure)); }
   // A run of moves has ended: its closing count, what it did, and whether a journal lets it
   // be undone. Unless a job tells more, the count is a notice of its own.
-  virtual void ShowRunEnd(const std::string& closing, const MoveReport& /*report*/,
+  virtual void ShowRunEnd(const UserText& closing, const MoveReport& /*report*/,
                           bool /*undoable*/) {
     ShowNotice(closing);
   }

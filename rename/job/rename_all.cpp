@@ -64,7 +64,7 @@ std::unique_ptr<RunJournal> BeginJournal(Job& job, const std::vector<PlannedMove
   if (folder == nullptr || moves.empty()) return nullptr;
   auto journal = RunJournal::Begin(*folder, moves);
   if (!journal) {
-    job.ShowNotice("This run cannot be undone: " + journal.error().text + ".");
+    job.ShowNotice(UserText("Notice", "This run cannot be undone: %1.").With(journal.error().text));
     return nullptr;
   }
   return std::move(journal).value();
@@ -98,8 +98,7 @@ MoveReport RenameAll(Job& job) {
   }
   if (journal) journal->Finish();
   if (plan.unreadable) std::rethrow_exception(plan.unreadable);
-  job.ShowRunEnd(std::to_string(report.moved) + " Files Renamed.", report,
-                 journal != nullptr && report.moved > 0);
+  job.ShowRunEnd(RenamedCountText(report.moved), report, journal != nullptr && report.moved > 0);
   return report;
 }
 

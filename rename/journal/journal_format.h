@@ -56,6 +56,7 @@
 #include <vector>
 
 #include "rename/base/result.h"
+#include "rename/base/user_text.h"
 
 namespace vellicor {
 
@@ -102,7 +103,7 @@ struct Journal {
 
 struct JournalDefect {
   int line = 0;  // counting from 1
-  std::string problem;
+  UserText problem;
 };
 
 Result<Journal, JournalDefect> ReadJournal(std::string_view bytes);

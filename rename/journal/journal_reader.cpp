@@ -11,7 +11,7 @@ namespace vellicor {
 namespace {
 
 struct Defect {
-  std::string problem;
+  UserText problem;
 };
 
 int HexValue(char c) {
@@ -110,16 +110,16 @@ std::vector<std::string_view> SplitFields(std::string_view content) {
 Result<std::vector<std::string_view>, Defect> CheckedFields(std::string_view line) {
   const auto tab = line.rfind('\t');
   if (tab == std::string_view::npos || line.size() - tab - 1 != kChecksumDigits) {
-    return Defect{"the line has no checksum"};
+    return Defect{UserText("Journal", "the line has no checksum")};
   }
   std::uint32_t written = 0;
   for (const char c : line.substr(tab + 1)) {
     const int value = HexValue(c);
-    if (value < 0) return Defect{"the line has no checksum"};
+    if (value < 0) return Defect{UserText("Journal", "the line has no checksum")};
     written = written << 4 | static_cast<std::uint32_t>(value);
   }
   const std::string_view content = line.substr(0, tab);
-  if (Crc32(content) != written) return Defect{"the checksum does not match"};
+  if (Crc32(content) != written) return Defect{UserText("Journal", "the checksum does not match")};
   return SplitFields(content);
 }
 
@@ -128,7 +128,8 @@ class Reader {
  public:
   std::optional<Defect> Take(const std::vector<std::string_view>& fields) {
     if (!journal_.has_header) return TakeHeader(fields);
-    if (journal_.done || journal_.left) return Defect{"a line follows the closing line"};
+    if (journal_.done || journal_.left)
+      return Defect{UserText("Journal", "a line follows the closing line")};
     const std::string_view record = fields[0];
     if (record == "done") return TakeDone(fields);
     if (journal_.kind == JournalKind::kRun) {
@@ -141,7 +142,7 @@ class Reader {
     } else if (record == "left") {
       return TakeLeft(fields);
     }
-    return Defect{"this kind of line has no place here"};
+    return Defect{UserText("Journal", "this kind of line has no place here")};
   }
 
   void NextLine(int line) { line_ = line; }
@@ -151,29 +152,28 @@ class Reader {
   static std::optional<Defect> Count(const std::vector<std::string_view>& fields,
                                      std::size_t wanted) {
     if (fields.size() == wanted) return std::nullopt;
-    // Appended piece by piece: GCC 12 misreads a chain of + here as an overlap.
-    std::string problem(fields[0]);
-    problem += " takes ";
-    problem += std::to_string(wanted - 1);
-    problem += " fields";
-    return Defect{problem};
+    return Defect{UserText("Journal", "%1 takes %2 fields")
+                      .With(std::string(fields[0]))
+                      .With(std::to_string(wanted - 1))};
   }
 
   std::optional<Defect> TakeHeader(const std::vector<std::string_view>& fields) {
-    if (fields[0] != kJournalMagic) return Defect{"this is not a journal of Vellicor"};
+    if (fields[0] != kJournalMagic)
+      return Defect{UserText("Journal", "this is not a journal of Vellicor")};
     if (fields.size() < 2 || fields[1] != kJournalVersion)
-      return Defect{"this version of the journal is unknown"};
+      return Defect{UserText("Journal", "this version of the journal is unknown")};
     if (fields.size() < 3 || (fields[2] != "run" && fields[2] != "undo")) {
-      return Defect{"the kind of journal is unknown"};
+      return Defect{UserText("Journal", "the kind of journal is unknown")};
     }
     journal_.kind = fields[2] == "run" ? JournalKind::kRun : JournalKind::kUndo;
     if (auto defect = Count(fields, journal_.kind == JournalKind::kRun ? 4 : 5)) return defect;
     const auto started = ParseTime(fields[3]);
-    if (!started) return Defect{"the starting time is malformed"};
+    if (!started) return Defect{UserText("Journal", "the starting time is malformed")};
     journal_.started = *started;
     if (journal_.kind == JournalKind::kUndo) {
       const auto run = ParsePath(fields[4]);
-      if (!run || run->empty()) return Defect{"the name of the run's journal is malformed"};
+      if (!run || run->empty())
+        return Defect{UserText("Journal", "the name of the run's journal is malformed")};
       journal_.undoes = *run;
     }
     journal_.has_header = true;
@@ -181,11 +181,13 @@ class Reader {
   }
 
   std::optional<Defect> TakeEntry(const std::vector<std::string_view>& fields) {
-    if (journal_.planned) return Defect{"an entry follows the end of the plan"};
+    if (journal_.planned)
+      return Defect{UserText("Journal", "an entry follows the end of the plan")};
     if (auto defect = Count(fields, 8)) return defect;
     const auto index = ParseNumber(fields[1]);
     if (!index || *index != journal_.entries.size()) {
-      return Defect{"entry " + std::to_string(journal_.entries.size()) + " was expected"};
+      return Defect{UserText("Journal", "entry %1 was expected")
+                        .With(std::to_string(journal_.entries.size()))};
     }
     JournalEntry entry;
     if (fields[2] == "-" && fields[3] == "-" && fields[4] == "-" && fields[5] == "-") {
@@ -196,13 +198,13 @@ class Reader {
       const auto size = ParseSignedNumber(fields[4]);
       const auto modified = ParseTime(fields[5]);
       if (!device || !inode || !size || *size < 0 || !modified) {
-        return Defect{"the file's identity is malformed"};
+        return Defect{UserText("Journal", "the file's identity is malformed")};
       }
       entry.identity = FileIdentity{*device, *inode, *size, *modified};
     }
     auto from = ParsePath(fields[6]);
     auto to = ParsePath(fields[7]);
-    if (!from || !to) return Defect{"a path is malformed"};
+    if (!from || !to) return Defect{UserText("Journal", "a path is malformed")};
     entry.from = std::move(*from);
     entry.to = std::move(*to);
     journal_.entries.push_back(std::move(entry));
@@ -210,18 +212,20 @@ class Reader {
   }
 
   std::optional<Defect> TakeChecksum(const std::vector<std::string_view>& fields) {
-    if (journal_.planned) return Defect{"a checksum follows the end of the plan"};
+    if (journal_.planned)
+      return Defect{UserText("Journal", "a checksum follows the end of the plan")};
     if (auto defect = Count(fields, 3)) return defect;
     const auto index = ParseNumber(fields[1]);
     if (journal_.entries.empty() || !index || *index != journal_.entries.size() - 1 ||
         journal_.entries.back().checksum) {
-      return Defect{"a checksum belongs right after its entry"};
+      return Defect{UserText("Journal", "a checksum belongs right after its entry")};
     }
-    if (fields[2].size() != kChecksumDigits) return Defect{"the content's checksum is malformed"};
+    if (fields[2].size() != kChecksumDigits)
+      return Defect{UserText("Journal", "the content's checksum is malformed")};
     std::uint32_t checksum = 0;
     for (const char c : fields[2]) {
       const int value = HexValue(c);
-      if (value < 0) return Defect{"the content's checksum is malformed"};
+      if (value < 0) return Defect{UserText("Journal", "the content's checksum is malformed")};
       checksum = checksum << 4 | static_cast<std::uint32_t>(value);
     }
     journal_.entries.back().checksum = checksum;
@@ -229,11 +233,12 @@ class Reader {
   }
 
   std::optional<Defect> TakePlanned(const std::vector<std::string_view>& fields) {
-    if (journal_.planned) return Defect{"the plan ends twice"};
+    if (journal_.planned) return Defect{UserText("Journal", "the plan ends twice")};
     if (auto defect = Count(fields, 2)) return defect;
     const auto count = ParseNumber(fields[1]);
     if (!count || *count != journal_.entries.size()) {
-      return Defect{"the plan holds " + std::to_string(journal_.entries.size()) + " entries"};
+      return Defect{UserText("Journal", "the plan holds %1 entries")
+                        .With(std::to_string(journal_.entries.size()))};
     }
     journal_.planned = true;
     return std::nullopt;
@@ -241,16 +246,16 @@ class Reader {
 
   std::optional<Defect> TakeMark(const std::vector<std::string_view>& fields) {
     if (journal_.kind == JournalKind::kRun && !journal_.planned) {
-      return Defect{"a move is marked before the plan is whole"};
+      return Defect{UserText("Journal", "a move is marked before the plan is whole")};
     }
     if (auto defect = Count(fields, 2)) return defect;
     const auto index = ParseNumber(fields[1]);
-    if (!index) return Defect{"the entry number is malformed"};
+    if (!index) return Defect{UserText("Journal", "the entry number is malformed")};
     if (journal_.kind == JournalKind::kRun && *index >= journal_.entries.size()) {
-      return Defect{"the plan has no entry " + std::to_string(*index)};
+      return Defect{UserText("Journal", "the plan has no entry %1").With(std::to_string(*index))};
     }
     if (*index >= std::numeric_limits<std::size_t>::max() || !marked_.insert(*index)) {
-      return Defect{"entry " + std::to_string(*index) + " is marked twice"};
+      return Defect{UserText("Journal", "entry %1 is marked twice").With(std::to_string(*index))};
     }
     journal_.marks.push_back(static_cast<std::size_t>(*index));
     journal_.mark_lines.push_back(line_);
@@ -259,13 +264,13 @@ class Reader {
 
   std::optional<Defect> TakeDone(const std::vector<std::string_view>& fields) {
     if (journal_.kind == JournalKind::kRun && !journal_.planned) {
-      return Defect{"the run ends before the plan is whole"};
+      return Defect{UserText("Journal", "the run ends before the plan is whole")};
     }
     if (auto defect = Count(fields, 2)) return defect;
     const auto count = ParseNumber(fields[1]);
     if (!count || *count != journal_.marks.size()) {
-      return Defect{"the closing count is not the " + std::to_string(journal_.marks.size()) +
-                    " marks above it"};
+      return Defect{UserText("Journal", "the closing count is not the %1 marks above it")
+                        .With(std::to_string(journal_.marks.size()))};
     }
     journal_.done = static_cast<std::size_t>(*count);
     return std::nullopt;
@@ -274,7 +279,8 @@ class Reader {
   std::optional<Defect> TakeLeft(const std::vector<std::string_view>& fields) {
     if (auto defect = Count(fields, 2)) return defect;
     const auto count = ParseNumber(fields[1]);
-    if (!count || *count == 0) return Defect{"the count of files left behind is malformed"};
+    if (!count || *count == 0)
+      return Defect{UserText("Journal", "the count of files left behind is malformed")};
     journal_.left = static_cast<std::size_t>(*count);
     return std::nullopt;
   }

@@ -51,10 +51,17 @@ std::optional<std::uint64_t> NumberOf(const std::string& name, const char* suffi
 }
 
 // What another user could have written: anything not ours, or open to others.
-std::string Distrust(const struct stat& status) {
-  if (status.st_uid != ::geteuid()) return "belongs to another user";
-  if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) return "is writable by other users";
-  return {};
+std::optional<UserText> Distrust(const struct stat& status) {
+  if (status.st_uid != ::geteuid()) return UserText("Journal", "%1 belongs to another user");
+  if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    return UserText("Journal", "%1 is writable by other users");
+  }
+  return std::nullopt;
+}
+
+UserText WrongKind(bool folder) {
+  return folder ? UserText("Journal", "%1 is not a folder")
+                : UserText("Journal", "%1 is not a regular file");
 }
 
 // Why the path cannot be opened as what it should be: a link or another kind
@@ -62,9 +69,11 @@ std::string Distrust(const struct stat& status) {
 JournalFault OpenFault(SystemCalls& calls, int dir, const char* name, bool folder, int err) {
   struct stat status {};
   if (calls.Fstatat(dir, name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
-    if (folder && S_ISLNK(status.st_mode)) return {{}, "is a symbolic link"};
-    if (folder && !S_ISDIR(status.st_mode)) return {{}, "is not a folder"};
-    if (!folder && !S_ISREG(status.st_mode)) return {{}, "is not a regular file"};
+    if (folder && S_ISLNK(status.st_mode))
+      return {{}, UserText("Journal", "%1 is a symbolic link")};
+    if (folder ? !S_ISDIR(status.st_mode) : !S_ISREG(status.st_mode)) {
+      return {{}, WrongKind(folder)};
+    }
   }
   return {SystemError{err}, {}};
 }
@@ -74,10 +83,8 @@ Result<OwnedFd, JournalFault> Trusted(SystemCalls& calls, OwnedFd fd, bool folde
   struct stat status {};
   if (calls.Fstat(fd.get(), &status) != 0) return JournalFault{SystemError{errno}, {}};
   const bool right_kind = folder ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode);
-  std::string distrust = right_kind ? Distrust(status)
-                         : folder   ? "is not a folder"
-                                    : "is not a regular file";
-  if (!distrust.empty()) return JournalFault{{}, std::move(distrust)};
+  std::optional<UserText> distrust = right_kind ? Distrust(status) : WrongKind(folder);
+  if (distrust) return JournalFault{{}, std::move(distrust)};
   return fd;
 }
 
@@ -125,12 +132,13 @@ Result<std::string, SystemError> ReadWholeFile(SystemCalls& calls, int fd) {
 // "path:line: problem", as compilers name a place in a file.
 Reason DefectText(const JournalFolder& folder, const std::string& name,
                   const JournalDefect& defect) {
-  return {folder.path + "/" + name + ":" + std::to_string(defect.line) + ": " + defect.problem};
+  return {UserText("Journal", "%1:%2: %3")
+              .With(folder.path + "/" + name)
+              .With(std::to_string(defect.line))
+              .With(defect.problem)};
 }
 
-Reason Unreadable(const std::string& path, int err) {
-  return {FaultText(path, {SystemError{err}, {}})};
-}
+Reason Unreadable(const std::string& path, int err) { return {UnreadableText(path, err)}; }
 
 }  // namespace
 
@@ -183,9 +191,13 @@ Result<OwnedFd, JournalFault> OpenJournalFile(SystemCalls& calls, int folder_fd,
   return Trusted(calls, std::move(file), false);
 }
 
-std::string FaultText(const std::string& path, const JournalFault& fault) {
-  if (!fault.distrust.empty()) return path + " " + fault.distrust;
-  return path + ": cannot be read" + Because(fault.system_error.number);
+UserText FaultText(const std::string& path, const JournalFault& fault) {
+  if (fault.distrust) return UserText(*fault.distrust).With(path);
+  return UnreadableText(path, fault.system_error.number);
+}
+
+UserText UnreadableText(const std::string& path, int err) {
+  return UserText("Journal", "%1: cannot be read (%2)").With(path).With(std::strerror(err));
 }
 
 std::string RunFileName(std::uint64_t number) { return FileName(number, kRunSuffix); }
@@ -217,8 +229,6 @@ Timestamp Now() {
   return {now.tv_sec, now.tv_nsec};
 }
 
-std::string Because(int err) { return std::string(" (") + std::strerror(err) + ")"; }
-
 Result<StoredRun, Reason> LoadRun(const JournalFolder& folder, int folder_fd, std::uint64_t number,
                                   int* run_fd) {
   SystemCalls& calls = folder.calls;
@@ -240,15 +250,17 @@ Result<StoredRun, Reason> LoadRun(const JournalFolder& folder, int folder_fd, st
   if (!run) return DefectText(folder, run_name, run.error());
   stored.run = std::move(run).value();
   if (stored.run.has_header && stored.run.kind != JournalKind::kRun) {
-    return DefectText(folder, run_name, {1, "this is the journal of an undo, not of a run"});
+    return DefectText(folder, run_name,
+                      {1, UserText("Journal", "this is the journal of an undo, not of a run")});
   }
   // A run's journal is named only once its plan is whole and synced: a plan
   // cut short under that name is damage, never what a crash leaves.
   if (!stored.run.planned) {
     std::size_t whole_lines = stored.run.has_header ? 1 : 0;
     for (const JournalEntry& entry : stored.run.entries) whole_lines += entry.checksum ? 2U : 1U;
-    return DefectText(folder, run_name,
-                      {static_cast<int>(whole_lines) + 1, "the plan is cut short"});
+    return DefectText(
+        folder, run_name,
+        {static_cast<int>(whole_lines) + 1, UserText("Journal", "the plan is cut short")});
   }
 
   const std::string undo_name = UndoFileName(number);
@@ -267,17 +279,20 @@ Result<StoredRun, Reason> LoadRun(const JournalFolder& folder, int folder_fd, st
   Journal& journal = undo.value();
   if (journal.has_header) {
     if (journal.kind != JournalKind::kUndo) {
-      return DefectText(folder, undo_name, {1, "this is the journal of a run, not of an undo"});
+      return DefectText(folder, undo_name,
+                        {1, UserText("Journal", "this is the journal of a run, not of an undo")});
     }
     if (journal.undoes != run_name) {
-      return DefectText(folder, undo_name, {1, "this undo belongs to another run"});
+      return DefectText(folder, undo_name,
+                        {1, UserText("Journal", "this undo belongs to another run")});
     }
   }
   for (std::size_t i = 0; i < journal.marks.size(); ++i) {
     if (journal.marks[i] >= stored.run.entries.size()) {
       return DefectText(
           folder, undo_name,
-          {journal.mark_lines[i], "the run has no entry " + std::to_string(journal.marks[i])});
+          {journal.mark_lines[i],
+           UserText("Journal", "the run has no entry %1").With(std::to_string(journal.marks[i]))});
     }
   }
   stored.undo = std::move(journal);

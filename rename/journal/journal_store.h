@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rename/base/result.h"
+#include "rename/base/user_text.h"
 #include "rename/files/owned_fd.h"
 #include "rename/files/system_calls.h"
 #include "rename/journal/journal_format.h"
@@ -34,7 +35,8 @@ std::string StateFolderFromEnvironment();
 // its lines could then move any of our files anywhere.
 struct JournalFault {
   SystemError system_error;  // number 0 when distrusted
-  std::string distrust;      // "is writable by other users" and the like, or empty
+  // "%1 is writable by other users" and the like, %1 to be the path or the folder's words.
+  std::optional<UserText> distrust;
 };
 
 // Opens the folder (read-only, for the locks and the *at calls), not
@@ -50,7 +52,7 @@ Result<OwnedFd, JournalFault> OpenJournalFile(SystemCalls& calls, int folder_fd,
                                               const std::string& name);
 
 // "<path> is writable by other users", "<path>: cannot be read (...)".
-std::string FaultText(const std::string& path, const JournalFault& fault);
+UserText FaultText(const std::string& path, const JournalFault& fault);
 
 // Journal numbers have exactly eight digits, from 1 on, and never wrap.
 inline constexpr std::uint64_t kLastJournalNumber = 99'999'999;
@@ -89,7 +91,8 @@ Result<StoredRun, Reason> LoadRun(const JournalFolder& folder, int folder_fd, st
 Timestamp Now();
 
 // " (the system's words for err)", to follow what failed.
-std::string Because(int err);
+// "PATH: cannot be read (the system's reason)".
+UserText UnreadableText(const std::string& path, int err);
 
 // Removes all but the newest `keep` runs with their undos, undos whose run
 // is gone and plans that a crash left unnamed. A journal that a running

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "rename/base/user_text.h"
 #include "rename/journal/journal_store.h"
 
 namespace vellicor {
@@ -33,7 +34,7 @@ struct RunHistory {
   std::vector<RunSummary> runs;  // oldest first
   // One line for each journal that cannot be read, naming the file and the line; such a
   // journal is left out of runs.
-  std::vector<std::string> defects;
+  std::vector<UserText> defects;
 };
 
 RunHistory ReadHistory(const JournalFolder& folder);

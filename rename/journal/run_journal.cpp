@@ -108,19 +108,27 @@ RunJournal::RunJournal(SystemCalls& calls, int fd) : writer_(calls, fd) {}
 
 Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(
     const JournalFolder& folder, const std::vector<PlannedMove>& plan) {
-  if (folder.path.empty()) return Reason{"there is no home folder to keep its journal in"};
+  if (folder.path.empty()) {
+    return Reason{UserText("Journal", "there is no home folder to keep its journal in")};
+  }
   SystemCalls& calls = folder.calls;
   auto opened = OpenJournalFolder(folder, true);
   if (!opened) {
     const JournalFault& fault = opened.error();
-    if (!fault.distrust.empty()) return Reason{"the folder " + folder.path + " " + fault.distrust};
-    return Reason{"the folder " + folder.path + " cannot be used" +
-                  Because(fault.system_error.number)};
+    if (fault.distrust) {
+      return Reason{
+          UserText(*fault.distrust).With(UserText("Journal", "the folder %1").With(folder.path))};
+    }
+    return Reason{UserText("Journal", "the folder %1 cannot be used (%2)")
+                      .With(folder.path)
+                      .With(std::strerror(fault.system_error.number))};
   }
   const OwnedFd dir = std::move(opened).value();
   const auto listed = ListJournals(calls, dir.get());
   if (!listed) {
-    return Reason{"the folder " + folder.path + " cannot be read" + Because(listed.error().number)};
+    return Reason{UserText("Journal", "the folder %1 cannot be read (%2)")
+                      .With(folder.path)
+                      .With(std::strerror(listed.error().number))};
   }
   const JournalNames& names = listed.value();
 
@@ -135,7 +143,11 @@ Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(
                       O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0 && errno != EEXIST) break;
   }
-  if (fd < 0) return Reason{"no journal can be made in " + folder.path + Because(errno)};
+  if (fd < 0) {
+    return Reason{UserText("Journal", "no journal can be made in %1 (%2)")
+                      .With(folder.path)
+                      .With(std::strerror(errno))};
+  }
   auto journal = std::make_unique<RunJournal>(calls, fd);
   // Held while the descriptor is open: an undo does not take a run that is
   // still going on, nor does another run remove its journal.
@@ -153,8 +165,9 @@ Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(
   if (written) written = SyncFolder(calls, dir.get());
   if (!written) {
     calls.Unlinkat(dir.get(), name.c_str(), 0);
-    return Reason{"its journal cannot be written in " + folder.path +
-                  Because(written.error().number)};
+    return Reason{UserText("Journal", "its journal cannot be written in %1 (%2)")
+                      .With(folder.path)
+                      .With(std::strerror(written.error().number))};
   }
   RemoveOldJournals(calls, dir.get());
   journal->writer_.StartSyncing();

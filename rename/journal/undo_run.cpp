@@ -17,9 +17,9 @@ namespace vellicor {
 
 namespace {
 
-UndoRefusal Refused(std::string why) { return {UndoRefusal::Kind::kRefused, std::move(why)}; }
+UndoRefusal Refused(UserText why) { return {UndoRefusal::Kind::kRefused, std::move(why)}; }
 
-UndoRefusal NothingToUndo(std::string why) {
+UndoRefusal NothingToUndo(UserText why) {
   return {UndoRefusal::Kind::kNothingToUndo, std::move(why)};
 }
 
@@ -40,7 +40,11 @@ Result<std::unique_ptr<JournalWriter>, Reason> OpenUndoJournal(const JournalFold
   const int fd = calls.Openat(
       dir, name.c_str(),
       O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC | (resumed ? 0 : O_CREAT | O_EXCL), 0600);
-  if (fd < 0) return Reason{"the journal " + path + " cannot be made" + Because(errno)};
+  if (fd < 0) {
+    return Reason{UserText("Journal", "the journal %1 cannot be made (%2)")
+                      .With(path)
+                      .With(std::strerror(errno))};
+  }
   auto writer = std::make_unique<JournalWriter>(calls, fd);
   std::string header;
   if (!resumed || !stored.undo->has_header) {
@@ -61,7 +65,9 @@ Result<std::unique_ptr<JournalWriter>, Reason> OpenUndoJournal(const JournalFold
   if (written) written = SyncFolder(calls, dir);
   if (!written) {
     if (!resumed) calls.Unlinkat(dir, name.c_str(), 0);
-    return Reason{"the journal " + path + " cannot be written" + Because(written.error().number)};
+    return Reason{UserText("Journal", "the journal %1 cannot be written (%2)")
+                      .With(path)
+                      .With(std::strerror(written.error().number))};
   }
   return writer;
 }
@@ -148,17 +154,17 @@ Result<MoveReport, UndoRefusal> UndoLastRun(const JournalFolder& folder, FileSer
   auto opened = OpenJournalFolder(folder, false);
   if (!opened) {
     if (opened.error().system_error.number == ENOENT) {
-      return NothingToUndo("no run is recorded in " + folder.path);
+      return NothingToUndo(UserText("Journal", "no run is recorded in %1").With(folder.path));
     }
     return Refused(FaultText(folder.path, opened.error()));
   }
   const OwnedFd dir = std::move(opened).value();
   // One undo at a time: two would take back the same run.
   if (calls.Flock(dir.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    return Refused("another undo is going on in " + folder.path);
+    return Refused(UserText("Journal", "another undo is going on in %1").With(folder.path));
   }
   const auto listed = ListJournals(calls, dir.get());
-  if (!listed) return Refused(folder.path + ": cannot be read" + Because(listed.error().number));
+  if (!listed) return Refused(UnreadableText(folder.path, listed.error().number));
   const JournalNames& names = listed.value();
   for (auto number = names.runs.rbegin(); number != names.runs.rend(); ++number) {
     int run_fd = -1;
@@ -169,13 +175,16 @@ Result<MoveReport, UndoRefusal> UndoLastRun(const JournalFolder& folder, FileSer
     if (stored.undo && stored.undo->done) continue;
     // A run still going on holds its journal; held here, no run removes it.
     if (calls.Flock(run.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-      return Refused("the run of " + folder.path + "/" + RunFileName(*number) +
-                     " is still going on");
+      return Refused(UserText("Journal", "the run of %1 is still going on")
+                         .With(folder.path + "/" + RunFileName(*number)));
     }
     return TakeBack(folder, dir.get(), stored, files);
   }
-  if (names.runs.empty()) return NothingToUndo("no run is recorded in " + folder.path);
-  return NothingToUndo("every run recorded in " + folder.path + " is undone already");
+  if (names.runs.empty()) {
+    return NothingToUndo(UserText("Journal", "no run is recorded in %1").With(folder.path));
+  }
+  return NothingToUndo(
+      UserText("Journal", "every run recorded in %1 is undone already").With(folder.path));
 }
 
 }  // namespace vellicor

@@ -16,7 +16,7 @@ namespace vellicor {
 struct UndoRefusal {
   enum class Kind { kNothingToUndo, kRefused };
   Kind kind = Kind::kRefused;
-  std::string why;  // one line, naming the file and line at fault
+  UserText why;  // one line, naming the file and line at fault
 };
 
 // The report's moves are the files moved back by this undo; its failures, each file of the

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "language/catalogues.h"
 #include "rename/files/posix_file_services.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/temp_folder.h"
@@ -118,6 +119,43 @@ TEST_F(JobCommandTest, RenameMovesEveryFileReportsEachFailureAndClosesWithTheCou
     EXPECT_EQ(outcome.messages, c.messages);
     EXPECT_EQ(FolderNames(folder_.Path()), c.after);
   }
+}
+
+TEST_F(JobCommandTest, OnATerminalTheFailuresAndTheCountAreInTheUsersLanguageToo) {
+  language::LoadCatalogues({QStringLiteral("de")}, QStringLiteral(VELLICOR_BUILD_CATALOGUES));
+  const struct {
+    bool terminal;
+    std::string messages;
+  } cases[] = {
+      {false, "Error Converting " + Path("b.it") + " InTo " + Path("Tune2.IT") +
+                  "\n1 Files Renamed.\nvellicor: Ordner " + Path("none") +
+                  " kann nicht geöffnet werden: No such file or directory\n"},
+      {true, "Fehler beim Umbenennen von " + Path("b.it") + " in " + Path("Tune2.IT") +
+                 "\n1 Datei umbenannt.\nvellicor: Ordner " + Path("none") +
+                 " kann nicht geöffnet werden: No such file or directory\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.terminal);
+    std::filesystem::remove_all(folder_.Path());
+    ASSERT_EQ(::mkdir(folder_.Path().c_str(), 0755), 0);
+    Module("a.it", "Tune");
+    Module("b.it", "Tune");
+    ASSERT_EQ(::mkdir(Path("Tune2.IT").c_str(), 0755), 0);
+    std::ostringstream rows;
+    std::ostringstream messages;
+    ProgressLine progress(messages, false);
+    const JobOutput output{rows, messages, progress, c.terminal};
+    EXPECT_EQ(RunJob(JobCommand::kRename, {{folder_.Path()}, false}, SystemFileServices(), nullptr,
+                     output),
+              1);
+    EXPECT_EQ(
+        RunJob(JobCommand::kList, {{Path("none")}, false}, SystemFileServices(), nullptr, output),
+        2);
+    EXPECT_EQ(rows.str(), Path("a.it") + "\t" + Path("Tune.IT") + "\n" + Path("b.it") + "\t" +
+                              Path("Tune2.IT") + "\n");
+    EXPECT_EQ(messages.str(), c.messages);
+  }
+  language::LoadCatalogues({}, {});
 }
 
 TEST_F(JobCommandTest, FileThatCannotBeReadEndsWithTheErrorBoxTextAndNothingRenamed) {

@@ -23,11 +23,14 @@ class ProgramTest : public ::testing::Test {
   }
 
   // No display, a window platform that cannot load, and the run journals kept here rather
-  // than in the home of whoever runs the tests.
-  ProgramRun Vellicor(const Texts& arguments) const {
-    return RunProgram(VELLICOR_EXECUTABLE, arguments,
-                      {"QT_QPA_PLATFORM=no-such-platform", "DISPLAY", "WAYLAND_DISPLAY",
-                       "XDG_STATE_HOME=" + state_.Path()});
+  // than in the home of whoever runs the tests; English unless `language` sets the locale
+  // variables (all four are unset for it).
+  ProgramRun Vellicor(const Texts& arguments, const Texts& language = {}) const {
+    Texts environment = {"QT_QPA_PLATFORM=no-such-platform", "DISPLAY", "WAYLAND_DISPLAY",
+                         "XDG_STATE_HOME=" + state_.Path()};
+    if (!language.empty()) environment.insert(environment.end(), {"LC_ALL", "LC_MESSAGES", "LANG"});
+    environment.insert(environment.end(), language.begin(), language.end());
+    return RunProgram(VELLICOR_EXECUTABLE, arguments, environment);
   }
 
   testing::TempFolder folder_;
@@ -190,6 +193,61 @@ TEST_F(ProgramTest, RenameIsJournalledAndUndoTakesItBackWhole) {
   const ProgramRun again = Vellicor({"--undo"});
   EXPECT_EQ(again.outcome.exit_code, 1);
   EXPECT_NE(again.err.find("nothing to undo"), std::string::npos) << again.err;
+}
+
+TEST_F(ProgramTest, HelpFollowsLanguageAndTheLocaleVariablesUnlessTheLocaleIsC) {
+  const std::string english = Vellicor({"--help"}).out;
+  ASSERT_TRUE(english.starts_with("Usage: vellicor [FOLDER]\n")) << english;
+  const struct {
+    Texts language;
+    bool french;
+  } cases[] = {
+      {{"LANG=C.UTF-8", "LANGUAGE=fr"}, true},
+      {{"LANG=fr_FR.UTF-8"}, true},
+      {{"LANG=de_DE.UTF-8", "LC_MESSAGES=fr_CH.UTF-8"}, true},
+      {{"LANG=de_DE.UTF-8", "LC_ALL=fr_BE.UTF-8"}, true},
+      // The C locale outweighs LANGUAGE, wherever it is set; English asked for first wins.
+      {{"LC_ALL=C", "LANGUAGE=fr"}, false},
+      {{"LC_ALL=POSIX", "LANGUAGE=fr"}, false},
+      {{"LANG=fr_FR.UTF-8", "LC_MESSAGES=C", "LANGUAGE=fr"}, false},
+      {{"LANGUAGE=fr"}, false},  // no locale at all is the C locale
+      {{"LANG=en_GB.UTF-8", "LANGUAGE=en:fr"}, false},
+      {{"LANG=en_US.UTF-8"}, false},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (const std::string& variable : c.language) shown += variable + " ";
+    SCOPED_TRACE(shown);
+    const ProgramRun run = Vellicor({"--help"}, c.language);
+    EXPECT_EQ(run.outcome.exit_code, 0);
+    if (c.french) {
+      EXPECT_TRUE(run.out.starts_with("Utilisation\u00a0: vellicor [DOSSIER]\n")) << run.out;
+    } else {
+      EXPECT_EQ(run.out, english);
+    }
+  }
+}
+
+TEST_F(ProgramTest, MistakesAreTranslatedButRowsCountsAndFailedMovesInAPipeStayEnglish) {
+  const std::string f = folder_.Path();
+  ASSERT_EQ(::mkdir((folder_ / "Tune2.IT").c_str(), 0755), 0);  // in the way, and not listed
+  const Texts german = {"LANG=C.UTF-8", "LANGUAGE=de"};
+
+  const ProgramRun mistake = Vellicor({"--rename"}, german);
+  EXPECT_EQ(mistake.outcome.exit_code, 2);
+  EXPECT_EQ(mistake.err, "vellicor: --rename erwartet mindestens einen ORDNER\n");
+
+  const ProgramRun rename = Vellicor({"--rename", f}, german);
+  EXPECT_EQ(rename.outcome.exit_code, 1);
+  EXPECT_EQ(rename.out, f + "/a.it\t" + f + "/Tune.IT\n" + f + "/b.it\t" + f + "/Tune2.IT\n");
+  EXPECT_EQ(rename.err,
+            "Error Converting " + f + "/b.it InTo " + f + "/Tune2.IT\n1 Files Renamed.\n");
+
+  const ProgramRun undo = Vellicor({"--undo"}, german);
+  EXPECT_EQ(undo.outcome.exit_code, 0) << undo.err;
+  EXPECT_EQ(undo.out, "1 Files Restored.\n");
+  EXPECT_NE(Vellicor({"--history"}, german).out.find(" undone            1 file moved  " + f),
+            std::string::npos);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <sstream>
 
+#include "language/catalogues.h"
 #include "rename/journal/journal_format.h"
 #include "tests/rename/journal_files.h"
 #include "tests/rename/run_files.h"
@@ -170,6 +171,24 @@ TEST_F(HistoryCommandTest, ListsTheRunsOldestFirstAndNamesAJournalThatCannotBeRe
   EXPECT_EQ(history.err,
             "vellicor: " + state_ + "/" + RunFileName(5) + ":1: the line has no checksum\n");
   EXPECT_EQ(history.status, 1);
+}
+
+TEST_F(HistoryCommandTest, OnATerminalTheLinesAreInTheUsersLanguageAndStillInColumns) {
+  const JournalEntry in_m{FileIdentity{1, 2, 3, {4, 0}}, "/m/a.it", "/m/A.IT"};
+  const JournalEntry in_n{FileIdentity{1, 5, 3, {4, 0}}, "/n/b.it", "/n/B.IT"};
+  Write(RunFileName(1), Run(1700000000, {in_m, in_n}, {0, 1}, true));
+  Write(UndoFileName(1), Undo(1, {1, 0}, true));
+  Write(RunFileName(2), Run(1700003600, {in_m}, {0}, true));
+  language::LoadCatalogues({QStringLiteral("de")}, QStringLiteral(VELLICOR_BUILD_CATALOGUES));
+  std::ostringstream out, err;
+  EXPECT_EQ(HistoryCommand(state_, out, err, true), 0);
+  language::LoadCatalogues({}, {});
+  // The states take the width of the longest German one, "Rücknahme abgebrochen".
+  EXPECT_EQ(out.str(),
+            "2023-11-14 22:13:20  rückgängig gemacht     2 Dateien verschoben  /m und 1 weiterer "
+            "Ordner\n"
+            "2023-11-14 23:13:20  beendet                1 Datei verschoben  /m\n");
+  EXPECT_EQ(err.str(), "");
 }
 
 TEST_F(HistoryCommandTest, NoJournalsListNothingAndSaySoOnStandardError) {

@@ -14,7 +14,7 @@ std::string JournalPropertyViolation(std::string_view bytes) {
     if (defect->line < 1 || static_cast<std::size_t>(defect->line) > lines) {
       return "a defect on line " + std::to_string(defect->line) + " of " + std::to_string(lines);
     }
-    if (defect->problem.empty()) return "a defect without a problem";
+    if (defect->problem.English().empty()) return "a defect without a problem";
     // The lines above the one at fault read well.
     std::size_t start = 0;
     for (int line = 1; line < defect->line; ++line) start = bytes.find('\n', start) + 1;

@@ -1,9 +1,13 @@
 # shellcheck shell=bash
-# The files that an installation of Vellicor holds, relative to its prefix.
+# The files that an installation of Vellicor holds, relative to its prefix: a
+# catalogue for every translation in the source tree.
 # usage: installed_files APP_ID
 installed_files() {
-  local id=$1 size
+  local id=$1 size translation
   echo "bin/vellicor"
+  for translation in "$(dirname "${BASH_SOURCE[0]}")"/../../translations/vellicor_*.ts; do
+    echo "share/vellicor/translations/$(basename "$translation" .ts).qm"
+  done
   echo "share/applications/$id.desktop"
   echo "share/metainfo/$id.metainfo.xml"
   echo "share/man/man1/vellicor.1"
@@ -28,6 +32,20 @@ validate_data() {
     fail "the desktop entry does not open folders"
   said=$(appstreamcli validate --no-net --strict "$share/metainfo/$id.metainfo.xml" 2>&1) ||
     fail "appstreamcli validate: $said"
+  # In every language of the translations: the launcher's words and the metadata's.
+  local translation language key
+  for translation in "$(dirname "${BASH_SOURCE[0]}")"/../../translations/vellicor_*.ts; do
+    language=$(basename "$translation" .ts)
+    language=${language#vellicor_}
+    for key in Name GenericName Comment Keywords; do
+      grep -q "^$key\[$language\]=." "$share/applications/$id.desktop" ||
+        fail "the desktop entry has no $key[$language]"
+    done
+    for key in name summary p; do
+      grep -q "<$key xml:lang=\"$language\">" "$share/metainfo/$id.metainfo.xml" ||
+        fail "the metadata has no $key in $language"
+    done
+  done
   # As lintian reads a manual page.
   said=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
          man --warnings -E UTF-8 -l -Tutf8 -Z "$(ls "$share"/man/man1/vellicor.1*)" 2>&1 >/dev/null) &&

@@ -28,7 +28,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6; do
   grep -q "\b$library (>= " <<<"$(field Depends)" || fail "Depends lacks $library: $(field Depends)"
 done
-[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
+[ "$(field Recommends)" = "qt6-wayland, qt6-translations-l10n" ] ||
+  fail "Recommends: $(field Recommends)"
 
 actual=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
 expected=$({ installed_files "$id" | sed 's#^share/man/.*#&.gz#'

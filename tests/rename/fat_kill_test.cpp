@@ -154,7 +154,7 @@ TEST_P(FatKillTest, UndoAfterARandomKillBringsEveryFileBackAndLeavesNothingElse)
     if (undo) {
       EXPECT_TRUE(undo.value().failures.empty());
     } else {
-      EXPECT_EQ(undo.error().kind, UndoRefusal::Kind::kNothingToUndo) << undo.error().why;
+      EXPECT_EQ(undo.error().kind, UndoRefusal::Kind::kNothingToUndo) << undo.error().why.English();
     }
     EXPECT_EQ(testing::StateOf(folder), before);
     EXPECT_EQ(testing::FolderNames(folder).size(), kSources.size())

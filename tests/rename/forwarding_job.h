@@ -18,7 +18,7 @@ class ForwardingJob : public Job {
   void SetCorrectionText(const std::string& text) override { job_.SetCorrectionText(text); }
   JobPhase Phase() const override { return job_.Phase(); }
   void SetPhase(JobPhase phase) override { job_.SetPhase(phase); }
-  void ShowNotice(const std::string& text) override { job_.ShowNotice(text); }
+  void ShowNotice(const UserText& text) override { job_.ShowNotice(text); }
   void ReportProgress(int rows_done, int rows_total) override {
     job_.ReportProgress(rows_done, rows_total);
   }

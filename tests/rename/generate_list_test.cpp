@@ -334,7 +334,7 @@ class RecordingJob final : public Job {
     log.push_back("phase " + std::to_string(static_cast<int>(phase)));
     inner_.SetPhase(phase);
   }
-  void ShowNotice(const std::string& text) override { log.push_back("notice " + text); }
+  void ShowNotice(const UserText& text) override { log.push_back("notice " + text.English()); }
   void ReportProgress(int done, int total) override {
     log.push_back("progress " + std::to_string(done) + "/" + std::to_string(total));
   }

@@ -13,7 +13,7 @@ namespace vellicor::testing {
 inline Journal ReadJournalFile(const std::string& path) {
   auto read = ReadJournal(ReadFile(path));
   if (!read) {
-    ADD_FAILURE() << path << ":" << read.error().line << ": " << read.error().problem;
+    ADD_FAILURE() << path << ":" << read.error().line << ": " << read.error().problem.English();
     return {};
   }
   return std::move(read).value();

@@ -62,7 +62,7 @@ void ExpectSame(const Journal& read, const Journal& written) {
 Journal Read(const std::string& text) {
   auto read = ReadJournal(text);
   if (!read) {
-    ADD_FAILURE() << "line " << read.error().line << ": " << read.error().problem;
+    ADD_FAILURE() << "line " << read.error().line << ": " << read.error().problem.English();
     return {};
   }
   return std::move(read).value();
@@ -175,7 +175,8 @@ TEST(JournalFormatTest, AnythingButACutShortLastLineNamesTheLineAtFault) {
     ASSERT_FALSE(read.ok());
     const auto& defect = read.error();
     EXPECT_EQ(defect.line, c.line);
-    EXPECT_NE(defect.problem.find(c.problem), std::string::npos) << defect.problem;
+    EXPECT_NE(defect.problem.English().find(c.problem), std::string::npos)
+        << defect.problem.English();
   }
 }
 

@@ -49,7 +49,7 @@ TEST(JournalStoreTest, TheFolderAndItsMissingParentsAreMadePrivate) {
   ::chmod(base.Path().c_str(), 0755);
   const JournalFolder folder{RealSystemCalls(), base / "state/deeper/vellicor"};
   const auto made = OpenJournalFolder(folder, true);
-  ASSERT_TRUE(made.ok()) << FaultText(folder.path, made.error());
+  ASSERT_TRUE(made.ok()) << FaultText(folder.path, made.error()).English();
   for (const char* path : {"state", "state/deeper", "state/deeper/vellicor"}) {
     EXPECT_EQ(ModeOf(base / path), 0700u) << path;
   }

@@ -56,7 +56,7 @@ class WatchedJob final : public Job {
   }
   JobPhase Phase() const override { return inner_.Phase(); }
   void SetPhase(JobPhase phase) override { Checked(inner_).SetPhase(phase); }
-  void ShowNotice(const std::string& text) override { Checked(inner_).ShowNotice(text); }
+  void ShowNotice(const UserText& text) override { Checked(inner_).ShowNotice(text); }
   void ReportProgress(int done, int total) override { Checked(inner_).ReportProgress(done, total); }
   FileServices& Files() override { return Checked(inner_).Files(); }
   const JournalFolder* RunJournals() const override { return inner_.RunJournals(); }

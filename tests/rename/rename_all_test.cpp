@@ -166,7 +166,7 @@ TEST_F(RenameAllTest, SourceRowsWithoutANewNameAreLeftAlone) {
 class ProgressRecordingJob final : public testing::ForwardingJob {
  public:
   using ForwardingJob::ForwardingJob;
-  void ShowNotice(const std::string& text) override {
+  void ShowNotice(const UserText& text) override {
     ForwardingJob::ShowNotice(text);
     reports.emplace_back(-1, -1);
   }

@@ -25,8 +25,8 @@ class RunEndJob final : public testing::ForwardingJob {
     log.push_back("failure " + failure.to.substr(failure.to.rfind('/') + 1) + " " +
                   std::to_string(failure.system_error));
   }
-  void ShowRunEnd(const std::string& closing, const MoveReport& report, bool undoable) override {
-    log.push_back(closing + " " + std::to_string(report.failures.size()) +
+  void ShowRunEnd(const UserText& closing, const MoveReport& report, bool undoable) override {
+    log.push_back(closing.English() + " " + std::to_string(report.failures.size()) +
                   (undoable ? " undoable" : ""));
   }
   Rows log;
@@ -99,7 +99,7 @@ TEST(MoveFailureReasonTest, SaysWhyInWordsAndFallsBackOnTheSystemsOwn) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.system_error);
-    EXPECT_EQ(MoveFailureReason({"/m/a.it", "/m/A.IT", c.system_error}), c.reason);
+    EXPECT_EQ(MoveFailureReason({"/m/a.it", "/m/A.IT", c.system_error}).English(), c.reason);
   }
 }
 

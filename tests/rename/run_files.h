@@ -57,7 +57,8 @@ class RunFiles {
     const MoveReport report = RenameAll(job);
     // The report tells what the notices told.
     std::vector<std::string> told;
-    for (const MoveFailure& failure : report.failures) told.push_back(MoveFailureText(failure));
+    for (const MoveFailure& failure : report.failures)
+      told.push_back(MoveFailureText(failure).English());
     told.push_back(std::to_string(report.moved) + " Files Renamed.");
     const std::vector<std::string>& notices = job.Notices();
     // Only a notice that the run cannot be undone may come before them.
@@ -75,7 +76,7 @@ class RunFiles {
     if (!undone) {
       const bool nothing = undone.error().kind == UndoRefusal::Kind::kNothingToUndo;
       result.state = nothing ? UndoState::kNothingToUndo : UndoState::kRefused;
-      result.why = undone.error().why;
+      result.why = undone.error().why.English();
       return result;
     }
     result.state = UndoState::kUndone;

@@ -175,7 +175,7 @@ class WaitingJob final : public testing::ForwardingJob {
  public:
   WaitingJob(InMemoryJob& job, std::function<void()> while_open)
       : ForwardingJob(job), while_open_(std::move(while_open)) {}
-  void ShowNotice(const std::string& text) override {
+  void ShowNotice(const UserText& text) override {
     while_open_();
     ForwardingJob::ShowNotice(text);
   }

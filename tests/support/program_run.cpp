@@ -46,7 +46,9 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   // Everything the child needs is made before the fork: after it, only exec-safe calls.
   std::vector<std::string> argv_texts = {program};
   argv_texts.insert(argv_texts.end(), arguments.begin(), arguments.end());
-  std::vector<std::string> env_texts = ChangedEnvironment(environment);
+  std::vector<std::string> changes = {"LC_ALL=C", "LANGUAGE"};
+  changes.insert(changes.end(), environment.begin(), environment.end());
+  std::vector<std::string> env_texts = ChangedEnvironment(changes);
   const std::vector<char*> argv = Pointers(argv_texts);
   const std::vector<char*> envp = Pointers(env_texts);
   int out_pipe[2];

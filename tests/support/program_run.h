@@ -16,8 +16,10 @@ struct ProgramRun {
 };
 
 // `arguments` follow the program's name, as bytes. `environment` changes the test's own:
-// "NAME=value" sets a variable, a bare "NAME" removes it. Runs in `folder` (empty: the test's
-// current folder) with standard input from /dev/null; killed after timeout_seconds.
+// "NAME=value" sets a variable, a bare "NAME" removes it. The program speaks English unless
+// `environment` says otherwise: LC_ALL is C and LANGUAGE is unset before those changes. Runs
+// in `folder` (empty: the test's current folder) with standard input from /dev/null; killed
+// after timeout_seconds.
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::vector<std::string>& environment = {},
                       const std::string& folder = "", unsigned timeout_seconds = 60);

@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -32,9 +33,8 @@ std::string UserDirsText(const std::string& home) {
 }
 
 // The label first: the box is narrow, and the path is what gets cut.
-Volume Place(std::string root, const char* label, VolumeKind kind) {
-  QString text =
-      QLatin1String(label) + QStringLiteral(" (") + listing::ReadableName(root) + QLatin1Char(')');
+Volume Place(std::string root, const QString& label, VolumeKind kind) {
+  QString text = label + QStringLiteral(" (") + listing::ReadableName(root) + QLatin1Char(')');
   return {std::move(root), std::move(text), kind};
 }
 
@@ -78,12 +78,14 @@ std::vector<Volume> PersonalPlaces() {
   const std::string home = HomeFolder();
   if (home.empty() || listing::KindOfPath(home) != listing::PathKind::kFolder) return places;
   const std::string home_folder = listing::NormalizeFolder(home, "/");
-  places.push_back(Place(home_folder, "Home", VolumeKind::kHome));
+  places.push_back(
+      Place(home_folder, QCoreApplication::translate("FolderPanel", "Home"), VolumeKind::kHome));
   std::string music = MusicFolderOf(UserDirsText(home), home_folder);
   if (music.empty()) music = home_folder + "/Music";
   // The user folders name home itself for a folder that is not set up.
   if (music != home_folder && listing::KindOfPath(music) == listing::PathKind::kFolder) {
-    places.push_back(Place(music, "Music", VolumeKind::kMusic));
+    places.push_back(
+        Place(music, QCoreApplication::translate("FolderPanel", "Music"), VolumeKind::kMusic));
   }
   return places;
 }

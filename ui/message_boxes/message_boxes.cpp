@@ -1,6 +1,7 @@
 #include "ui/message_boxes/message_boxes.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QStyle>
 
@@ -36,7 +37,7 @@ void ShowErrorBox(const std::string& message) {
 
 FailureAnswer ShowFailureBox(const std::string& text) {
   MessageDialog box(listing::ReadableName(text), QIcon(), QApplication::activeWindow());
-  box.AddButton(QStringLiteral("&Skip the Rest"), kSkipTheRest);
+  box.AddButton(QCoreApplication::translate("MessageBoxes", "&Skip the Rest"), kSkipTheRest);
   return RunModal(box) == kSkipTheRest ? FailureAnswer::kSkipTheRest : FailureAnswer::kOk;
 }
 
@@ -50,7 +51,7 @@ ClosingAnswer ShowClosingBox(const std::string& text, const std::vector<std::str
     }
     box.AddList(lines.join(QLatin1Char('\n')));
   }
-  if (offer_undo) box.AddButton(QStringLiteral("&Undo"), kUndo);
+  if (offer_undo) box.AddButton(QCoreApplication::translate("MessageBoxes", "&Undo"), kUndo);
   return RunModal(box) == kUndo ? ClosingAnswer::kUndo : ClosingAnswer::kOk;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/message_boxes/message_dialog.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +18,11 @@
 namespace vellicor::ui {
 
 namespace {
+
+// Where Qt's catalogue holds the words of its standard buttons: the box's OK is Qt's own,
+// in the user's language. (A name, not a literal, so that the program's catalogue does not
+// collect Qt's texts.)
+constexpr char kQtButtonsContext[] = "QPlatformTheme";
 
 QScreen* ScreenForBox(const QWidget* parent) {
   if (parent != nullptr && parent->screen() != nullptr) return parent->screen();
@@ -39,7 +45,7 @@ MessageDialog::MessageDialog(const QString& text, const QIcon& icon, QWidget* pa
   text_block_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   text_block_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  ok_button_ = new QPushButton(QStringLiteral("OK"));
+  ok_button_ = new QPushButton(QCoreApplication::translate(kQtButtonsContext, "OK"));
   ok_button_->setDefault(true);
   ok_button_->setAutoDefault(true);
   // OK is also the cancel button: Esc (QDialog's reject) and the close box end
@@ -82,7 +88,7 @@ void MessageDialog::AddList(const QString& lines) {
   list_block_->setReadOnly(true);
   list_block_->setLineWrapMode(QPlainTextEdit::NoWrap);
   list_block_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  list_block_->setAccessibleName(QStringLiteral("Failures"));
+  list_block_->setAccessibleName(QCoreApplication::translate("MessageBoxes", "Failures"));
   // About half the screen wide and a dozen lines high; the rest scrolls.
   const QRect screen = ScreenForBox(parentWidget())->availableGeometry();
   const QFontMetrics metrics(list_block_->font());

@@ -1,6 +1,7 @@
 #include "ui/progress_box/progress_dialog.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -22,7 +23,8 @@ ProgressDialog::ProgressDialog(QWidget* owner)
 }
 
 void ProgressDialog::SetProgress(int rows_done, int rows_total) {
-  text_->setText(QStringLiteral("%1 of %2").arg(rows_done).arg(rows_total));
+  text_->setText(
+      QCoreApplication::translate("ProgressBox", "%1 of %2").arg(rows_done).arg(rows_total));
   bar_->setMaximum(rows_total);
   bar_->setValue(rows_done);
 }
