@@ -12,30 +12,12 @@ vellicor=$1
 make_module=$2
 shots=$3/languages
 mkdir -p "$shots"
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
+. "$(dirname "$0")/xvfb_session.sh"
 # A screen of a size that twice the scale is meant for: 1280 by 800 at that scale.
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 2560x1600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 20 display_number <&"$display_fd" || fail "Xvfb did not start"
-export DISPLAY=":$display_number"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM LC_ALL LC_MESSAGES
+start_xvfb 2560x1600
+unset LC_ALL LC_MESSAGES
 export LANG=C.UTF-8
-export XDG_RUNTIME_DIR="$work/runtime" XDG_STATE_HOME="$work/state"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+export XDG_STATE_HOME="$work/state"
 
 mkdir -p "$work/mods"
 "$make_module" "$work/mods/a.it" "Space Debris"
