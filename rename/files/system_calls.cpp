@@ -45,6 +45,10 @@ int SystemCalls::Close(int fd) { return ::close(fd); }
 
 ssize_t SystemCalls::Read(int fd, void* into, size_t size) { return ::read(fd, into, size); }
 
+ssize_t SystemCalls::Pread(int fd, void* into, size_t size, off_t offset) {
+  return ::pread(fd, into, size, offset);
+}
+
 ssize_t SystemCalls::Write(int fd, const void* from, size_t size) {
   return ::write(fd, from, size);
 }

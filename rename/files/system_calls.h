@@ -31,6 +31,7 @@ class SystemCalls {
   virtual int Mkdirat(int dir, const char* name, mode_t mode);
   virtual int Close(int fd);
   virtual ssize_t Read(int fd, void* into, size_t size);
+  virtual ssize_t Pread(int fd, void* into, size_t size, off_t offset);
   virtual ssize_t Write(int fd, const void* from, size_t size);
   virtual int Fstat(int fd, struct stat* status);
   virtual int Fstatat(int dir, const char* name, struct stat* status, int flags);

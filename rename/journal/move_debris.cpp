@@ -3,12 +3,17 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "rename/files/move_path.h"
 #include "rename/files/no_replace_rename.h"
 #include "rename/files/owned_fd.h"
 #include "rename/journal/file_identity.h"
+#include "rename/journal/journal_checksum.h"
 #include "rename/journal/journal_store.h"
 
 namespace vellicor {
@@ -32,6 +37,37 @@ bool IsOurPlaceholder(SystemCalls& calls, const std::string& path, Timestamp sta
   const auto found = Examine(calls, path);
   return found && found->size == 0 && IsEmptyFile(calls, path) &&
          found->modified.seconds >= started.seconds - kCoarsestTimeStep;
+}
+
+// Whether the journal's last line is a whole, checksummed closing line ("done", or "left" for
+// an undo): then its run or undo ended, and no move of it was cut short. Reads only the tail,
+// so that a long journal that ended well costs nothing at start-up.
+bool EndsClosed(SystemCalls& calls, int folder_fd, const std::string& name) {
+  const OwnedFd file(calls, calls.Openat(folder_fd, name.c_str(),
+                                         O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0));
+  struct stat status {};
+  if (!file.valid() || calls.Fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    return false;
+  }
+  constexpr off_t kTail = 64;  // longer than any closing line
+  const off_t start = std::max<off_t>(0, status.st_size - kTail);
+  std::array<char, kTail> buffer{};
+  const ssize_t got = calls.Pread(file.get(), buffer.data(), buffer.size(), start);
+  if (got <= 0 || got != status.st_size - start) return false;
+  std::string_view tail(buffer.data(), static_cast<std::size_t>(got));
+  if (!tail.ends_with('\n')) return false;
+  tail.remove_suffix(1);
+  const std::size_t line_start = tail.rfind('\n');
+  if (line_start == std::string_view::npos && start > 0) return false;
+  const std::string_view line =
+      line_start == std::string_view::npos ? tail : tail.substr(line_start + 1);
+  const std::size_t tab = line.rfind('\t');
+  if (tab == std::string_view::npos || line.size() - tab - 1 != kChecksumDigits) return false;
+  const std::string_view content = line.substr(0, tab);
+  char written[kChecksumDigits + 1];
+  std::snprintf(written, sizeof written, "%08x", Crc32(content));
+  if (line.substr(tab + 1) != written) return false;
+  return content.starts_with("done\t") || content.starts_with("left\t");
 }
 
 }  // namespace
@@ -90,8 +126,13 @@ void ClearDebrisOfLastRun(const JournalFolder& folder) {
   const int dir = opened.value().get();
   const auto listed = ListJournals(calls, dir);
   if (!listed || listed.value().runs.empty()) return;
+  const std::uint64_t newest = listed.value().runs.back();
+  const bool no_undo_cut_short =
+      !std::binary_search(listed.value().undos.begin(), listed.value().undos.end(), newest) ||
+      EndsClosed(calls, dir, UndoFileName(newest));
+  if (no_undo_cut_short && EndsClosed(calls, dir, RunFileName(newest))) return;
   int run_fd = -1;
-  const auto loaded = LoadRun(folder, dir, listed.value().runs.back(), &run_fd);
+  const auto loaded = LoadRun(folder, dir, newest, &run_fd);
   const OwnedFd run(calls, run_fd);
   if (!loaded || calls.Flock(run.get(), LOCK_EX | LOCK_NB) != 0) return;
   const StoredRun& stored = loaded.value();
