@@ -1,7 +1,7 @@
 # Two commands for a fresh Debian machine: `make run` and `make test`.
 # Each installs only the Debian packages that are missing, so a second run is quick.
 
-PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev qt6-base-dev libgl-dev \
+PACKAGES := cmake ninja-build g++ ccache pkg-config libgtest-dev libgmock-dev qt6-base-dev libgl-dev \
             qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
             ntfs-3g exfatprogs exfat-fuse fuse3 fonts-urw-base35 xvfb x11-utils xdotool imagemagick \
             librsvg2-bin hicolor-icon-theme desktop-file-utils appstream man-db \

@@ -1,8 +1,9 @@
 #include "rename/files/move_report.h"
 
 #include <cerrno>
-#include <cstring>
 #include <string_view>
+
+#include "rename/base/system_words.h"
 
 namespace vellicor {
 
@@ -49,10 +50,8 @@ UserText MoveFailureReason(const MoveFailure& failure) {
     case ELOOP: return UserText("Notice", "The path has too many symbolic links.");
     default: break;
   }
-  // glibc's words, which name the error by its meaning.
-  char buffer[256];
   //: The system's own words for why a file could not be renamed, and a full stop.
-  return UserText("Notice", "%1.").With(::strerror_r(failure.system_error, buffer, sizeof buffer));
+  return UserText("Notice", "%1.").With(SystemWords(SystemError{failure.system_error}));
 }
 
 }  // namespace vellicor
