@@ -13,7 +13,7 @@
 
 int main(int argc, char* argv[]) {
   // Before anything is said: the command line speaks the user's language too, and so do the
-  // system's own words in its messages (strerror).
+  // system's own words in its messages (SystemWords).
   std::setlocale(LC_MESSAGES, "");
   vellicor::language::LoadCatalogues(vellicor::language::WantedLanguages(),
                                      vellicor::language::CatalogueFolder());

@@ -15,7 +15,7 @@ namespace vellicor::cli {
 // <new> InTo <old>" for each file that does not come back and then "<n> Files
 // Restored.", in the user's language when `out_in_user_language` (`out` is a terminal),
 // else in English for the scripts that read them. Returns 0 when every file came back,
-// 1 otherwise.
+// 1 otherwise. The journals are those of `journals`, the moves go through `files`.
 int UndoCommand(const JournalFolder& journals, FileServices& files, std::ostream& out,
                 std::ostream& err, bool out_in_user_language = false);
 
