@@ -27,6 +27,7 @@ struct Printed {
 
 Printed RunWith(SystemCalls& calls, std::vector<std::string> texts) {
   std::vector<char*> argv;
+  argv.reserve(texts.size() + 1);
   for (std::string& text : texts) argv.push_back(text.data());
   argv.push_back(nullptr);
   const JournalFolder journals{calls, ""};
