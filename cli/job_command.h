@@ -9,12 +9,6 @@
 #include "cli/command_system.h"
 #include "cli/progress_line.h"
 
-namespace vellicor {
-class FileServices;
-class SystemCalls;
-struct JournalFolder;
-}  // namespace vellicor
-
 namespace vellicor::cli {
 
 enum class JobCommand {
