@@ -7,6 +7,7 @@
 #include "cli/start_up.h"
 #include "rename/files/posix_file_services.h"
 #include "tests/support/in_folder.h"
+#include "tests/support/named_control.h"
 #include "tests/support/rows_of.h"
 #include "tests/support/temp_folder.h"
 #include "tools/module_fixture.h"
@@ -15,6 +16,8 @@
 
 namespace vellicor::app {
 namespace {
+
+using vellicor::testing::NamedControl;
 
 TEST(StartFolderTest, TheThreeFolderControlsOpenOnTheFolderGiven) {
   testing::TempFolder tree;
@@ -51,9 +54,9 @@ TEST(StartFolderTest, TheThreeFolderControlsOpenOnTheFolderGiven) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(form.CurrentFolderText(), c.folder);
-    EXPECT_EQ(form.ModuleFileListControl()->Folder(), c.folder);
+    EXPECT_EQ(NamedControl<ui::ModuleFileList>(form, "moduleFiles")->Folder(), c.folder);
     EXPECT_EQ(testing::RowsOf(form.ModuleFiles()), c.files);
-    EXPECT_EQ(form.VolumeSelectorControl()->VolumeRoot(),
+    EXPECT_EQ(NamedControl<ui::VolumeSelector>(form, "volumeSelector")->VolumeRoot(),
               ui::VolumeRootOf(c.folder, ui::MountedRealVolumes()));
     EXPECT_EQ(boxes, std::vector<std::string>{});
   }
