@@ -38,6 +38,7 @@ MainWindow::MainWindow(FileServices& files, WindowBoxes boxes, const JournalFold
 }
 
 void MainWindow::BuildControls() {
+  WindowGeometry::Controls controls{};  // in tab order
   for (std::size_t i = 0; i < kMainWindowControls.size(); ++i) {
     const ControlDescription& description = kMainWindowControls[i];
     QWidget* control = CreateControl(description, geometry_.Canvas());
@@ -46,15 +47,15 @@ void MainWindow::BuildControls() {
     control->setAccessibleName(Translated(description.accessible_name));
     control->setAccessibleDescription(Translated(description.hint));
     if (description.shows_hint) hints_.Attach(control, Translated(description.hint));
-    controls_[i] = control;
+    controls[i] = control;
   }
-  for (std::size_t i = 1; i < controls_.size(); ++i) setTabOrder(controls_[i - 1], controls_[i]);
+  for (std::size_t i = 1; i < controls.size(); ++i) setTabOrder(controls[i - 1], controls[i]);
 
   for (RowListView* list : {sources_, new_names_}) {
     list->addAction(undo_.Action());
     list->setContextMenuPolicy(Qt::ActionsContextMenu);
   }
-  geometry_.Place(controls_);
+  geometry_.Place(controls);
 }
 
 QWidget* MainWindow::CreateControl(const ControlDescription& description, QWidget* canvas) {

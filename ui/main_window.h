@@ -101,7 +101,6 @@ class MainWindow final : public QWidget, public Job {
   QPushButton* rename_button_ = nullptr;
   QPushButton* exit_button_ = nullptr;
   QPushButton* help_button_ = nullptr;
-  WindowGeometry::Controls controls_{};  // in tab order
 
   // Set while a run shows no more failure boxes: its closing box lists them all.
   bool skipping_failures_ = false;
