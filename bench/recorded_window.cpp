@@ -4,8 +4,11 @@
 #include <stdexcept>
 
 #include "rename/files/posix_file_services.h"
+#include "tests/support/named_control.h"
 
 namespace vellicor::bench {
+
+using vellicor::testing::NamedControl;
 
 RecordedWindow::RecordedWindow(const std::string& folder, const JournalFolder* journals) {
   form_ = std::make_unique<ui::MainWindow>(
@@ -14,7 +17,7 @@ RecordedWindow::RecordedWindow(const std::string& folder, const JournalFolder* j
                          [this](const std::string& message) { errors_.push_back(message); }),
       journals);
   form_->show();
-  form_->FolderTreeControl()->SetFolder(folder);
+  NamedControl<ui::FolderTree>(*form_, "folderTree")->SetFolder(folder);
   QCoreApplication::processEvents();
   if (form_->ModuleFiles().RowCount() == 0) throw std::runtime_error("the window lists no modules");
 }
@@ -22,7 +25,7 @@ RecordedWindow::RecordedWindow(const std::string& folder, const JournalFolder* j
 RecordedWindow::~RecordedWindow() = default;
 
 void RecordedWindow::Press(const char* button) {
-  form_->Button(button)->click();
+  NamedControl<QPushButton>(*form_, button)->click();
   QCoreApplication::processEvents();
   if (!errors_.empty()) throw std::runtime_error(std::string(button) + ": " + errors_.back());
 }

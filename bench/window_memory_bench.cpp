@@ -13,9 +13,12 @@
 #include "bench/job_checks.h"
 #include "bench/options.h"
 #include "bench/recorded_window.h"
+#include "tests/support/named_control.h"
 
 namespace vellicor::bench {
 namespace {
+
+using vellicor::testing::NamedControl;
 
 constexpr int kFiles = 100000;
 
@@ -55,8 +58,8 @@ int main(int argc, char** argv) {
     window.Press("add");
     window.Press("generateList");
     ExpectGeneratedAll(window.Form());
-    window.Form().SourcesControl()->scrollToBottom();
-    window.Form().NewNamesControl()->scrollToBottom();
+    NamedControl<vellicor::ui::RowListView>(window.Form(), "sources")->scrollToBottom();
+    NamedControl<vellicor::ui::RowListView>(window.Form(), "newNames")->scrollToBottom();
     QCoreApplication::processEvents();
     const double full_kib = StatusKib("VmRSS");
     const double peak_kib = StatusKib("VmHWM");

@@ -5,11 +5,29 @@
 
 #include <QtGlobal>
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace vellicor::ui {
 
 enum class ControlKind { kFileList, kDirectoryList, kDriveSelector, kList, kButton, kEdit };
+
+// Each control of the window, in the form description's order (which is the tab order).
+enum class ControlId {
+  kModuleFiles,
+  kFolderTree,
+  kVolumeSelector,
+  kAdd,
+  kClear,
+  kGenerateList,
+  kSources,
+  kNewNames,
+  kCorrection,
+  kUpdate,
+  kRenameAll,
+  kHelp,
+  kExit,
+};
 
 struct DesignRect {
   int left;
@@ -58,7 +76,8 @@ inline constexpr int kGrowthShares = 6;
 // The captions, hints and accessible names are the English texts as string literals: the
 // window shows each in the user's language, from the catalogues' context "MainWindow".
 struct ControlDescription {
-  std::string_view name;
+  ControlId id;
+  std::string_view name;  // the control's object name
   ControlKind kind;
   DesignRect rect;
   std::string_view
@@ -73,7 +92,8 @@ struct ControlDescription {
 // In tab order, which follows the work: the folder panel, the buttons that fill the
 // lists, the lists, the correction, the run, then Help and Exit.
 inline constexpr std::array<ControlDescription, 13> kMainWindowControls = {{
-    {"moduleFiles",
+    {ControlId::kModuleFiles,
+     "moduleFiles",
      ControlKind::kFileList,
      {0, 0, 225, 137},
      "",
@@ -83,7 +103,8 @@ inline constexpr std::array<ControlDescription, 13> kMainWindowControls = {{
      true,
      true,
      {0, 3, 0, 2}},
-    {"folderTree",
+    {ControlId::kFolderTree,
+     "folderTree",
      ControlKind::kDirectoryList,
      {232, 0, 225, 137},
      "",
@@ -92,7 +113,8 @@ inline constexpr std::array<ControlDescription, 13> kMainWindowControls = {{
      true,
      true,
      {3, 3, 0, 2}},
-    {"volumeSelector",
+    {ControlId::kVolumeSelector,
+     "volumeSelector",
      ControlKind::kDriveSelector,
      {464, 72, 137, 22},
      "",
@@ -101,7 +123,8 @@ inline constexpr std::array<ControlDescription, 13> kMainWindowControls = {{
      true,
      true,
      {6, 0, 2, 0}},
-    {"add",
+    {ControlId::kAdd,
+     "add",
      ControlKind::kButton,
      {464, 96, 65, 41},
      QT_TRANSLATE_NOOP("MainWindow", "&Add"),
@@ -112,7 +135,8 @@ inline constexpr std::array<ControlDescription, 13> kMainWindowControls = {{
      true,
      true,
      {6, 0, 2, 0}},
-    {"clear",
+    {ControlId::kClear,
+     "clear",
      ControlKind::kButton,
      {536, 96, 65, 41},
      QT_TRANSLATE_NOOP("MainWindow", "&Clear"),
@@ -121,7 +145,8 @@ inline constexpr std::array<ControlDescription, 13> kMainWindowControls = {{
      true,
      true,
      {6, 0, 2, 0}},
-    {"generateList",
+    {ControlId::kGenerateList,
+     "generateList",
      ControlKind::kButton,
      {504, 384, 97, 57},
      QT_TRANSLATE_NOOP("MainWindow", "&Generate List"),
@@ -130,7 +155,8 @@ inline constexpr std::array<ControlDescription, 13> kMainWindowControls = {{
      true,
      true,
      {6, 0, 6, 0}},
-    {"sources",
+    {ControlId::kSources,
+     "sources",
      ControlKind::kList,
      {0, 144, 601, 113},
      "",
@@ -139,7 +165,8 @@ inline constexpr std::array<ControlDescription, 13> kMainWindowControls = {{
      true,
      true,
      {0, 6, 2, 2}},
-    {"newNames",
+    {ControlId::kNewNames,
+     "newNames",
      ControlKind::kList,
      {0, 264, 601, 113},
      "",
@@ -148,7 +175,8 @@ inline constexpr std::array<ControlDescription, 13> kMainWindowControls = {{
      true,
      true,
      {0, 6, 4, 2}},
-    {"correction",
+    {ControlId::kCorrection,
+     "correction",
      ControlKind::kEdit,
      {0, 384, 393, 24},
      QT_TRANSLATE_NOOP("MainWindow", "New File Name"),
@@ -157,7 +185,8 @@ inline constexpr std::array<ControlDescription, 13> kMainWindowControls = {{
      true,
      false,
      {0, 6, 6, 0}},
-    {"update",
+    {ControlId::kUpdate,
+     "update",
      ControlKind::kButton,
      {400, 384, 105, 25},
      QT_TRANSLATE_NOOP("MainWindow", "<--     &UpDate       "),
@@ -166,7 +195,8 @@ inline constexpr std::array<ControlDescription, 13> kMainWindowControls = {{
      false,
      true,
      {6, 0, 6, 0}},
-    {"renameAll",
+    {ControlId::kRenameAll,
+     "renameAll",
      ControlKind::kButton,
      {0, 408, 393, 33},
      QT_TRANSLATE_NOOP("MainWindow", "&Rename All Files"),
@@ -178,7 +208,8 @@ inline constexpr std::array<ControlDescription, 13> kMainWindowControls = {{
      false,
      true,
      {0, 0, 6, 0}},
-    {"help",
+    {ControlId::kHelp,
+     "help",
      ControlKind::kButton,
      {400, 408, 105, 33},
      QT_TRANSLATE_NOOP("MainWindow", "&Help"),
@@ -187,7 +218,8 @@ inline constexpr std::array<ControlDescription, 13> kMainWindowControls = {{
      true,
      true,
      {6, 0, 6, 0}},
-    {"exit",
+    {ControlId::kExit,
+     "exit",
      ControlKind::kButton,
      {464, 8, 137, 57},
      QT_TRANSLATE_NOOP("MainWindow", "E&xit"),
@@ -197,5 +229,14 @@ inline constexpr std::array<ControlDescription, 13> kMainWindowControls = {{
      true,
      {6, 0, 0, 0}},
 }};
+
+// Each id once, in the enum's order: a control added to one and not the other fails the build.
+constexpr bool IdsFollowTheFormsOrder() {
+  for (std::size_t i = 0; i < kMainWindowControls.size(); ++i) {
+    if (static_cast<std::size_t>(kMainWindowControls[i].id) != i) return false;
+  }
+  return true;
+}
+static_assert(IdsFollowTheFormsOrder(), "kMainWindowControls lists the controls by their ids");
 
 }  // namespace vellicor::ui

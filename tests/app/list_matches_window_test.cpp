@@ -9,6 +9,7 @@
 #include <map>
 
 #include "rename/files/posix_file_services.h"
+#include "tests/support/named_control.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 #include "tools/module_fixture.h"
@@ -16,6 +17,8 @@
 
 namespace vellicor {
 namespace {
+
+using vellicor::testing::NamedControl;
 
 using Rows = std::vector<std::pair<std::string, std::string>>;
 
@@ -32,8 +35,8 @@ Rows WindowRows(const std::string& folder, const QLocale& locale) {
     ui::MainWindow form(SystemFileServices(), ui::RecordingBoxes(record, record));
     form.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QTest::mouseClick(form.Button("add"), Qt::LeftButton);
-    QTest::mouseClick(form.Button("generateList"), Qt::LeftButton);
+    QTest::mouseClick(NamedControl<QPushButton>(form, "add"), Qt::LeftButton);
+    QTest::mouseClick(NamedControl<QPushButton>(form, "generateList"), Qt::LeftButton);
     for (int row = 0; row < form.NewNames().RowCount(); ++row) {
       rows.emplace_back(form.Sources().RowText(row), form.NewNames().RowText(row));
     }

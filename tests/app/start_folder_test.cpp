@@ -9,6 +9,7 @@
 #include "rename/files/system_calls.h"
 #include "rename/journal/journal_store.h"
 #include "tests/support/in_folder.h"
+#include "tests/support/named_control.h"
 #include "tests/support/rows_of.h"
 #include "tests/support/temp_folder.h"
 #include "tools/module_fixture.h"
@@ -17,6 +18,8 @@
 
 namespace vellicor::app {
 namespace {
+
+using vellicor::testing::NamedControl;
 
 TEST(StartFolderTest, TheThreeFolderControlsOpenOnTheFolderGiven) {
   testing::TempFolder tree;
@@ -57,9 +60,9 @@ TEST(StartFolderTest, TheThreeFolderControlsOpenOnTheFolderGiven) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(form.CurrentFolderText(), c.folder);
-    EXPECT_EQ(form.ModuleFileListControl()->Folder(), c.folder);
+    EXPECT_EQ(NamedControl<ui::ModuleFileList>(form, "moduleFiles")->Folder(), c.folder);
     EXPECT_EQ(testing::RowsOf(form.ModuleFiles()), c.files);
-    EXPECT_EQ(form.VolumeSelectorControl()->VolumeRoot(),
+    EXPECT_EQ(NamedControl<ui::VolumeSelector>(form, "volumeSelector")->VolumeRoot(),
               ui::VolumeRootOf(c.folder, ui::MountedRealVolumes()));
     EXPECT_EQ(boxes, std::vector<std::string>{});
   }

@@ -11,11 +11,14 @@
 #include <thread>
 
 #include "rename/files/file_services.h"
+#include "tests/support/named_control.h"
 #include "ui/main_window.h"
 #include "ui/progress_box/progress_dialog.h"
 
 namespace vellicor::ui {
 namespace {
+
+using vellicor::testing::NamedControl;
 
 bool ProgressBoxShowing() {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -111,8 +114,8 @@ class WindowProgressTest : public ::testing::Test {
 };
 
 TEST_F(WindowProgressTest, QuickRunsNeverShowTheBox) {
-  form->Button("generateList")->click();
-  form->Button("renameAll")->click();
+  NamedControl<QPushButton>(*form, "generateList")->click();
+  NamedControl<QPushButton>(*form, "renameAll")->click();
   EXPECT_TRUE(appearances->times.empty());
   EXPECT_EQ(CountShowing(files.box_showing), 0);
   EXPECT_FALSE(ProgressBoxShowing());
@@ -128,7 +131,7 @@ TEST_F(WindowProgressTest, LongRunsShowTheBoxUntilTheyEndAndNeverOverANotice) {
   files.refused_target = "/mods/t10110.IT";
 
   const auto start = std::chrono::steady_clock::now();
-  form->Button("generateList")->click();
+  NamedControl<QPushButton>(*form, "generateList")->click();
   ASSERT_EQ(appearances->times.size(), 1u) << "the box did not show for a long run";
   EXPECT_GE(appearances->times[0] - start, ProgressBox::kDelay)
       << "the box showed before half a second";
@@ -137,7 +140,7 @@ TEST_F(WindowProgressTest, LongRunsShowTheBoxUntilTheyEndAndNeverOverANotice) {
   EXPECT_EQ(form->NewNames().RowText(0), "/mods/t10000.IT");
 
   files.box_showing.clear();
-  form->Button("renameAll")->click();
+  NamedControl<QPushButton>(*form, "renameAll")->click();
   ASSERT_EQ(files.box_showing.size(), std::size_t{kRows});
   EXPECT_TRUE(files.box_showing.back()) << "the box did not come back after the notice";
   EXPECT_FALSE(ProgressBoxShowing());

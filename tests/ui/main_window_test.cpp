@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QCursor>
 #include <QEnterEvent>
 #include <QFontInfo>
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
@@ -27,6 +29,8 @@
 namespace vellicor::ui {
 namespace {
 
+using testing::NamedControl;
+
 using testing::Rows;
 using testing::RowsOf;
 using MainWindowTest = testing::WindowTest;
@@ -39,7 +43,7 @@ TEST_F(MainWindowTest, StartsInTheCollectingPhaseAtTheTopLeftCorner) {
   EXPECT_EQ(form->CorrectionText(), "New File Name");
   for (const auto& control : kMainWindowControls) {
     SCOPED_TRACE(control.name);
-    QWidget* widget = form->Control(control.name);
+    QWidget* widget = NamedControl(*form, control.name);
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->isEnabled(), control.name != "update" && control.name != "renameAll");
     EXPECT_EQ(widget->accessibleDescription().toStdString(), control.hint);
@@ -56,7 +60,7 @@ TEST_F(MainWindowTest, StartsInTheCollectingPhaseAtTheTopLeftCorner) {
   EXPECT_EQ(form->CurrentFolderText(), folder.Path());
   EXPECT_TRUE(boxes.notices.empty());
   EXPECT_TRUE(boxes.errors.empty());
-  EXPECT_FALSE(form->UndoAction()->isEnabled());
+  EXPECT_FALSE(NamedControl<QAction>(*form, "undo")->isEnabled());
 }
 
 // The work's order: the folder panel, the buttons that fill the lists, the lists, the
@@ -66,11 +70,11 @@ TEST_F(MainWindowTest, TabFollowsTheWork) {
       "moduleFiles", "folderTree", "volumeSelector", "add",  "clear", "generateList",
       "sources",     "newNames",   "correction",     "help", "exit"};
   std::vector<std::string> visited;
-  QWidget* first = form->Control("moduleFiles");
+  QWidget* first = NamedControl(*form, "moduleFiles");
   QWidget* at = first;
   do {
     if (at->isEnabled() && at->focusPolicy() != Qt::NoFocus && !at->objectName().isEmpty() &&
-        form->Control(at->objectName().toStdString()) == at) {
+        NamedControl(*form, at->objectName().toStdString()) == at) {
       visited.push_back(at->objectName().toStdString());
     }
     at = at->nextInFocusChain();
@@ -142,7 +146,7 @@ TEST_F(MainWindowTest, ControlsStandAtTheirScaledPlacesInTheFontInUseGrownToTheW
   }
   EXPECT_EQ(QFontMetrics(form->font()).height(), layout->text_height);
   const DesignRect extent = FormExtent(kMainWindowDescription, layout->text_height);
-  const QSize canvas = form->ScrollArea()->widget()->size();
+  const QSize canvas = NamedControl<QScrollArea>(*form, "scrollArea")->widget()->size();
   ASSERT_GE(canvas.width(), extent.width);
   ASSERT_GE(canvas.height(), extent.height);
   for (const auto& control_rect : layout->controls) {
@@ -154,42 +158,44 @@ TEST_F(MainWindowTest, ControlsStandAtTheirScaledPlacesInTheFontInUseGrownToTheW
     const DesignRect grown =
         GrownRect({rect.x(), rect.y(), rect.width(), rect.height()}, described->growth,
                   canvas.width() - extent.width, canvas.height() - extent.height);
-    EXPECT_EQ(form->Control(name)->geometry(),
+    EXPECT_EQ(NamedControl(*form, name)->geometry(),
               QRect(grown.left, grown.top, grown.width, grown.height));
   }
 }
 
 TEST_F(MainWindowTest, ALargerWindowGrowsTheListsAndASmallerOneScrollsToEveryControl) {
+  auto* scroll_area = NamedControl<QScrollArea>(*form, "scrollArea");
   form->resize(200, 150);
   QCoreApplication::processEvents();
-  EXPECT_TRUE(form->ScrollArea()->horizontalScrollBar()->isVisible());
-  EXPECT_TRUE(form->ScrollArea()->verticalScrollBar()->isVisible());
+  EXPECT_TRUE(scroll_area->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(scroll_area->verticalScrollBar()->isVisible());
   const int text_height = QFontMetrics(form->font()).height();
   for (const auto& control : kMainWindowControls) {
     if (KeepsOwnHeight(control.kind)) continue;
     SCOPED_TRACE(control.name);
-    EXPECT_EQ(RectOf(form->Control(control.name)),
+    EXPECT_EQ(RectOf(NamedControl(*form, control.name)),
               ScaledRect(kMainWindowDescription, control.rect, text_height));
   }
   std::map<std::string_view, DesignRect> at_form_size;
   for (const auto& control : kMainWindowControls) {
-    at_form_size[control.name] = RectOf(form->Control(control.name));
+    at_form_size[control.name] = RectOf(NamedControl(*form, control.name));
   }
-  const QSize form_canvas = form->ScrollArea()->widget()->size();
+  const QSize form_canvas = scroll_area->widget()->size();
 
   form->resize(1200, 900);
   QCoreApplication::processEvents();
-  EXPECT_FALSE(form->ScrollArea()->verticalScrollBar()->isVisible());
-  EXPECT_FALSE(form->ScrollArea()->horizontalScrollBar()->isVisible());
-  const QSize canvas = form->ScrollArea()->widget()->size();
-  EXPECT_EQ(canvas, form->ScrollArea()->viewport()->size());
+  EXPECT_FALSE(scroll_area->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(scroll_area->horizontalScrollBar()->isVisible());
+  const QSize canvas = scroll_area->widget()->size();
+  EXPECT_EQ(canvas, scroll_area->viewport()->size());
   // The lists and the edit box grow; the lists show more rows.
   for (const char* grows : {"moduleFiles", "folderTree", "sources", "newNames"}) {
-    EXPECT_GT(form->Control(grows)->height(), at_form_size[grows].height + 150) << grows;
-    EXPECT_GT(form->Control(grows)->width(), at_form_size[grows].width + 250) << grows;
+    EXPECT_GT(NamedControl(*form, grows)->height(), at_form_size[grows].height + 150) << grows;
+    EXPECT_GT(NamedControl(*form, grows)->width(), at_form_size[grows].width + 250) << grows;
   }
-  EXPECT_EQ(form->Control("sources")->geometry().right(), canvas.width() - 1);
-  EXPECT_GT(form->CorrectionEdit()->width(), at_form_size["correction"].width + 500);
+  EXPECT_EQ(NamedControl(*form, "sources")->geometry().right(), canvas.width() - 1);
+  EXPECT_GT(NamedControl<QLineEdit>(*form, "correction")->width(),
+            at_form_size["correction"].width + 500);
   // The buttons keep their size and their places beside the lists.
   const auto right_gap = [](const DesignRect& rect, int width) {
     return width - rect.left - rect.width;
@@ -201,7 +207,7 @@ TEST_F(MainWindowTest, ALargerWindowGrowsTheListsAndASmallerOneScrollsToEveryCon
     if (control.kind != ControlKind::kButton) continue;
     SCOPED_TRACE(control.name);
     const DesignRect before = at_form_size[control.name];
-    const DesignRect now = RectOf(form->Control(control.name));
+    const DesignRect now = RectOf(NamedControl(*form, control.name));
     EXPECT_EQ(now.width, before.width);
     EXPECT_EQ(now.height, before.height);
     if (control.name != "renameAll") {
@@ -209,20 +215,23 @@ TEST_F(MainWindowTest, ALargerWindowGrowsTheListsAndASmallerOneScrollsToEveryCon
     }
   }
   for (const char* below : {"generateList", "renameAll", "help"}) {
-    EXPECT_EQ(bottom_gap(RectOf(form->Control(below)), canvas.height()),
+    EXPECT_EQ(bottom_gap(RectOf(NamedControl(*form, below)), canvas.height()),
               bottom_gap(at_form_size[below], form_canvas.height()))
         << below;
   }
   const auto under_list = [&](std::string_view button, const DesignRect& list) {
-    const DesignRect rect = RectOf(form->Control(button));
+    const DesignRect rect = RectOf(NamedControl(*form, button));
     return list.top + list.height - rect.top - rect.height;
   };
   const int add_gap = at_form_size["moduleFiles"].top + at_form_size["moduleFiles"].height -
                       at_form_size["add"].top - at_form_size["add"].height;
-  EXPECT_EQ(under_list("add", RectOf(form->ModuleFileListControl())), add_gap);
+  EXPECT_EQ(under_list("add", RectOf(NamedControl<ModuleFileList>(*form, "moduleFiles"))), add_gap);
 }
 
 TEST_F(MainWindowTest, AWholeJobFromAddToTheClosingCount) {
+  auto* source_list = NamedControl<RowListView>(*form, "sources");
+  auto* new_name_list = NamedControl<RowListView>(*form, "newNames");
+  auto* correction = NamedControl<QLineEdit>(*form, "correction");
   Press("add");
   const Rows sources = {Path("a.it"), Path("b.it"), Path("c.it"), Path("d.it")};
   EXPECT_EQ(RowsOf(form->Sources()), sources);
@@ -230,31 +239,33 @@ TEST_F(MainWindowTest, AWholeJobFromAddToTheClosingCount) {
   Press("generateList");
   EXPECT_EQ(RowsOf(form->NewNames()), (Rows{Path("Space Debris.IT"), Path("Space Debris2.IT"),
                                             Path("Beyond.IT"), Path("d.it")}));
-  for (auto name : {"add", "generateList"}) EXPECT_FALSE(form->Button(name)->isEnabled());
-  EXPECT_TRUE(form->Button("update")->isEnabled());
-  EXPECT_TRUE(form->Button("clear")->isEnabled());
-  EXPECT_EQ(form->NewNamesControl()->SelectedRow(), 0);
+  for (auto name : {"add", "generateList"}) {
+    EXPECT_FALSE(NamedControl<QPushButton>(*form, name)->isEnabled());
+  }
+  EXPECT_TRUE(NamedControl<QPushButton>(*form, "update")->isEnabled());
+  EXPECT_TRUE(NamedControl<QPushButton>(*form, "clear")->isEnabled());
+  EXPECT_EQ(new_name_list->SelectedRow(), 0);
   EXPECT_EQ(form->CorrectionText(), Path("Space Debris.IT"));
 
   // The lists are linked by mouse and by keyboard.
-  ClickRow(form->SourcesControl(), 2);
-  EXPECT_EQ(form->NewNamesControl()->SelectedRow(), 2);
+  ClickRow(source_list, 2);
+  EXPECT_EQ(new_name_list->SelectedRow(), 2);
   EXPECT_EQ(form->CorrectionText(), Path("Beyond.IT"));
-  form->NewNamesControl()->setFocus();
-  QTest::keyClick(form->NewNamesControl(), Qt::Key_Up);
-  EXPECT_EQ(form->SourcesControl()->SelectedRow(), 1);
+  new_name_list->setFocus();
+  QTest::keyClick(new_name_list, Qt::Key_Up);
+  EXPECT_EQ(source_list->SelectedRow(), 1);
   EXPECT_EQ(form->CorrectionText(), Path("Space Debris2.IT"));
 
   // A correction typed into the correction box and confirmed with UpDate.
-  form->CorrectionEdit()->selectAll();
-  QTest::keyClicks(form->CorrectionEdit(), QString::fromStdString(Path("Debris Two.IT")));
+  correction->selectAll();
+  QTest::keyClicks(correction, QString::fromStdString(Path("Debris Two.IT")));
   Press("update");
   EXPECT_EQ(form->NewNames().RowText(1), Path("Debris Two.IT"));
   EXPECT_TRUE(boxes.notices.empty());
 
   Press("renameAll");
-  EXPECT_FALSE(form->Button("update")->isEnabled());
-  EXPECT_FALSE(form->Button("renameAll")->isEnabled());
+  EXPECT_FALSE(NamedControl<QPushButton>(*form, "update")->isEnabled());
+  EXPECT_FALSE(NamedControl<QPushButton>(*form, "renameAll")->isEnabled());
   ASSERT_EQ(boxes.closings.size(), 1u);
   EXPECT_EQ(boxes.closings[0].text, "3 Files Renamed.");
   EXPECT_TRUE(boxes.errors.empty());
@@ -282,8 +293,8 @@ TEST_P(GenerateListFailureTest, ShowsTheErrorBoxAndKeepsTheRowsBeforeTheFile) {
   Press("generateList");
   EXPECT_EQ(boxes.errors, (Rows{"File not found"}));
   EXPECT_EQ(form->NewNames().RowCount(), c.rows_before);
-  EXPECT_EQ(form->Button("generateList")->isEnabled(), c.rows_before == 0);
-  EXPECT_EQ(form->Button("renameAll")->isEnabled(), c.rows_before > 0);
+  EXPECT_EQ(NamedControl<QPushButton>(*form, "generateList")->isEnabled(), c.rows_before == 0);
+  EXPECT_EQ(NamedControl<QPushButton>(*form, "renameAll")->isEnabled(), c.rows_before > 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, GenerateListFailureTest,
@@ -292,16 +303,17 @@ INSTANTIATE_TEST_SUITE_P(Files, GenerateListFailureTest,
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(MainWindowTest, ASourceRowWithoutANewNameGivesTheRowIndexErrorAndKeepsTheCorrection) {
+  auto* sources = NamedControl<RowListView>(*form, "sources");
   Press("add");
   std::filesystem::remove(Path("c.it"));
   Press("generateList");
   ASSERT_EQ(form->NewNames().RowCount(), 2);
   const std::string shown = form->CorrectionText();
-  ClickRow(form->SourcesControl(), 3);
+  ClickRow(sources, 3);
   EXPECT_EQ(boxes.errors, (Rows{"File not found", "List index out of bounds"}));
   EXPECT_EQ(form->CorrectionText(), shown);
-  EXPECT_EQ(form->SourcesControl()->SelectedRow(), 3);
-  ClickRow(form->SourcesControl(), 1);
+  EXPECT_EQ(sources->SelectedRow(), 3);
+  ClickRow(sources, 1);
   EXPECT_EQ(form->CorrectionText(), Path("Space Debris2.IT"));
 }
 
@@ -316,11 +328,12 @@ void OpenFolderEntry(FolderTree* list, const QString& name) {
 }
 
 TEST_F(MainWindowTest, OpeningAFolderMovesTheFileListAndAddTakesItsModules) {
+  auto* tree = NamedControl<FolderTree>(*form, "folderTree");
   std::filesystem::create_directory(Path("sub"));
   fixtures::WriteModule(Path("sub/x.it"), "Sub");
-  form->FolderTreeControl()->SetFolder(Path("sub"));  // away and back: the list is read anew
-  form->FolderTreeControl()->SetFolder(folder.Path());
-  OpenFolderEntry(form->FolderTreeControl(), "sub");
+  tree->SetFolder(Path("sub"));  // away and back: the list is read anew
+  tree->SetFolder(folder.Path());
+  OpenFolderEntry(tree, "sub");
   EXPECT_EQ(form->CurrentFolderText(), Path("sub"));
   EXPECT_EQ(RowsOf(form->ModuleFiles()), (Rows{"x.it"}));
   Press("add");
@@ -339,21 +352,23 @@ class PlacesTest : public testing::WindowTest {
                                                                     folder / "config");
     WindowTest::SetUp();
   }
-  void Pick(int entry) { emit form->VolumeSelectorControl()->activated(entry); }
+  void Pick(int entry) {
+    emit NamedControl<VolumeSelector>(*form, "volumeSelector")->activated(entry);
+  }
 
   std::unique_ptr<vellicor::testing::ScopedEnvironment> home;
   std::unique_ptr<vellicor::testing::ScopedEnvironment> config;
 };
 
 TEST_F(PlacesTest, PickingAPlaceOpensItAndTheStartFolderStaysAtStart) {
-  VolumeSelector* selector = form->VolumeSelectorControl();
+  VolumeSelector* selector = NamedControl<VolumeSelector>(*form, "volumeSelector");
   ASSERT_GE(selector->count(), 3);
   EXPECT_EQ(selector->VolumeRoot(), folder.Path());
   EXPECT_TRUE(selector->SelectedIsPlace());
   EXPECT_EQ(form->CurrentFolderText(), folder.Path());
   Pick(1);
   EXPECT_EQ(form->CurrentFolderText(), Path("Music"));
-  form->FolderTreeControl()->SetFolder(Path("Music/mods"));
+  NamedControl<FolderTree>(*form, "folderTree")->SetFolder(Path("Music/mods"));
   EXPECT_EQ(RowsOf(form->ModuleFiles()), Rows{"x.it"});
   Pick(0);
   EXPECT_EQ(form->CurrentFolderText(), folder.Path());
@@ -362,19 +377,20 @@ TEST_F(PlacesTest, PickingAPlaceOpensItAndTheStartFolderStaysAtStart) {
 }
 
 TEST_F(MainWindowTest, AFolderThatCannotBeEnteredGivesTheErrorBoxAndLeavesBothLists) {
+  auto* tree = NamedControl<FolderTree>(*form, "folderTree");
   std::filesystem::create_directory(Path("gone"));
-  form->FolderTreeControl()->SetFolder(folder.Path());
-  form->FolderTreeControl()->SetFolder(Path("gone"));
-  form->FolderTreeControl()->SetFolder(folder.Path());
+  tree->SetFolder(folder.Path());
+  tree->SetFolder(Path("gone"));
+  tree->SetFolder(folder.Path());
   std::filesystem::remove(Path("gone"));
-  OpenFolderEntry(form->FolderTreeControl(), "gone");
+  OpenFolderEntry(tree, "gone");
   ASSERT_EQ(boxes.errors.size(), 1u);
   EXPECT_EQ(form->CurrentFolderText(), folder.Path());
   EXPECT_EQ(RowsOf(form->ModuleFiles()), (Rows{"a.it", "b.it", "c.it", "d.it"}));
 }
 
 TEST_F(MainWindowTest, TheGuardCancelsAMouseGrabBeforeTheErrorBox) {
-  form->SourcesControl()->grabMouse();
+  NamedControl<RowListView>(*form, "sources")->grabMouse();
   form->Guarded([] { throw RowIndexError(); });
   ASSERT_EQ(boxes.errors, (Rows{"List index out of bounds"}));
   EXPECT_EQ(boxes.grabbers_at_error, (std::vector<QWidget*>{nullptr}));
@@ -395,7 +411,7 @@ TEST_F(MainWindowTest, HelpShowsTheHelpTextAndChangesNothing) {
   EXPECT_EQ(help.size(), 1960u);
   EXPECT_EQ(hash, 0xab0297973026a190u) << help;
   EXPECT_EQ(form->Sources().RowCount(), 4);
-  EXPECT_TRUE(form->Button("add")->isEnabled());
+  EXPECT_TRUE(NamedControl<QPushButton>(*form, "add")->isEnabled());
 }
 
 TEST_F(MainWindowTest, ExitClosesAtOnceInAnyPhase) {
@@ -409,7 +425,7 @@ TEST_F(MainWindowTest, ExitClosesAtOnceInAnyPhase) {
 
 TEST_F(MainWindowTest, HintsShowAfterTheRestAlsoOnDisabledControlsButNeverOnTheCorrectionBox) {
   const auto enter = [&](std::string_view name) {
-    QWidget* control = form->Control(name);
+    QWidget* control = NamedControl(*form, name);
     QEnterEvent event(QPointF(2, 2), control->mapTo(form.get(), QPointF(2, 2)),
                       control->mapToGlobal(QPointF(2, 2)));
     QCoreApplication::sendEvent(control, &event);
@@ -446,13 +462,13 @@ TEST_F(MainWindowTest,
     return list->model()->index(row, 0).data().toString();
   };
   const QString folder_text = QString::fromStdString(folder.Path());
-  EXPECT_EQ(shown(form->NewNamesControl(), 0), folder_text + "/Für Elise.IT");
-  EXPECT_EQ(shown(form->NewNamesControl(), 1), folder_text + "/Café.IT");
-  EXPECT_EQ(shown(form->SourcesControl(), 1), folder_text + "/caf\uFFFD.it");
-  auto* edit = qobject_cast<QLineEdit*>(form->Control("correction"));
+  EXPECT_EQ(shown(NamedControl<RowListView>(*form, "newNames"), 0), folder_text + "/Für Elise.IT");
+  EXPECT_EQ(shown(NamedControl<RowListView>(*form, "newNames"), 1), folder_text + "/Café.IT");
+  EXPECT_EQ(shown(NamedControl<RowListView>(*form, "sources"), 1), folder_text + "/caf\uFFFD.it");
+  auto* edit = NamedControl<QLineEdit>(*form, "correction");
   ASSERT_NE(edit, nullptr);
   EXPECT_EQ(edit->text(), folder_text + "/Für Elise.IT");
-  ClickRow(form->NewNamesControl(), 1);
+  ClickRow(NamedControl<RowListView>(*form, "newNames"), 1);
   EXPECT_EQ(edit->text(), folder_text + "/Café.IT");
   EXPECT_EQ(form->CorrectionText(), Path("Caf\xC3\xA9.IT"));
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 
 #include "tests/ui/window_fixture.h"
@@ -13,6 +14,8 @@
 namespace vellicor::ui {
 namespace {
 
+using testing::NamedControl;
+
 using SmallScreenTest = testing::WindowTest;
 
 TEST_F(SmallScreenTest, TheWindowFitsTheAvailableAreaWithTheWholeFormScaledDown) {
@@ -20,19 +23,20 @@ TEST_F(SmallScreenTest, TheWindowFitsTheAvailableAreaWithTheWholeFormScaledDown)
   ASSERT_EQ(available.size(), QSize(640, 400)) << "run with the small screen at scale factor 2";
   // 615 by 480 scaled by 400 / 480, in proportion.
   EXPECT_EQ(form->frameGeometry(), QRect(0, 0, 512, 400));
-  EXPECT_FALSE(form->ScrollArea()->horizontalScrollBar()->isVisible());
-  EXPECT_FALSE(form->ScrollArea()->verticalScrollBar()->isVisible());
+  auto* scroll_area = NamedControl<QScrollArea>(*form, "scrollArea");
+  EXPECT_FALSE(scroll_area->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(scroll_area->verticalScrollBar()->isVisible());
   const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
   EXPECT_LT(form->font().pixelSize(), ScaledFontHeight(kMainWindowDescription, dpi));
-  const QRect viewport = form->ScrollArea()->viewport()->rect();
+  const QRect viewport = scroll_area->viewport()->rect();
   for (const auto& control : kMainWindowControls) {
     SCOPED_TRACE(control.name);
-    EXPECT_TRUE(viewport.contains(form->Control(control.name)->geometry()));
+    EXPECT_TRUE(viewport.contains(NamedControl(*form, control.name)->geometry()));
   }
   // Made larger by the user, it grows as on any screen.
   form->resize(640, 400);
   QCoreApplication::processEvents();
-  EXPECT_EQ(form->ScrollArea()->widget()->size(), form->ScrollArea()->viewport()->size());
+  EXPECT_EQ(scroll_area->widget()->size(), scroll_area->viewport()->size());
 }
 
 }  // namespace

@@ -14,11 +14,14 @@
 
 #include "language/catalogues.h"
 #include "rename/files/posix_file_services.h"
+#include "tests/support/named_control.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes/message_boxes.h"
 
 namespace vellicor::ui {
 namespace {
+
+using vellicor::testing::NamedControl;
 
 // The languages of the catalogues, and English, the texts' own.
 const char* const kLanguages[] = {"en", "de", "es", "fr", "it", "pt_BR"};
@@ -122,12 +125,13 @@ TEST_P(TranslatedWindowTest, CaptionsAndNamesAreTheLanguagesOwn) {
       << window_->windowTitle().toStdString();
   for (const char* name : {"add", "clear", "generateList", "update", "renameAll", "exit", "help"}) {
     SCOPED_TRACE(name);
-    const QPushButton* button = window_->Button(name);
+    const QPushButton* button = NamedControl<QPushButton>(*window_, name);
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->text().trimmed().isEmpty());
     EXPECT_FALSE(button->accessibleName().isEmpty());
   }
-  EXPECT_EQ(window_->Button("exit")->accessibleName() == QStringLiteral("Exit"), english);
+  EXPECT_EQ(NamedControl<QPushButton>(*window_, "exit")->accessibleName() == QStringLiteral("Exit"),
+            english);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowTest, ::testing::ValuesIn(kLanguages),

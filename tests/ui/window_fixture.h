@@ -13,6 +13,7 @@
 #include "rename/files/system_calls.h"
 #include "rename/journal/journal_store.h"
 #include "tests/support/in_folder.h"
+#include "tests/support/named_control.h"
 #include "tests/support/rows_of.h"
 #include "tests/support/temp_folder.h"
 #include "tools/module_fixture.h"
@@ -22,6 +23,7 @@ namespace vellicor::ui::testing {
 
 using Rows = std::vector<std::string>;
 using vellicor::testing::InFolder;
+using vellicor::testing::NamedControl;
 using vellicor::testing::RowsOf;
 
 // Stands in for the boxes: records what each showed and answers as set.
@@ -79,7 +81,7 @@ class WindowTest : public ::testing::Test {
   }
 
   void Press(std::string_view button) {
-    QPushButton* control = form->Button(button);
+    QPushButton* control = NamedControl<QPushButton>(*form, button);
     ASSERT_NE(control, nullptr);
     QTest::mouseClick(control, Qt::LeftButton);
   }

@@ -13,6 +13,8 @@
 namespace vellicor::ui {
 namespace {
 
+using testing::NamedControl;
+
 using testing::Rows;
 using testing::RowsOf;
 
@@ -32,7 +34,7 @@ TEST_F(WindowKeyboardTest, EveryButtonHasAMnemonicOfItsOwnThatPressesIt) {
   std::set<QChar> letters;
   for (const auto& [name, letter] : expected) {
     SCOPED_TRACE(name);
-    const QString caption = form->Button(name)->text();
+    const QString caption = NamedControl<QPushButton>(*form, name)->text();
     const qsizetype mark = caption.indexOf('&');
     ASSERT_GE(mark, 0);
     EXPECT_EQ(caption.at(mark + 1).toUpper(), letter);
@@ -54,34 +56,37 @@ TEST_F(WindowKeyboardTest, EveryButtonHasAMnemonicOfItsOwnThatPressesIt) {
 }
 
 TEST_F(WindowKeyboardTest, EnterPressesTheFocusedButtonAndInTheEditBoxRunsUpDate) {
-  form->CorrectionEdit()->setFocus();
-  QTest::keyClick(form->CorrectionEdit(), Qt::Key_Return);  // UpDate is not enabled yet
+  auto* correction = NamedControl<QLineEdit>(*form, "correction");
+  auto* add = NamedControl<QPushButton>(*form, "add");
+  auto* generate = NamedControl<QPushButton>(*form, "generateList");
+  correction->setFocus();
+  QTest::keyClick(correction, Qt::Key_Return);  // UpDate is not enabled yet
   EXPECT_TRUE(boxes.notices.empty());
 
-  form->Button("add")->setFocus();
-  QTest::keyClick(form->Button("add"), Qt::Key_Return);
+  add->setFocus();
+  QTest::keyClick(add, Qt::Key_Return);
   EXPECT_EQ(form->Sources().RowCount(), 4);
-  form->Button("generateList")->setFocus();
-  QTest::keyClick(form->Button("generateList"), Qt::Key_Enter);
+  generate->setFocus();
+  QTest::keyClick(generate, Qt::Key_Enter);
   EXPECT_EQ(form->NewNames().RowCount(), 4);
 
-  form->CorrectionEdit()->setFocus();
-  form->CorrectionEdit()->selectAll();
-  QTest::keyClicks(form->CorrectionEdit(), QString::fromStdString(Path("First.IT")));
-  QTest::keyClick(form->CorrectionEdit(), Qt::Key_Return);
+  correction->setFocus();
+  correction->selectAll();
+  QTest::keyClicks(correction, QString::fromStdString(Path("First.IT")));
+  QTest::keyClick(correction, Qt::Key_Return);
   EXPECT_EQ(form->NewNames().RowText(0), Path("First.IT"));
-  form->CorrectionEdit()->setText("no extension");
-  QTest::keyClick(form->CorrectionEdit(), Qt::Key_Enter);
+  correction->setText("no extension");
+  QTest::keyClick(correction, Qt::Key_Enter);
   EXPECT_EQ(boxes.notices, Rows{"No Extension Found"});
 
-  QTest::keyClick(form->Button("help"), Qt::Key_Space);
+  QTest::keyClick(NamedControl<QPushButton>(*form, "help"), Qt::Key_Space);
   EXPECT_EQ(boxes.notices.size(), 2u);
 }
 
 // Each stop that Tab reaches looks different with the focus than without it, the empty
 // lists included.
 TEST_F(WindowKeyboardTest, EveryTabStopShowsTheFocus) {
-  form->Control("moduleFiles")->setFocus();
+  NamedControl(*form, "moduleFiles")->setFocus();
   std::set<std::string> seen;
   for (int step = 0; step < 20; ++step) {
     QWidget* from = QApplication::focusWidget();

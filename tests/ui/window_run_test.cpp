@@ -13,6 +13,8 @@
 namespace vellicor::ui {
 namespace {
 
+using testing::NamedControl;
+
 using testing::Rows;
 using testing::RowsOf;
 using vellicor::testing::FolderNames;
@@ -24,6 +26,12 @@ class WindowRunTest : public testing::WindowTest {
     Press("add");
     Press("generateList");
     Press("renameAll");
+  }
+
+  // The source list and the new-name list, which a run marks alike.
+  std::vector<RowListView*> Lists() const {
+    return {NamedControl<RowListView>(*form, "sources"),
+            NamedControl<RowListView>(*form, "newNames")};
   }
 
   static QString Description(RowListView* list, int row) {
@@ -47,17 +55,17 @@ TEST_F(WindowRunTest, UndoFromTheClosingBoxTakesTheRunBackAtOnce) {
   EXPECT_FALSE(boxes.closings[1].offered_undo);
   EXPECT_EQ(FolderNames(folder.Path()), original_names);
   EXPECT_EQ(RowsOf(form->ModuleFiles()), original_names);
-  EXPECT_FALSE(form->UndoAction()->isEnabled());
+  EXPECT_FALSE(NamedControl<QAction>(*form, "undo")->isEnabled());
   EXPECT_TRUE(boxes.failures.empty());
   EXPECT_TRUE(boxes.errors.empty());
 }
 
 TEST_F(WindowRunTest, UndoFromTheWindowsOwnControlTakesBackEachRunOfTheWindowNewestFirst) {
   // The control: an entry in the menu of both lists, and Ctrl+Z.
-  QAction* undo = form->UndoAction();
+  QAction* undo = NamedControl<QAction>(*form, "undo");
   EXPECT_TRUE(undo->text().contains("Undo"));
   EXPECT_EQ(undo->shortcut(), QKeySequence(QKeySequence::Undo));
-  for (RowListView* list : {form->SourcesControl(), form->NewNamesControl()}) {
+  for (RowListView* list : Lists()) {
     EXPECT_EQ(list->contextMenuPolicy(), Qt::ActionsContextMenu);
     EXPECT_TRUE(list->actions().contains(undo));
   }
@@ -74,13 +82,13 @@ TEST_F(WindowRunTest, UndoFromTheWindowsOwnControlTakesBackEachRunOfTheWindowNew
   std::filesystem::create_directory(Path("more"));
   fixtures::WriteModule(Path("more/x.it"), "Intro");
   Press("clear");
-  form->FolderTreeControl()->SetFolder(Path("more"));
+  NamedControl<FolderTree>(*form, "folderTree")->SetFolder(Path("more"));
   RunTheJob();
   EXPECT_EQ(FolderNames(Path("more")), Rows{"Intro.IT"});
 
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  form->SourcesControl()->setFocus();
+  NamedControl<RowListView>(*form, "sources")->setFocus();
   QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(FolderNames(Path("more")), Rows{"x.it"});
   EXPECT_EQ(FolderNames(folder.Path()),
@@ -102,17 +110,18 @@ TEST_F(WindowRunTest, UndoFromTheWindowsOwnControlTakesBackEachRunOfTheWindowNew
 TEST_F(WindowRunTest, AnUndoThatLeftAFileBehindStaysOfferedUntilTheFileIsBack) {
   RunTheJob();
   vellicor::testing::WriteFile(Path("c.it"), "a new file under the old name");
-  form->UndoAction()->trigger();
+  QAction* undo = NamedControl<QAction>(*form, "undo");
+  undo->trigger();
   ASSERT_EQ(boxes.failures.size(), 1u);
   EXPECT_EQ(boxes.failures[0], "Error Converting " + Path("Beyond.IT") + " InTo " + Path("c.it") +
                                    "\rA file or folder of that name exists.");
   EXPECT_EQ(boxes.closings.back().text, "2 Files Restored.");
-  EXPECT_TRUE(form->UndoAction()->isEnabled());
+  EXPECT_TRUE(undo->isEnabled());
   std::filesystem::remove(Path("c.it"));
-  form->UndoAction()->trigger();
+  undo->trigger();
   EXPECT_EQ(boxes.closings.back().text, "1 Files Restored.");
   EXPECT_EQ(FolderNames(folder.Path()), original_names);
-  EXPECT_FALSE(form->UndoAction()->isEnabled());
+  EXPECT_FALSE(undo->isEnabled());
 }
 
 TEST_F(WindowRunTest, SkipTheRestEndsTheBoxesAndTheClosingBoxListsEveryFailureWithItsReason) {
@@ -145,7 +154,7 @@ TEST_F(WindowRunTest, SkipTheRestEndsTheBoxesAndTheClosingBoxListsEveryFailureWi
   EXPECT_TRUE(std::filesystem::exists(Path("Fine.IT")));
 
   // Every failed row is marked in both lists: an icon and the reason for a screen reader.
-  for (RowListView* list : {form->SourcesControl(), form->NewNamesControl()}) {
+  for (RowListView* list : Lists()) {
     list->PublishRows();
     for (int row = 0; row < 50; ++row) {
       EXPECT_EQ(list->MarkOf(row), RowMark::kFailed);
@@ -170,7 +179,7 @@ TEST_F(WindowRunTest, SkipTheRestEndsTheBoxesAndTheClosingBoxListsEveryFailureWi
 TEST_F(WindowRunTest, RowsWhoseNewPathIsTheirSourceAreMarkedLeftAlone) {
   // An Italian text file that is no module: it keeps its name.
   fixtures::WriteBytes(Path("README.it"), "Leggimi: istruzioni per l'uso del programma.\n");
-  form->ModuleFileListControl()->Refresh();
+  NamedControl<ModuleFileList>(*form, "moduleFiles")->Refresh();
   Press("add");
   ASSERT_EQ(form->Sources().RowText(4), Path("README.it"));
   Press("generateList");
@@ -179,7 +188,7 @@ TEST_F(WindowRunTest, RowsWhoseNewPathIsTheirSourceAreMarkedLeftAlone) {
   form->SetCorrectionText(Path("a.it"));
   Press("update");
   Press("renameAll");
-  for (RowListView* list : {form->SourcesControl(), form->NewNamesControl()}) {
+  for (RowListView* list : Lists()) {
     list->PublishRows();
     for (int row : {0, 3, 4}) {
       EXPECT_EQ(list->MarkOf(row), RowMark::kLeftAlone) << row;
@@ -194,20 +203,24 @@ TEST_F(WindowRunTest, RowsWhoseNewPathIsTheirSourceAreMarkedLeftAlone) {
 
 TEST_F(WindowRunTest, ClearAfterTheRunStartsANewJobWhereThePanelStands) {
   RunTheJob();
-  EXPECT_TRUE(form->Button("clear")->isEnabled());
+  EXPECT_TRUE(NamedControl<QPushButton>(*form, "clear")->isEnabled());
   Press("clear");
   EXPECT_EQ(form->Phase(), JobPhase::kCollecting);
   EXPECT_EQ(form->Sources().RowCount(), 0);
   EXPECT_EQ(form->NewNames().RowCount(), 0);
   EXPECT_EQ(form->CorrectionText(), "New File Name");
-  for (auto name : {"add", "clear", "generateList"}) EXPECT_TRUE(form->Button(name)->isEnabled());
-  for (auto name : {"update", "renameAll"}) EXPECT_FALSE(form->Button(name)->isEnabled());
+  for (auto name : {"add", "clear", "generateList"}) {
+    EXPECT_TRUE(NamedControl<QPushButton>(*form, name)->isEnabled());
+  }
+  for (auto name : {"update", "renameAll"}) {
+    EXPECT_FALSE(NamedControl<QPushButton>(*form, name)->isEnabled());
+  }
   EXPECT_EQ(form->CurrentFolderText(), folder.Path());
   // The new job takes the files under their new names.
   Press("add");
   EXPECT_EQ(RowsOf(form->Sources()), (Rows{Path("Beyond.IT"), Path("d.it"), Path("Space Debris.IT"),
                                            Path("Space Debris2.IT")}));
-  EXPECT_EQ(form->SourcesControl()->MarkOf(0), RowMark::kNone);
+  EXPECT_EQ(NamedControl<RowListView>(*form, "sources")->MarkOf(0), RowMark::kNone);
 }
 
 }  // namespace
