@@ -6,18 +6,23 @@
 #include "cli/start_up.h"
 #include "language/catalogues.h"
 #include "rename/files/posix_file_services.h"
+#include "rename/files/system_calls.h"
 #include "rename/journal/journal_store.h"
-#include "rename/journal/move_debris.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes/message_boxes.h"
 
 int main(int argc, char* argv[]) {
   // Before anything is said: the command line speaks the user's language too, and so do the
-  // system's own words in its messages (strerror).
+  // system's own words in its messages (SystemWords).
   std::setlocale(LC_MESSAGES, "");
   vellicor::language::LoadCatalogues(vellicor::language::WantedLanguages(),
                                      vellicor::language::CatalogueFolder());
-  if (const std::optional<int> exit_status = vellicor::cli::RunCommandLine(argc, argv)) {
+  // The one place where the system is reached from: both front ends are given it.
+  vellicor::SystemCalls& calls = vellicor::RealSystemCalls();
+  vellicor::FileServices& files = vellicor::SystemFileServices();
+  const vellicor::JournalFolder journals{calls, vellicor::StateFolderFromEnvironment()};
+  if (const std::optional<int> exit_status =
+          vellicor::cli::RunCommandLine(argc, argv, {calls, files, journals})) {
     return *exit_status;
   }
   // The command line has been read in full; Qt is given none of it, so a FOLDER named like
@@ -31,12 +36,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral(VELLICOR_APP_ID));
   QApplication::setWindowIcon(vellicor::app::ApplicationIcon());
 
-  const vellicor::JournalFolder journals{vellicor::RealSystemCalls(),
-                                         vellicor::StateFolderFromEnvironment()};
-  // A run killed before may have left a placeholder among the files the window will list.
-  vellicor::ClearDebrisOfLastRun(journals);
-  vellicor::ui::MainWindow form(vellicor::SystemFileServices(), vellicor::ui::StandardBoxes(),
-                                &journals);
+  vellicor::ui::MainWindow form(files, vellicor::ui::StandardBoxes(), &journals);
   form.show();
   QApplication::exec();
   return 0;

@@ -55,7 +55,7 @@ Comparison CompareGenerateListCold(const FixtureFolder& folder, int rounds) {
   std::unique_ptr<RecordedWindow> window;
   const auto listed_afresh = [&folder] {
     folder.DropCache();
-    listing::ReadModuleFileNames(folder.Path());
+    (void)listing::ReadModuleFileNames(RealSystemCalls(), folder.Path());  // only its reads count
   };
   return Compare(GenerateListStep(folder, window),
                  ParallelReadHeadersFloor(folder, 1, listed_afresh), rounds);

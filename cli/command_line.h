@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_system.h"
+
 namespace vellicor::cli {
 
 // What a command gets from the command line.
@@ -18,11 +20,13 @@ struct CommandArguments {
 // An option that runs a command instead of opening the window. Each is one row of the table
 // that the program hands to the parser; --help lists every row.
 struct CommandOption {
-  const char* name;                               // the option without its dashes
-  const char* description;                        // for --help, in English (its translation key)
-  bool takes_folders;                             // one FOLDER or more, or none at all
-  bool takes_null;                                // whether --null goes with it
-  int (*run)(const CommandArguments& arguments);  // gives the exit status
+  const char* name;         // the option without its dashes
+  const char* description;  // for --help, in English (its translation key)
+  bool takes_folders;       // one FOLDER or more, or none at all
+  bool takes_null;          // whether --null goes with it
+  // Whether it renames files, so that a run killed before is cleared up first.
+  bool starts_a_run;
+  int (*run)(const CommandArguments& arguments, const CommandSystem& system);  // the exit status
 };
 
 struct ParsedCommandLine {

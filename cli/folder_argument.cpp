@@ -3,12 +3,14 @@
 #include <stdlib.h>
 
 #include <cerrno>
-#include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "language/localized_text.h"
 #include "listing/folder_path.h"
+#include "listing/folder_read.h"
+#include "rename/base/system_words.h"
 
 namespace vellicor::cli {
 
@@ -44,10 +46,17 @@ Result<std::string, SystemError> AbsoluteFolder(const std::string& argument) {
   return folder;
 }
 
-std::string FolderMistake(const std::string& argument, int system_error) {
-  return language::Localized(UserText("CommandLine", "cannot open folder %1: %2")
-                                 .With(argument)
-                                 .With(std::strerror(system_error)));
+Result<std::string, SystemError> CheckedFolder(SystemCalls& calls, const std::string& argument) {
+  auto absolute = AbsoluteFolder(argument);
+  if (!absolute) return absolute.error();
+  const auto opened = listing::OpenFolder(calls, absolute.value());
+  if (!opened) return opened.error();
+  return std::move(absolute).value();
+}
+
+std::string FolderMistake(const std::string& argument, SystemError error) {
+  return language::Localized(
+      UserText("CommandLine", "cannot open folder %1: %2").With(argument).With(SystemWords(error)));
 }
 
 }  // namespace vellicor::cli

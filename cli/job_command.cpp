@@ -12,10 +12,7 @@
 #include "language/localized_text.h"
 #include "listing/folder_listing.h"
 #include "rename/base/errors.h"
-#include "rename/files/posix_file_services.h"
 #include "rename/job/in_memory_job.h"
-#include "rename/journal/journal_store.h"
-#include "rename/journal/move_debris.h"
 
 namespace vellicor::cli {
 
@@ -52,40 +49,47 @@ std::optional<std::string> Press(const Operation& operation, const std::string& 
   return error;
 }
 
-int RunWithSystem(JobCommand command, const CommandArguments& arguments) {
+int RunOnStandardStreams(JobCommand command, const CommandArguments& arguments,
+                         const CommandSystem& system) {
   const bool terminal = ::isatty(STDERR_FILENO) == 1;
   ProgressLine progress(std::cerr, terminal);
-  const JournalFolder journals{RealSystemCalls(), StateFolderFromEnvironment()};
-  return RunJob(command, arguments, SystemFileServices(), &journals,
+  return RunJob(command, arguments, system.calls, system.files, &system.journals,
                 {std::cout, std::cerr, progress, terminal});
+}
+
+struct ListedFolder {
+  std::string folder;  // absolute
+  listing::Names module_files;
+};
+
+// A FOLDER argument and its module files, or the system's reason why it cannot be listed.
+Result<ListedFolder, SystemError> ListFolderArgument(SystemCalls& calls,
+                                                     const std::string& argument) {
+  auto folder = CheckedFolder(calls, argument);
+  if (!folder) return folder.error();
+  auto names = listing::ListModuleFiles(calls, folder.value());
+  if (!names) return names.error();
+  return ListedFolder{std::move(folder).value(), std::move(names).value()};
 }
 
 }  // namespace
 
-int RunJob(JobCommand command, const CommandArguments& arguments, FileServices& files,
-           const JournalFolder* journals, const JobOutput& output) {
+int RunJob(JobCommand command, const CommandArguments& arguments, SystemCalls& calls,
+           FileServices& files, const JournalFolder* journals, const JobOutput& output) {
   const auto say = [&output](const std::string& text) {
     output.progress.Clear();
     output.messages << LineText(text) << '\n' << std::flush;
   };
-  // A run killed before may have left a placeholder among the files this one lists.
-  if (command == JobCommand::kRename && journals != nullptr) ClearDebrisOfLastRun(*journals);
   InMemoryJob job(files, journals);
   // Every FOLDER is read before Generate List, so one that cannot be opened stops the command
   // before anything is printed or renamed.
   for (const std::string& folder : arguments.folders) {
-    const auto absolute = AbsoluteFolder(folder);
-    if (!absolute) {
-      say("vellicor: " + FolderMistake(folder, absolute.error().number));
+    auto listed = ListFolderArgument(calls, folder);
+    if (!listed) {
+      say("vellicor: " + FolderMistake(folder, listed.error()));
       return 2;
     }
-    const std::string& folder_text = absolute.value();
-    try {
-      job.ShowFolder(folder_text, listing::ListModuleFiles(folder_text));
-    } catch (const listing::FolderReadError& error) {
-      say("vellicor: " + FolderMistake(folder, error.SystemError()));
-      return 2;
-    }
+    job.ShowFolder(std::move(listed.value().folder), std::move(listed.value().module_files));
     AddFolder(job);
   }
 
@@ -123,12 +127,12 @@ int RunJob(JobCommand command, const CommandArguments& arguments, FileServices& 
   return report.failures.empty() ? 0 : 1;
 }
 
-int RunList(const CommandArguments& arguments) {
-  return RunWithSystem(JobCommand::kList, arguments);
+int RunList(const CommandArguments& arguments, const CommandSystem& system) {
+  return RunOnStandardStreams(JobCommand::kList, arguments, system);
 }
 
-int RunRename(const CommandArguments& arguments) {
-  return RunWithSystem(JobCommand::kRename, arguments);
+int RunRename(const CommandArguments& arguments, const CommandSystem& system) {
+  return RunOnStandardStreams(JobCommand::kRename, arguments, system);
 }
 
 }  // namespace vellicor::cli

@@ -6,12 +6,8 @@
 #include <ostream>
 
 #include "cli/command_line.h"
+#include "cli/command_system.h"
 #include "cli/progress_line.h"
-
-namespace vellicor {
-class FileServices;
-struct JournalFolder;
-}  // namespace vellicor
 
 namespace vellicor::cli {
 
@@ -32,12 +28,13 @@ struct JobOutput {
 // 0 when every row was listed, or renamed or kept its name; 1 when a file could not be read,
 // the rows could not be written (then nothing is renamed) or a move failed; 2 when a FOLDER
 // cannot be opened (then nothing is listed or renamed).
-// Rename All Files journals its run in `journals`; none keeps no journal.
-int RunJob(JobCommand command, const CommandArguments& arguments, FileServices& files,
-           const JournalFolder* journals, const JobOutput& output);
+// The folders are read through `calls`, the module files through `files`; Rename All Files
+// journals its run in `journals`; none keeps no journal.
+int RunJob(JobCommand command, const CommandArguments& arguments, SystemCalls& calls,
+           FileServices& files, const JournalFolder* journals, const JobOutput& output);
 
-// The same on the system's files and the process's standard output and error.
-int RunList(const CommandArguments& arguments);
-int RunRename(const CommandArguments& arguments);
+// The same on the process's standard output and error.
+int RunList(const CommandArguments& arguments, const CommandSystem& system);
+int RunRename(const CommandArguments& arguments, const CommandSystem& system);
 
 }  // namespace vellicor::cli

@@ -4,7 +4,6 @@
 
 #include <QtGlobal>
 #include <algorithm>
-#include <cerrno>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -15,8 +14,8 @@
 #include "cli/line_text.h"
 #include "cli/standard_output.h"
 #include "cli/undo_command.h"
-#include "listing/folder_read.h"
-#include "rename/journal/journal_store.h"
+#include "listing/folder_path.h"
+#include "rename/journal/move_debris.h"
 
 namespace vellicor::cli {
 
@@ -24,14 +23,13 @@ namespace {
 
 // What --undo and --history print on standard output is for scripts too: in the user's
 // language only on a terminal.
-int RunUndo(const CommandArguments&) {
-  return UndoCommand(StateFolderFromEnvironment(), std::cout, std::cerr,
+int RunUndo(const CommandArguments&, const CommandSystem& system) {
+  return UndoCommand(system.journals, system.files, std::cout, std::cerr,
                      ::isatty(STDOUT_FILENO) == 1);
 }
 
-int RunHistory(const CommandArguments&) {
-  return HistoryCommand(StateFolderFromEnvironment(), std::cout, std::cerr,
-                        ::isatty(STDOUT_FILENO) == 1);
+int RunHistory(const CommandArguments&, const CommandSystem& system) {
+  return HistoryCommand(system.journals, std::cout, std::cerr, ::isatty(STDOUT_FILENO) == 1);
 }
 
 // The commands, in the order --help lists them. A new command is one more row.
@@ -40,24 +38,24 @@ constexpr CommandOption kCommands[] = {
      QT_TRANSLATE_NOOP("CommandLine",
                        "Print each module file of the FOLDERs, in the order the window lists "
                        "them, with the new path that Generate List gives it. Nothing is renamed."),
-     true, true, RunList},
+     true, true, false, RunList},
     {"rename",
      QT_TRANSLATE_NOOP("CommandLine",
                        "Print the same rows, then rename every file as Rename All Files does: "
                        "never replacing a file, reporting each one that cannot be renamed, and "
                        "closing with the count."),
-     true, true, RunRename},
+     true, true, true, RunRename},
     {"undo",
      QT_TRANSLATE_NOOP("CommandLine",
                        "Take back the most recent rename run not undone yet, from the window or "
                        "--rename: every file goes back to its old name, last move first, never "
                        "over another file."),
-     false, false, RunUndo},
+     false, false, false, RunUndo},
     {"history",
      QT_TRANSLATE_NOOP("CommandLine",
                        "List the recent rename runs: when, how many files moved, and whether "
                        "undone."),
-     false, false, RunHistory},
+     false, false, false, RunHistory},
 };
 
 int Mistake(const std::string& text) {
@@ -66,22 +64,15 @@ int Mistake(const std::string& text) {
 }
 
 // Enters the start folder as the folder panel would open it, or says why it cannot.
-std::optional<int> EnterStartFolder(const std::string& argument) {
-  const auto absolute = AbsoluteFolder(argument);
-  if (!absolute) return Mistake(FolderMistake(argument, absolute.error().number));
-  const std::string& folder = absolute.value();
-  try {
-    listing::CheckFolder(folder);
-  } catch (const listing::FolderReadError& error) {
-    return Mistake(FolderMistake(argument, error.SystemError()));
-  }
-  if (::chdir(folder.c_str()) != 0) return Mistake(FolderMistake(argument, errno));
-  return std::nullopt;
+Status EnterStartFolder(SystemCalls& calls, const std::string& argument) {
+  const auto folder = CheckedFolder(calls, argument);
+  if (!folder) return folder.error();
+  return listing::EnterFolder(folder.value());
 }
 
 }  // namespace
 
-std::optional<int> RunCommandLine(int argc, char* argv[]) {
+std::optional<int> RunCommandLine(int argc, char* argv[], const CommandSystem& system) {
   const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
   const ParsedCommandLine parsed = ParseCommandLine(arguments, kCommands);
   switch (parsed.kind) {
@@ -92,11 +83,21 @@ std::optional<int> RunCommandLine(int argc, char* argv[]) {
       std::cout << "vellicor " << VELLICOR_VERSION << '\n';
       return OutputWritten(std::cout, std::cerr) ? 0 : 1;
     case ParsedCommandLine::Kind::kMistake: return Mistake(parsed.mistake);
-    case ParsedCommandLine::Kind::kCommand: return parsed.command->run(parsed.arguments);
+    case ParsedCommandLine::Kind::kCommand:
     case ParsedCommandLine::Kind::kWindow: break;
   }
-  if (parsed.arguments.folders.empty()) return std::nullopt;
-  return EnterStartFolder(parsed.arguments.folders.front());
+  const bool window = parsed.kind == ParsedCommandLine::Kind::kWindow;
+  if (window && !parsed.arguments.folders.empty()) {
+    const std::string& argument = parsed.arguments.folders.front();
+    if (const Status entered = EnterStartFolder(system.calls, argument); !entered) {
+      return Mistake(FolderMistake(argument, entered.error()));
+    }
+  }
+  // A run killed before may have left a placeholder among the files that the window or a
+  // command that renames is about to list; the other commands leave the disk alone.
+  if (window || parsed.command->starts_a_run) ClearDebrisOfLastRun(system.journals);
+  if (window) return std::nullopt;
+  return parsed.command->run(parsed.arguments, system);
 }
 
 }  // namespace vellicor::cli

@@ -9,8 +9,6 @@
 #include "cli/line_text.h"
 #include "cli/standard_output.h"
 #include "language/localized_text.h"
-#include "rename/files/posix_file_services.h"
-#include "rename/files/system_calls.h"
 #include "rename/journal/run_history.h"
 #include "rename/journal/undo_run.h"
 
@@ -91,8 +89,8 @@ std::string HistoryLine(const RunSummary& run, const Wording& words) {
   return line;
 }
 
-bool NoFolder(const std::string& state_folder, std::ostream& err) {
-  if (!state_folder.empty()) return false;
+bool NoFolder(const JournalFolder& journals, std::ostream& err) {
+  if (!journals.path.empty()) return false;
   err << kProgram
       << language::Localized(UserText(
              "CommandLine", "neither XDG_STATE_HOME nor HOME is set, so there are no journals"))
@@ -102,12 +100,11 @@ bool NoFolder(const std::string& state_folder, std::ostream& err) {
 
 }  // namespace
 
-int UndoCommand(const std::string& state_folder, std::ostream& out, std::ostream& err,
-                bool out_in_user_language) {
-  if (NoFolder(state_folder, err)) return 1;
+int UndoCommand(const JournalFolder& journals, FileServices& files, std::ostream& out,
+                std::ostream& err, bool out_in_user_language) {
+  if (NoFolder(journals, err)) return 1;
   const Wording words{out_in_user_language};
-  const JournalFolder folder{RealSystemCalls(), state_folder};
-  const auto undone = UndoLastRun(folder, SystemFileServices());
+  const auto undone = UndoLastRun(journals, files);
   if (!undone) {
     const UndoRefusal& refusal = undone.error();
     switch (refusal.kind) {
@@ -134,19 +131,18 @@ int UndoCommand(const std::string& state_folder, std::ostream& out, std::ostream
   return report.failures.empty() ? 0 : 1;
 }
 
-int HistoryCommand(const std::string& state_folder, std::ostream& out, std::ostream& err,
+int HistoryCommand(const JournalFolder& journals, std::ostream& out, std::ostream& err,
                    bool out_in_user_language) {
-  if (NoFolder(state_folder, err)) return 1;
+  if (NoFolder(journals, err)) return 1;
   const Wording words{out_in_user_language};
-  const JournalFolder folder{RealSystemCalls(), state_folder};
-  const RunHistory history = ReadHistory(folder);
+  const RunHistory history = ReadHistory(journals);
   for (const RunSummary& run : history.runs) out << HistoryLine(run, words) << '\n';
   const bool written = OutputWritten(out, err);
   // Standard output stays empty for scripts; a person learns why.
   if (history.runs.empty() && history.defects.empty()) {
     err << kProgram
         << language::Localized(
-               UserText("CommandLine", "no run is recorded in %1").With(LineText(state_folder)))
+               UserText("CommandLine", "no run is recorded in %1").With(LineText(journals.path)))
         << '\n';
   }
   for (const UserText& defect : history.defects) {

@@ -3,7 +3,11 @@
 #pragma once
 
 #include <ostream>
-#include <string>
+
+namespace vellicor {
+class FileServices;
+struct JournalFolder;
+}  // namespace vellicor
 
 namespace vellicor::cli {
 
@@ -11,14 +15,14 @@ namespace vellicor::cli {
 // <new> InTo <old>" for each file that does not come back and then "<n> Files
 // Restored.", in the user's language when `out_in_user_language` (`out` is a terminal),
 // else in English for the scripts that read them. Returns 0 when every file came back,
-// 1 otherwise.
-int UndoCommand(const std::string& state_folder, std::ostream& out, std::ostream& err,
-                bool out_in_user_language = false);
+// 1 otherwise. The journals are those of `journals`, the moves go through `files`.
+int UndoCommand(const JournalFolder& journals, FileServices& files, std::ostream& out,
+                std::ostream& err, bool out_in_user_language = false);
 
 // Lists the recent runs, oldest first: start, state, files moved, folder; in the user's
 // language when `out_in_user_language`, as UndoCommand. Returns 0, or 1 when a journal
 // cannot be read or the list cannot be written.
-int HistoryCommand(const std::string& state_folder, std::ostream& out, std::ostream& err,
+int HistoryCommand(const JournalFolder& journals, std::ostream& out, std::ostream& err,
                    bool out_in_user_language = false);
 
 }  // namespace vellicor::cli

@@ -4,16 +4,21 @@
 
 namespace vellicor::listing {
 
-std::vector<std::string> ListModuleFiles(const std::string& folder) {
-  std::vector<std::string> names = ReadModuleFileNames(folder);
-  SortNames(names);
+namespace {
+
+Result<Names, SystemError> Sorted(Result<Names, SystemError> names) {
+  if (names) SortNames(names.value());
   return names;
 }
 
-std::vector<std::string> ListSubfolders(const std::string& folder) {
-  std::vector<std::string> names = ReadSubfolderNames(folder);
-  SortNames(names);
-  return names;
+}  // namespace
+
+Result<Names, SystemError> ListModuleFiles(SystemCalls& calls, const std::string& folder) {
+  return Sorted(ReadModuleFileNames(calls, folder));
+}
+
+Result<Names, SystemError> ListSubfolders(SystemCalls& calls, const std::string& folder) {
+  return Sorted(ReadSubfolderNames(calls, folder));
 }
 
 }  // namespace vellicor::listing

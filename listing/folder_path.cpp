@@ -24,6 +24,11 @@ std::string ProcessFolder() {
   return current ? std::move(current).value() : "/";
 }
 
+Status EnterFolder(const std::string& folder) {
+  if (::chdir(folder.c_str()) != 0) return SystemError{errno};
+  return {};
+}
+
 namespace {
 
 std::vector<std::string> SplitParts(const std::string& path) {

@@ -15,6 +15,9 @@ Result<std::string, SystemError> CurrentFolder();
 // The same, or "/" when the system cannot tell it.
 std::string ProcessFolder();
 
+// Makes `folder` the process's current folder.
+Status EnterFolder(const std::string& folder);
+
 // `folder` made absolute against `base` and tidied without touching the disk: empty and "."
 // parts dropped, ".." taking away the part before it, as a shell's cd does.
 std::string NormalizeFolder(const std::string& folder, const std::string& base);

@@ -1,86 +1,43 @@
 #include "listing/folder_read.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <string_view>
 
-#include "rename/base/errors.h"
 #include "rename/titles/module_format.h"
 
 namespace vellicor::listing {
 
 namespace {
 
-// The error for a folder that cannot be entered, told by condition like every other file
-// error of the program: a folder that is missing or is no folder at all reads 3.
-FileReadError ErrorFor(int err) {
-  if (err == ENOENT) return FileReadError(IoFault{IoCondition::kFolderMissing, err});
-  return FileReadError(FaultOf(err));
-}
-
-FolderReadError FolderError(int err) { return FolderReadError(ErrorFor(err), err); }
-
-enum class Kind { kFile, kFolder, kOther };
-
-Kind KindOf(int folder_fd, const dirent& entry) {
-#ifdef _DIRENT_HAVE_D_TYPE
-  if (entry.d_type == DT_REG) return Kind::kFile;
-  if (entry.d_type == DT_DIR) return Kind::kFolder;
-  if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return Kind::kOther;
-#endif
-  // A link counts as what it leads to; a broken one is neither file nor folder.
+// A link counts as what it leads to; a broken one is neither file nor folder.
+PathKind KindOf(SystemCalls& calls, int folder_fd, const std::string& name) {
   struct stat target {};
-  if (::fstatat(folder_fd, entry.d_name, &target, 0) != 0) return Kind::kOther;
-  if (S_ISREG(target.st_mode)) return Kind::kFile;
-  if (S_ISDIR(target.st_mode)) return Kind::kFolder;
-  return Kind::kOther;
-}
-
-// The folder opened for reading its names, once it is known that it can be entered too.
-int OpenFolder(const std::string& folder) {
-  int fd;
-  do {
-    fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) throw FolderError(errno);
-  // Entering a folder needs the right to search it, not only to read its names.
-  if (::faccessat(fd, ".", X_OK, 0) != 0) {
-    const int err = errno;
-    ::close(fd);
-    throw FolderError(err);
-  }
-  return fd;
+  if (calls.Fstatat(folder_fd, name.c_str(), &target, 0) != 0) return PathKind::kOther;
+  if (S_ISREG(target.st_mode)) return PathKind::kFile;
+  if (S_ISDIR(target.st_mode)) return PathKind::kFolder;
+  return PathKind::kOther;
 }
 
 // The visible entries of `wanted` kind whose names match. The name is tried first, so that
-// the kind, which may need a stat, is asked only for names that can matter.
-std::vector<std::string> ReadNames(const std::string& folder,
-                                   const std::function<bool(const char*)>& name_matches,
-                                   Kind wanted) {
-  const int fd = OpenFolder(folder);
-  DIR* dir = ::fdopendir(fd);
-  if (dir == nullptr) {
-    const int err = errno;
-    ::close(fd);
-    throw FolderError(err);
+// the kind, which needs a stat, is asked only for names that can matter.
+Result<Names, SystemError> ReadNames(SystemCalls& calls, const std::string& folder,
+                                     const std::function<bool(const std::string&)>& name_matches,
+                                     PathKind wanted) {
+  auto opened = OpenFolder(calls, folder);
+  if (!opened) return opened.error();
+  const OwnedFd fd = std::move(opened).value();
+  auto read = calls.ReadFolder(fd.get());
+  if (!read) return read.error();
+  Names names;
+  for (std::string& name : read.value()) {
+    if (name.front() == '.' || !name_matches(name)) continue;
+    if (KindOf(calls, fd.get(), name) == wanted) names.push_back(std::move(name));
   }
-  std::vector<std::string> names;
-  for (;;) {
-    errno = 0;
-    const dirent* entry = ::readdir(dir);
-    if (entry == nullptr) break;
-    if (entry->d_name[0] == '.' || !name_matches(entry->d_name)) continue;
-    if (KindOf(fd, *entry) == wanted) names.emplace_back(entry->d_name);
-  }
-  const int err = errno;
-  ::closedir(dir);
-  if (err != 0) throw FolderError(err);
   return names;
 }
 
@@ -95,7 +52,15 @@ bool EndsWithIgnoringCase(std::string_view name, std::string_view ending) {
 
 }  // namespace
 
-void CheckFolder(const std::string& folder) { ::close(OpenFolder(folder)); }
+Result<OwnedFd, SystemError> OpenFolder(SystemCalls& calls, const std::string& folder) {
+  OwnedFd fd(calls, calls.Openat(AT_FDCWD, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+  if (!fd.valid()) return SystemError{errno};
+  // Entering a folder needs the right to search it, not only to read its names; looking up
+  // "." inside it asks for exactly that right.
+  struct stat entered {};
+  if (calls.Fstatat(fd.get(), ".", &entered, 0) != 0) return SystemError{errno};
+  return fd;
+}
 
 PathKind KindOfPath(const std::string& path) {
   struct stat status {};
@@ -112,14 +77,13 @@ bool IsModuleFileName(const std::string& name) {
   });
 }
 
-std::vector<std::string> ReadModuleFileNames(const std::string& folder) {
-  return ReadNames(
-      folder, [](const char* name) { return IsModuleFileName(name); }, Kind::kFile);
+Result<Names, SystemError> ReadModuleFileNames(SystemCalls& calls, const std::string& folder) {
+  return ReadNames(calls, folder, IsModuleFileName, PathKind::kFile);
 }
 
-std::vector<std::string> ReadSubfolderNames(const std::string& folder) {
+Result<Names, SystemError> ReadSubfolderNames(SystemCalls& calls, const std::string& folder) {
   return ReadNames(
-      folder, [](const char*) { return true; }, Kind::kFolder);
+      calls, folder, [](const std::string&) { return true; }, PathKind::kFolder);
 }
 
 }  // namespace vellicor::listing

@@ -1,36 +1,29 @@
-// Reading one folder with the system's directory calls, names kept as the bytes the file
-// system stores. Names starting with "." are hidden and never returned. The reads throw
-// FolderReadError when the folder cannot be entered or read.
+// Reading one folder through the system calls, names kept as the bytes the file system stores.
+// Names starting with "." are hidden and never returned. A folder that cannot be entered or
+// read gives the system's error.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "rename/base/errors.h"
+#include "rename/base/result.h"
+#include "rename/files/owned_fd.h"
+#include "rename/files/system_calls.h"
 
 namespace vellicor::listing {
 
-// The window shows it as any FileReadError; the command line names the system's reason.
-class FolderReadError : public FileReadError {
- public:
-  FolderReadError(const FileReadError& error, int system_error)
-      : FileReadError(error), system_error_(system_error) {}
-  int SystemError() const { return system_error_; }
+using Names = std::vector<std::string>;
 
- private:
-  int system_error_;
-};
-
-// Throws FolderReadError unless the folder can be opened and entered, as the reads need.
-void CheckFolder(const std::string& folder);
+// The folder opened for reading its names, once it is known that it can be entered too.
+Result<OwnedFd, SystemError> OpenFolder(SystemCalls& calls, const std::string& folder);
 
 // Regular files (symbolic links to regular files included) whose names end in one of the
 // module formats' extensions (".it", ".xm", ".s3m", ".mod", ".mptm"), letter case ignored.
 // Unsorted.
-std::vector<std::string> ReadModuleFileNames(const std::string& folder);
+Result<Names, SystemError> ReadModuleFileNames(SystemCalls& calls, const std::string& folder);
 
 // Folders (symbolic links to folders included). Unsorted.
-std::vector<std::string> ReadSubfolderNames(const std::string& folder);
+Result<Names, SystemError> ReadSubfolderNames(SystemCalls& calls, const std::string& folder);
 
 enum class PathKind { kFolder, kFile, kOther };
 

@@ -3,6 +3,8 @@
 #include "listing/folder_listing.h"
 #include "listing/folder_path.h"
 #include "rename/base/row_list.h"
+#include "rename/files/system_calls.h"
+#include "ui/folder_panel/folder_read_error.h"
 
 namespace vellicor::ui {
 
@@ -74,7 +76,9 @@ std::vector<std::string> DroppedModulePaths(const std::vector<std::string>& path
       case listing::PathKind::kFolder: {
         // The folder text as the folder panel writes it, joined as Add joins it.
         const std::string folder = listing::NormalizeFolder(path, "/");
-        for (const std::string& name : listing::ListModuleFiles(folder)) {
+        const auto names = listing::ListModuleFiles(RealSystemCalls(), folder);
+        if (!names) throw FolderReadError(names.error());
+        for (const std::string& name : names.value()) {
           modules.push_back(folder + kFolderSeparator + name);
         }
         break;

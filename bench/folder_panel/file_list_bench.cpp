@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
 
   QElapsedTimer timer;
   timer.start();
-  const std::vector<std::string> names = vellicor::listing::ReadModuleFileNames(folder.Path());
+  const std::vector<std::string> names =
+      vellicor::listing::ReadModuleFileNames(vellicor::RealSystemCalls(), folder.Path()).value();
   std::printf("read %zu module names: %.1f ms\n", names.size(), Milliseconds(timer));
 
   std::vector<std::string> by_keys = names;

@@ -6,6 +6,8 @@
 
 #include "cli/start_up.h"
 #include "rename/files/posix_file_services.h"
+#include "rename/files/system_calls.h"
+#include "rename/journal/journal_store.h"
 #include "tests/support/in_folder.h"
 #include "tests/support/rows_of.h"
 #include "tests/support/temp_folder.h"
@@ -43,7 +45,11 @@ TEST(StartFolderTest, TheThreeFolderControlsOpenOnTheFolderGiven) {
     argv.reserve(texts.size() + 1);
     for (std::string& text : texts) argv.push_back(text.data());
     argv.push_back(nullptr);
-    EXPECT_EQ(cli::RunCommandLine(static_cast<int>(texts.size()), argv.data()), std::nullopt);
+    // No journals: no debris of a run to look for.
+    const JournalFolder journals{RealSystemCalls(), ""};
+    EXPECT_EQ(cli::RunCommandLine(static_cast<int>(texts.size()), argv.data(),
+                                  {RealSystemCalls(), SystemFileServices(), journals}),
+              std::nullopt);
 
     std::vector<std::string> boxes;
     const auto record = [&boxes](const std::string& text) { boxes.push_back(text); };

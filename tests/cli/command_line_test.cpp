@@ -10,14 +10,14 @@ namespace {
 using Kind = ParsedCommandLine::Kind;
 using Texts = std::vector<std::string>;
 
-int Nothing(const CommandArguments&) { return 0; }
+int Nothing(const CommandArguments&, const CommandSystem&) { return 0; }
 
 // The program's two commands and one that takes neither FOLDERs nor --null, as a command
 // added later may be.
 constexpr CommandOption kCommands[] = {
-    {"list", "List.", true, true, Nothing},
-    {"rename", "Rename.", true, true, Nothing},
-    {"undo", "Undo.", false, false, Nothing},
+    {"list", "List.", true, true, false, Nothing},
+    {"rename", "Rename.", true, true, true, Nothing},
+    {"undo", "Undo.", false, false, false, Nothing},
 };
 
 TEST(CommandLineTest, ReadsTheWindowsFolderTheCommandsAndEachMistake) {

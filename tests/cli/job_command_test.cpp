@@ -8,6 +8,7 @@
 
 #include "language/catalogues.h"
 #include "rename/files/posix_file_services.h"
+#include "rename/files/system_calls.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/temp_folder.h"
 #include "tools/module_fixture.h"
@@ -29,8 +30,8 @@ Outcome RunCommand(JobCommand command, const Names& folders, bool null_separated
   std::ostringstream rows;
   std::ostringstream messages;
   ProgressLine progress(messages, false);
-  const int status = RunJob(command, {folders, null_separated}, SystemFileServices(), nullptr,
-                            {rows, messages, progress});
+  const int status = RunJob(command, {folders, null_separated}, RealSystemCalls(),
+                            SystemFileServices(), nullptr, {rows, messages, progress});
   return {status, rows.str(), messages.str()};
 }
 
@@ -145,12 +146,12 @@ TEST_F(JobCommandTest, OnATerminalTheFailuresAndTheCountAreInTheUsersLanguageToo
     std::ostringstream messages;
     ProgressLine progress(messages, false);
     const JobOutput output{rows, messages, progress, c.terminal};
-    EXPECT_EQ(RunJob(JobCommand::kRename, {{folder_.Path()}, false}, SystemFileServices(), nullptr,
-                     output),
+    EXPECT_EQ(RunJob(JobCommand::kRename, {{folder_.Path()}, false}, RealSystemCalls(),
+                     SystemFileServices(), nullptr, output),
               1);
-    EXPECT_EQ(
-        RunJob(JobCommand::kList, {{Path("none")}, false}, SystemFileServices(), nullptr, output),
-        2);
+    EXPECT_EQ(RunJob(JobCommand::kList, {{Path("none")}, false}, RealSystemCalls(),
+                     SystemFileServices(), nullptr, output),
+              2);
     EXPECT_EQ(rows.str(), Path("a.it") + "\t" + Path("Tune.IT") + "\n" + Path("b.it") + "\t" +
                               Path("Tune2.IT") + "\n");
     EXPECT_EQ(messages.str(), c.messages);
@@ -213,8 +214,8 @@ TEST_F(JobCommandTest, ProgressGoesOnlyToTheMessagesAndIsWipedBeforeEachNotice) 
   // Every reading of the clock is a second later, so every report draws.
   auto now = std::chrono::steady_clock::time_point{};
   ProgressLine progress(messages, true, [&now] { return now += std::chrono::seconds(1); });
-  EXPECT_EQ(RunJob(JobCommand::kRename, {{folder_.Path()}, false}, SystemFileServices(), nullptr,
-                   {rows, messages, progress}),
+  EXPECT_EQ(RunJob(JobCommand::kRename, {{folder_.Path()}, false}, RealSystemCalls(),
+                   SystemFileServices(), nullptr, {rows, messages, progress}),
             1);
 
   EXPECT_EQ(rows.str().find('\r'), std::string::npos);

@@ -12,7 +12,10 @@
 #include <sstream>
 
 #include "language/catalogues.h"
+#include "rename/files/posix_file_services.h"
+#include "rename/files/system_calls.h"
 #include "rename/journal/journal_format.h"
+#include "rename/journal/journal_store.h"
 #include "tests/rename/journal_files.h"
 #include "tests/rename/run_files.h"
 
@@ -28,15 +31,19 @@ struct Printed {
   std::string err;
 };
 
+JournalFolder Journals(const std::string& state_folder) {
+  return {RealSystemCalls(), state_folder};
+}
+
 Printed Undo(const std::string& state_folder) {
   std::ostringstream out, err;
-  const int status = UndoCommand(state_folder, out, err);
+  const int status = UndoCommand(Journals(state_folder), SystemFileServices(), out, err);
   return {status, out.str(), err.str()};
 }
 
 Printed History(const std::string& state_folder) {
   std::ostringstream out, err;
-  const int status = HistoryCommand(state_folder, out, err);
+  const int status = HistoryCommand(Journals(state_folder), out, err);
   return {status, out.str(), err.str()};
 }
 
@@ -181,7 +188,7 @@ TEST_F(HistoryCommandTest, OnATerminalTheLinesAreInTheUsersLanguageAndStillInCol
   Write(RunFileName(2), Run(1700003600, {in_m}, {0}, true));
   language::LoadCatalogues({QStringLiteral("de")}, QStringLiteral(VELLICOR_BUILD_CATALOGUES));
   std::ostringstream out, err;
-  EXPECT_EQ(HistoryCommand(state_, out, err, true), 0);
+  EXPECT_EQ(HistoryCommand(Journals(state_), out, err, true), 0);
   language::LoadCatalogues({}, {});
   // The states take the width of the longest German one, "Rücknahme abgebrochen".
   EXPECT_EQ(out.str(),
@@ -202,8 +209,8 @@ TEST_F(HistoryCommandTest, NoJournalsListNothingAndSaySoOnStandardError) {
 TEST(JournalCommandTest, LookingForRunsWhereThereAreNoneMakesNoFolder) {
   testing::TempFolder state;
   std::ostringstream out, err;
-  EXPECT_EQ(HistoryCommand(state / "vellicor", out, err), 0);
-  EXPECT_EQ(UndoCommand(state / "vellicor", out, err), 1);
+  EXPECT_EQ(HistoryCommand(Journals(state / "vellicor"), out, err), 0);
+  EXPECT_EQ(UndoCommand(Journals(state / "vellicor"), SystemFileServices(), out, err), 1);
   EXPECT_NE(err.str().find("nothing to undo"), std::string::npos) << err.str();
   EXPECT_FALSE(testing::Exists(state / "vellicor")) << "looking made the folder";
 }

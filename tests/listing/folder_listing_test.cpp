@@ -1,7 +1,10 @@
 #include "listing/folder_listing.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <string.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QLocale>
 #include <cerrno>
@@ -69,27 +72,84 @@ TEST(FolderListingTest, ListsModuleFilesAndSubfoldersEachSorted) {
   for (const std::string name : {"Zulu", "alpha", ".hidden", "mods.it", "songs.xm"}) {
     ASSERT_EQ(::mkdir((folder / name).c_str(), 0755), 0);
   }
-  EXPECT_EQ(ListModuleFiles(folder.Path()),
-            (Names{"A.it", "b.IT", "d.Xm", "e.S3M", "f.mod", "g.MPTM"}));
-  EXPECT_EQ(ListSubfolders(folder.Path()), (Names{"alpha", "mods.it", "songs.xm", "Zulu"}));
+  ASSERT_EQ(::symlink("alpha", (folder / "link-to-alpha").c_str()), 0);
+  ASSERT_EQ(::symlink("A.it", (folder / "link.it").c_str()), 0);
+  ASSERT_EQ(::symlink("nowhere", (folder / "dangling.it").c_str()), 0);
+  EXPECT_EQ(ListModuleFiles(RealSystemCalls(), folder.Path()).value(),
+            (Names{"A.it", "b.IT", "d.Xm", "e.S3M", "f.mod", "g.MPTM", "link.it"}));
+  EXPECT_EQ(ListSubfolders(RealSystemCalls(), folder.Path()).value(),
+            (Names{"alpha", "link-to-alpha", "mods.it", "songs.xm", "Zulu"}));
 }
 
-TEST(FolderListingTest, FolderThatCannotBeReadTellsTheCodeAndTheSystemsReason) {
+// The real calls, but for the step of reading a folder that a case refuses.
+class RefusingCalls : public SystemCalls {
+ public:
+  enum class Step { kNone, kOpen, kEnter, kRead };
+  RefusingCalls(Step step, int error) : step_(step), error_(error) {}
+
+  int Openat(int dir, const char* name, int flags, mode_t mode) override {
+    if (step_ == Step::kOpen) return Refuse();
+    return SystemCalls::Openat(dir, name, flags, mode);
+  }
+  int Fstatat(int dir, const char* name, struct stat* status, int flags) override {
+    if (step_ == Step::kEnter && ::strcmp(name, ".") == 0) return Refuse();
+    return SystemCalls::Fstatat(dir, name, status, flags);
+  }
+  Result<Names, SystemError> ReadFolder(int dir) override {
+    if (step_ == Step::kRead) return SystemError{error_};
+    return SystemCalls::ReadFolder(dir);
+  }
+
+ private:
+  int Refuse() const {
+    errno = error_;
+    return -1;
+  }
+  Step step_;
+  int error_;
+};
+
+TEST(FolderListingTest, FolderThatCannotBeOpenedEnteredOrReadGivesTheSystemsError) {
   testing::TempFolder folder;
   testing::WriteFile(folder / "plain", "");
+  testing::WriteFile(folder / "a.it", "");
+  using Step = RefusingCalls::Step;
   const struct {
     std::string path;
+    Step refused;
     int system_error;
-  } cases[] = {{folder / "missing", ENOENT}, {folder / "plain", ENOTDIR}};
+  } cases[] = {
+      {folder / "missing", Step::kNone, ENOENT},
+      {folder / "plain", Step::kNone, ENOTDIR},
+      {folder.Path(), Step::kOpen, EACCES},
+      // Readable but not searchable (mode r--): its names are known, yet it cannot be entered.
+      {folder.Path(), Step::kEnter, EACCES},
+      {folder.Path(), Step::kRead, EIO},
+  };
   for (const auto& c : cases) {
-    try {
-      ListModuleFiles(c.path);
-      ADD_FAILURE() << "no error for " << c.path;
-    } catch (const FolderReadError& error) {
-      EXPECT_EQ(error.ErrorCode(), 3) << c.path;
-      EXPECT_EQ(error.SystemError(), c.system_error) << c.path;
-    }
+    SCOPED_TRACE(c.path + " " + std::to_string(static_cast<int>(c.refused)));
+    RefusingCalls calls(c.refused, c.system_error);
+    const auto files = ListModuleFiles(calls, c.path);
+    ASSERT_FALSE(files.ok());
+    EXPECT_EQ(files.error(), SystemError{c.system_error});
+    const auto subfolders = ListSubfolders(calls, c.path);
+    ASSERT_FALSE(subfolders.ok());
+    EXPECT_EQ(subfolders.error(), SystemError{c.system_error});
+    EXPECT_EQ(OpenFolder(calls, c.path).ok(), c.refused == Step::kRead);
   }
+}
+
+TEST(FolderListingTest, AFolderThatMayBeReadButNotEnteredIsRefusedAsTheSystemRefusesIt) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may enter any folder";
+  testing::TempFolder folder;
+  const std::string shut = folder / "shut";
+  ASSERT_EQ(::mkdir(shut.c_str(), 0755), 0);
+  testing::WriteFile(shut + "/a.it", "");
+  ASSERT_EQ(::chmod(shut.c_str(), 0444), 0);
+  const auto files = ListModuleFiles(RealSystemCalls(), shut);
+  (void)::chmod(shut.c_str(), 0755);  // so that the folder can be removed
+  ASSERT_FALSE(files.ok());
+  EXPECT_EQ(files.error(), SystemError{EACCES});
 }
 
 }  // namespace

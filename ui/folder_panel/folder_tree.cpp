@@ -9,7 +9,8 @@
 
 #include "listing/folder_listing.h"
 #include "listing/folder_path.h"
-#include "rename/base/errors.h"
+#include "rename/files/system_calls.h"
+#include "ui/folder_panel/folder_read_error.h"
 #include "ui/folder_panel/folder_tree_model.h"
 #include "ui/folder_panel/mounted_volumes.h"
 
@@ -52,8 +53,11 @@ QIcon CurrentFolderPicture(const QIcon& open) {
   return QIcon(picture);
 }
 
-std::vector<FolderEntry> ReadEntries(const std::string& folder) {
-  return FolderEntries(folder, listing::ListSubfolders(folder));
+// The folder's entries, or the system's reason why it cannot be read.
+Result<std::vector<FolderEntry>, SystemError> ReadEntries(const std::string& folder) {
+  const auto subfolders = listing::ListSubfolders(RealSystemCalls(), folder);
+  if (!subfolders) return subfolders.error();
+  return FolderEntries(folder, subfolders.value());
 }
 
 }  // namespace
@@ -73,11 +77,8 @@ FolderTree::FolderTree(GuardedRunner run_guarded, QWidget* parent)
   setIconSize(QSize(picture, picture));
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  try {
-    model_->SetEntries(ReadEntries(directory_));
-  } catch (const FileReadError&) {
-    model_->SetEntries(FolderEntries(directory_, {}));
-  }
+  auto entries = ReadEntries(directory_);
+  model_->SetEntries(entries ? std::move(entries).value() : FolderEntries(directory_, {}));
   setCurrentIndex(model_->index(model_->CurrentRow()));
 }
 
@@ -117,9 +118,10 @@ void FolderTree::Open(const QModelIndex& entry) {
 
 void FolderTree::ShowFolder(const std::string& folder) {
   // Read first: when the folder cannot be entered, nothing here has changed yet.
-  std::vector<FolderEntry> entries = ReadEntries(folder);
+  auto entries = ReadEntries(folder);
+  if (!entries) throw FolderReadError(entries.error());
   directory_ = folder;
-  model_->SetEntries(std::move(entries));
+  model_->SetEntries(std::move(entries).value());
   setCurrentIndex(model_->index(model_->CurrentRow()));
 }
 

@@ -5,6 +5,8 @@
 #include "listing/folder_listing.h"
 #include "listing/folder_path.h"
 #include "rename/base/errors.h"
+#include "rename/files/system_calls.h"
+#include "ui/folder_panel/folder_read_error.h"
 #include "ui/folder_panel/name_list_model.h"
 
 namespace vellicor::ui {
@@ -53,11 +55,8 @@ ModuleFileList::ModuleFileList(QWidget* parent)
   setUniformItemSizes(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  try {
-    List();
-  } catch (const FileReadError&) {
-    // Nothing to list; the user can still move to a folder that can be read.
-  }
+  // When there is nothing to list, the user can still move to a folder that can be read.
+  (void)List();
 }
 
 ModuleFileList::~ModuleFileList() = default;
@@ -73,16 +72,23 @@ void ModuleFileList::SetFolder(const std::string& folder) {
   // with the path of another.
   if (listed_ && wanted == directory_) return;
   directory_ = wanted;
-  List();
+  ListOrThrow();
 }
 
-void ModuleFileList::Refresh() { List(); }
+void ModuleFileList::Refresh() { ListOrThrow(); }
 
-void ModuleFileList::List() {
+Status ModuleFileList::List() {
   listed_ = false;
   model_->SetNames({});
-  model_->SetNames(listing::ListModuleFiles(directory_));
+  auto names = listing::ListModuleFiles(RealSystemCalls(), directory_);
+  if (!names) return names.error();
+  model_->SetNames(std::move(names).value());
   listed_ = true;
+  return {};
+}
+
+void ModuleFileList::ListOrThrow() {
+  if (const Status listed = List(); !listed) throw FolderReadError(listed.error());
 }
 
 }  // namespace vellicor::ui

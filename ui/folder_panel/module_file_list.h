@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "rename/base/result.h"
 #include "rename/base/row_list.h"
 #include "ui/folder_panel/list_view.h"
 
@@ -34,7 +35,9 @@ class ModuleFileList : public ListView {
  private:
   class RowView;
   // Reads directory_ into the list; on failure the list is left empty.
-  void List();
+  Status List();
+  // The same, for a reading the user asked for: a failure goes to the error box.
+  void ListOrThrow();
 
   NameListModel* model_;
   std::unique_ptr<RowView> rows_;
