@@ -33,10 +33,14 @@ check-format: deps
 	tools/check_format.sh
 
 # The format check first, so that a drifting file fails before anything is built; then
-# clang-tidy over what the ci build compiles (.clang-tidy says which checks and why).
+# clang-tidy over what the ci build compiles (.clang-tidy says which checks and why), and the
+# whole tree once more with clang, whose warnings GCC does not give (a minute of tests).
 test: check-format build
 	tools/check_tidy.sh build/ci
 	ctest --preset ci
+	cmake --preset clang
+	cmake --build --preset clang
+	ctest --preset clang
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan

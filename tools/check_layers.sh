@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Fails when an #include points the wrong way between the layers:
 #
-#   app -> ui, cli -> listing -> rename/job -> rename/journal, rename/titles
-#       -> rename/files -> rename/base
-#   ui, cli -> language -> rename/base
+#   app -> ui, cli
+#   ui -> ui/folder_panel, ui/message_boxes, ui/progress_box, listing, language, rename/job
+#   cli -> listing, language, rename/job
+#   ui/folder_panel, ui/message_boxes -> listing
+#   listing -> rename/titles -> rename/files -> rename/base
+#   rename/job -> rename/journal, rename/titles;  rename/journal -> rename/files
+#   language -> rename/base
 #
+# The same arrows as the libraries' target_link_libraries and HACKING.md's drawing.
 # A folder may include its own headers and those of the folders below it.
 # rename/ includes no Qt header; listing/, language/ and cli/ only Qt Core's
 # (those in QTCORE_INCLUDE_DIR); ui/ never includes app/ or cli/.
@@ -22,16 +27,19 @@ declare -A below=(
   [rename/titles]="rename/titles rename/files rename/base"
   [rename/journal]="rename/journal rename/files rename/base"
   [rename/job]="rename/job rename/journal rename/titles rename/files rename/base"
-  [listing]="listing rename"
   [language]="language rename/base"
+  [listing]="listing rename/titles rename/files rename/base"
+  [ui/progress_box]="ui/progress_box"
+  [ui/message_boxes]="ui/message_boxes listing rename/titles rename/files rename/base"
+  [ui/folder_panel]="ui/folder_panel listing rename/titles rename/files rename/base"
   [cli]="cli listing language rename"
   [ui]="ui listing language rename"
 )
 
-# The layer of a path, in $layer: rename/<part> or the top folder.
+# The layer of a path, in $layer: rename/<part>, ui/<part> or the top folder.
 layer_of() {
   case $1 in
-    rename/*/*) layer=${1#rename/} layer=rename/${layer%%/*} ;;
+    rename/*/* | ui/*/*) layer=${1#*/} layer=${1%%/*}/${layer%%/*} ;;
     */*) layer=${1%%/*} ;;
     *) layer= ;;
   esac

@@ -16,9 +16,12 @@ source_dir=$(cd "$(dirname "$0")/.." && pwd)
 folders=$(cd "$source_dir" && find . -mindepth 1 -maxdepth 1 -type d ! -name '.*' \
             ! -name build ! -name debian ! -name docs -printf '%f\n' | sort | paste -sd '|')
 ours="^$source_dir/($folders)/"
+# The libraries' headers are found through their include folders in the build tree
+# (cmake/layer_headers.cmake), and named by those paths.
+our_headers="^($source_dir|$build/include/[^/]+)/($folders)/"
 
 # run-clang-tidy prints each command it starts, in colour, and a count of
 # the warnings it left out (those of system headers): only the findings stay.
-run-clang-tidy -quiet -j "$jobs" -p "$build" -header-filter="$ours" "$ours" 2>&1 |
+run-clang-tidy -quiet -j "$jobs" -p "$build" -header-filter="$our_headers" "$ours" 2>&1 |
   sed -E 's/\x1b\[[0-9;]*m//g; /^clang-tidy(-[0-9]+)? /d; /^Use -header-filter=/d;
           /^[0-9]+ warnings?( and [0-9]+ errors?)? generated\.$/d; /^Suppressed [0-9]+ warnings/d'

@@ -1,10 +1,10 @@
 // A plain list of byte-string rows with one selected row: the source list and
-// the new-name list. Click() tells of a change of selection by the user, by
+// the new-name list. rowChosen() tells of a change of selection by the user, by
 // the mouse or the keyboard, once the list has the new selected row; nothing
 // that the program does through the RowList operations emits it.
 #pragma once
 
-#include "rename/job/job.h"
+#include "rename/base/row_list.h"
 #include "ui/byte_row_model.h"
 #include "ui/folder_panel/list_view.h"
 

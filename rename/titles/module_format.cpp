@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "rename/titles/it_header.h"
 #include "rename/titles/tracker_charsets.h"
 
 namespace vellicor {
@@ -12,7 +13,6 @@ namespace {
 constexpr std::string_view kImpulseSignature = "IMPM";
 // Early OpenMPT versions began their own format with this in place of "IMPM".
 constexpr std::string_view kEarlyMptmSignature = "tpm.";
-constexpr std::size_t kItCreatedWith = 0x28;
 constexpr std::string_view kXmSignature = "Extended Module: ";
 constexpr std::size_t kXmEndOfText = 37;
 constexpr std::size_t kS3mEndOfText = 28;
@@ -86,9 +86,6 @@ bool IsModTag(std::string_view tag) {
 
 bool IsMod(const HeaderFields& header) { return IsModTag(header.Text(kModTagAt, 4)); }
 
-TitleCharset CharsetOfItFields(const HeaderFields& header) {
-  return CharsetOfItHeader(header.Bytes());
-}
 TitleCharset AlwaysWindows1252(const HeaderFields&) { return TitleCharset::kWindows1252; }
 TitleCharset AlwaysAmiga(const HeaderFields&) { return TitleCharset::kAmiga; }
 
@@ -96,7 +93,7 @@ TitleCharset AlwaysAmiga(const HeaderFields&) { return TitleCharset::kAmiga; }
 // zero that ends it, so 27 of them are the title's.
 constexpr std::array<ModuleFormatRow, 5> kFormats = {{
     {ModuleFormat::kMptm, ".MPTM", 4, 26, TitlePadding::kZeros, IsMptm, AlwaysWindows1252},
-    {ModuleFormat::kIt, ".IT", 4, 26, TitlePadding::kZeros, IsIt, CharsetOfItFields},
+    {ModuleFormat::kIt, ".IT", 4, 26, TitlePadding::kZeros, IsIt, CharsetOfItHeader},
     {ModuleFormat::kXm, ".XM", 17, 20, TitlePadding::kSpacesOrZeros, IsXm, CharsetOfXmHeader},
     {ModuleFormat::kS3m, ".S3M", 0, 27, TitlePadding::kEndsAtZero, IsS3m, CharsetOfS3mHeader},
     {ModuleFormat::kMod, ".MOD", 0, 20, TitlePadding::kSpacesOrZeros, IsMod, AlwaysAmiga},

@@ -14,7 +14,6 @@ namespace {
 
 // A file that ends before an Impulse Tracker title field does is short.
 constexpr std::size_t kShortestFile = 30;
-constexpr int kShortReadCode = 100;
 
 }  // namespace
 
@@ -29,7 +28,7 @@ std::optional<SongTitle> ReadSongTitle(FileServices& files, const std::string& p
   // The failing step's error wins over a failure of the close that follows it.
   if (!read) throw FileReadError(read.error());
   const std::size_t got = read.value();
-  if (got < kShortestFile) throw FileReadError(kShortReadCode);
+  if (got < kShortestFile) throw FileReadError(IoFault{IoCondition::kShortRead, {}});
   if (!closed) throw FileReadError(closed.error());
 
   const HeaderFields header(std::span(bytes.data(), got));

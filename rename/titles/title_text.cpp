@@ -1,10 +1,8 @@
 #include "rename/titles/title_text.h"
 
 #include <array>
-#include <cstdint>
 
 #include "rename/base/utf8.h"
-#include "rename/titles/header_fields.h"
 
 namespace vellicor {
 
@@ -64,37 +62,7 @@ constexpr HighHalf kAmiga = [] {
   return high;
 }();
 
-// Header fields, little-endian, at their offsets from the start of the file.
-constexpr std::size_t kOrderCount = 0x20;
-constexpr std::size_t kCreatedWith = 0x28;
-constexpr std::size_t kCompatibleWith = 0x2A;
-constexpr std::size_t kPanningSeparation = 0x34;
-constexpr std::size_t kPitchWheelDepth = 0x35;
-constexpr std::size_t kReserved = 0x3C;
-
-// The versions with which ModPlug Tracker and OpenMPT sign the files they save.
-// Some of their older versions wrote the same numbers as other trackers; those
-// are told apart by header fields that the others never set that way.
-bool SavedByModPlugOrOpenMpt(const HeaderFields& header) {
-  const std::uint32_t created = header.Word(kCreatedWith);
-  const std::uint32_t compatible = header.Word(kCompatibleWith);
-  const bool reserved_zero = header.Long(kReserved) == 0;
-  if (created >= 0x5001 && created <= 0x5FFF) return true;
-  if (created == 0x0888 || compatible == 0x0888) return true;
-  if (created == 0x0217 && compatible == 0x0200 && reserved_zero) return true;
-  if (created == 0x0214 && compatible == 0x0202 && reserved_zero) return true;
-  return created == 0x0300 && compatible == 0x0300 && reserved_zero &&
-         header.Word(kOrderCount) == 256 && header.Byte(kPanningSeparation) == 128 &&
-         header.Byte(kPitchWheelDepth) == 0;
-}
-
 }  // namespace
-
-TitleCharset CharsetOfItHeader(std::span<const std::byte> header) {
-  if (header.size() < kItHeaderLength) return TitleCharset::kCodePage437;
-  return SavedByModPlugOrOpenMpt(HeaderFields(header)) ? TitleCharset::kWindows1252
-                                                       : TitleCharset::kCodePage437;
-}
 
 std::string TitleAsUtf8(std::string_view title, TitleCharset charset) {
   const HighHalf& high = charset == TitleCharset::kWindows1252 ? kWindows1252

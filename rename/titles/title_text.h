@@ -3,8 +3,6 @@
 // with the characters that module players show for those bytes.
 #pragma once
 
-#include <cstddef>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,14 +13,6 @@ enum class TitleCharset {
   kWindows1252,  // written by the Windows trackers that say so in the header
   kAmiga,        // the Amiga's, in which MOD files are written
 };
-
-// The bytes an Impulse Tracker header must hold to name the tracker that saved the file.
-inline constexpr std::size_t kItHeaderLength = 64;
-
-// The character set of the titles written by the tracker that an Impulse Tracker
-// header names. `header` is the start of the file, as much of it as there is; one
-// shorter than kItHeaderLength names no tracker and is taken as code page 437.
-TitleCharset CharsetOfItHeader(std::span<const std::byte> header);
 
 // The title's bytes as UTF-8. Bytes below 0x80 stay as they are, control bytes
 // among them; from 0x80 on each byte is one character of the character set.

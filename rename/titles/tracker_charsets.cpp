@@ -3,9 +3,27 @@
 #include <cstdint>
 #include <string_view>
 
+#include "rename/titles/it_header.h"
+
 namespace vellicor {
 
 namespace {
+
+// The versions with which ModPlug Tracker and OpenMPT sign the files they save.
+// Some of their older versions wrote the same numbers as other trackers; those
+// are told apart by header fields that the others never set that way.
+bool SavedByModPlugOrOpenMpt(const HeaderFields& header) {
+  const std::uint32_t created = header.Word(kItCreatedWith);
+  const std::uint32_t compatible = header.Word(kItCompatibleWith);
+  const bool reserved_zero = header.Long(kItReserved) == 0;
+  if (created >= 0x5001 && created <= 0x5FFF) return true;
+  if (created == 0x0888 || compatible == 0x0888) return true;
+  if (created == 0x0217 && compatible == 0x0200 && reserved_zero) return true;
+  if (created == 0x0214 && compatible == 0x0202 && reserved_zero) return true;
+  return created == 0x0300 && compatible == 0x0300 && reserved_zero &&
+         header.Word(kItOrderCount) == 256 && header.Byte(kItPanningSeparation) == 128 &&
+         header.Byte(kItPitchWheelDepth) == 0;
+}
 
 // XM header fields.
 constexpr std::size_t kXmTitle = 17;
@@ -81,6 +99,11 @@ bool XmSavedByWindowsTracker(const HeaderFields& header) {
 }
 
 }  // namespace
+
+TitleCharset CharsetOfItHeader(const HeaderFields& header) {
+  if (header.Size() < kItHeaderLength) return TitleCharset::kCodePage437;
+  return SavedByModPlugOrOpenMpt(header) ? TitleCharset::kWindows1252 : TitleCharset::kCodePage437;
+}
 
 TitleCharset CharsetOfXmHeader(const HeaderFields& header) {
   return XmSavedByWindowsTracker(header) ? TitleCharset::kWindows1252 : TitleCharset::kCodePage437;
