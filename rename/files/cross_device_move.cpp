@@ -41,7 +41,7 @@ int FillCopy(SystemCalls& calls, int source, const struct stat& status, int copy
     }
   }
   // Only root may give a file away; anyone else keeps the copy as their own.
-  calls.Fchown(copy, status.st_uid, status.st_gid);
+  (void)calls.Fchown(copy, status.st_uid, status.st_gid);
   if (calls.Fchmod(copy, status.st_mode & 07777) != 0 && !AttributeUnsupported(errno)) {
     return errno;
   }
@@ -74,7 +74,8 @@ void RemoveOurCopy(SystemCalls& calls, int copy, int folder, const char* name) {
   if (calls.Fstat(copy, &ours) != 0) return;
   if (calls.Fstatat(folder, name, &there, AT_SYMLINK_NOFOLLOW) != 0) return;
   if (ours.st_dev == there.st_dev && ours.st_ino == there.st_ino) {
-    calls.Unlinkat(folder, name, 0);
+    // Cleanup after a failure that is reported: a copy left behind is only a spare file.
+    (void)calls.Unlinkat(folder, name, 0);
   }
 }
 

@@ -100,7 +100,9 @@ int MakeFolders(SystemCalls& calls, const std::string& path) {
         const std::string parent = prefix.substr(0, std::max<std::size_t>(prefix.rfind('/'), 1));
         OwnedFd parent_fd(
             calls, calls.Openat(AT_FDCWD, parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
-        if (parent_fd.valid()) calls.Fsync(parent_fd.get());
+        // Without the sync the folder stands all the same; a power cut could only take it
+        // back, and the journal with it, as it takes back a run that was going on.
+        if (parent_fd.valid()) (void)calls.Fsync(parent_fd.get());
       } else if (errno != EEXIST && first_error == 0) {
         first_error = errno;
       }
@@ -177,8 +179,10 @@ Result<OwnedFd, JournalFault> OpenJournalFolder(const JournalFolder& folder, boo
   auto trusted = Trusted(calls, std::move(dir), true);
   if (!trusted) return trusted;
   struct stat status {};
-  if (create && calls.Fstat(trusted.value().get(), &status) == 0 && (status.st_mode & 077) != 0) {
-    calls.Fchmod(trusted.value().get(), kPrivateFolder);
+  if (create && calls.Fstat(trusted.value().get(), &status) == 0 && (status.st_mode & 077) != 0 &&
+      calls.Fchmod(trusted.value().get(), kPrivateFolder) != 0) {
+    // Others could read every path of every run: the folder is not used as it is.
+    return JournalFault{SystemError{errno}, {}};
   }
   return trusted;
 }
@@ -306,8 +310,9 @@ void RemoveUnlessHeld(SystemCalls& calls, int folder_fd, const std::string& name
                       const std::string& with = {}) {
   const auto file = OpenJournalFile(calls, folder_fd, name);
   if (!file || calls.Flock(file.value().get(), LOCK_EX | LOCK_NB) != 0) return;
-  if (!with.empty()) calls.Unlinkat(folder_fd, with.c_str(), 0);
-  calls.Unlinkat(folder_fd, name.c_str(), 0);
+  // A journal that stays is only one more to remove at the next run.
+  if (!with.empty()) (void)calls.Unlinkat(folder_fd, with.c_str(), 0);
+  (void)calls.Unlinkat(folder_fd, name.c_str(), 0);
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ JournalWriter::~JournalWriter() {
   StopSyncing();
   // What cannot be written now is found again by identity, as after a crash.
   if (!gathered_.empty()) (void)WriteNow(gathered_);
-  calls_.Close(fd_);
+  // Every line that counts was synced above; close has nothing left to report.
+  (void)calls_.Close(fd_);
 }
 
 Status JournalWriter::WriteAll(std::string_view text) {

@@ -89,10 +89,13 @@ void ClearMoveDebris(SystemCalls& calls, const JournalEntry& entry, MoveDirectio
   if (const auto at_temporary = Examine(calls, temporary)) {
     if (is_the_file(source) || at_temporary->size == 0) {
       // A copy, whole or not, or the placeholder of a first step: the file never left.
-      calls.Unlinkat(AT_FDCWD, temporary.c_str(), 0);
+      // Debris that stays is tried again at the next start.
+      (void)calls.Unlinkat(AT_FDCWD, temporary.c_str(), 0);
     } else if (is_the_file(temporary)) {
       // Half-way through a change of letter case: back under the name it had.
-      if (IsOurPlaceholder(calls, target, started)) calls.Unlinkat(AT_FDCWD, target.c_str(), 0);
+      if (IsOurPlaceholder(calls, target, started)) {
+        (void)calls.Unlinkat(AT_FDCWD, target.c_str(), 0);  // tried again at the next start
+      }
       const MovePath from = SplitMovePath(source);
       const std::string hidden = TemporaryNameFor(to.name);
       OwnedFd folder(
@@ -106,7 +109,7 @@ void ClearMoveDebris(SystemCalls& calls, const JournalEntry& entry, MoveDirectio
   if (!is_the_file(source)) return;
   // The file is where the move began: anything of ours under the target's name goes.
   if (IsOurPlaceholder(calls, target, started)) {
-    calls.Unlinkat(AT_FDCWD, target.c_str(), 0);
+    (void)calls.Unlinkat(AT_FDCWD, target.c_str(), 0);  // tried again at the next start
     return;
   }
   // A copy published onto another file system before its source was removed.
@@ -115,7 +118,7 @@ void ClearMoveDebris(SystemCalls& calls, const JournalEntry& entry, MoveDirectio
   if (at_source && at_target && at_target->device != at_source->device &&
       LooksLikeRecordedFile(*at_source, *at_target) &&
       ContentChecksum(calls, target) == ContentChecksum(calls, source)) {
-    calls.Unlinkat(AT_FDCWD, target.c_str(), 0);
+    (void)calls.Unlinkat(AT_FDCWD, target.c_str(), 0);  // a spare copy; tried again next start
   }
 }
 

@@ -150,9 +150,10 @@ Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(
   }
   auto journal = std::make_unique<RunJournal>(calls, fd);
   // Held while the descriptor is open: an undo does not take a run that is
-  // still going on, nor does another run remove its journal.
-  calls.Flock(fd, LOCK_SH);
-  Status written = journal->writer_.WriteNow(text);
+  // still going on, nor does another run remove its journal. Without it an undo
+  // could, so the run goes on without a journal.
+  Status written = StatusOf(calls.Flock(fd, LOCK_SH) == 0 ? 0 : errno);
+  if (written) written = journal->writer_.WriteNow(text);
   std::string name = temporary;
   if (written) {
     auto named = NameThePlan(calls, dir.get(), temporary, NextNumber(names));
@@ -164,7 +165,8 @@ Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(
   }
   if (written) written = SyncFolder(calls, dir.get());
   if (!written) {
-    calls.Unlinkat(dir.get(), name.c_str(), 0);
+    // The failure that matters is the one told below.
+    (void)calls.Unlinkat(dir.get(), name.c_str(), 0);
     return Reason{UserText("Journal", "its journal cannot be written in %1 (%2)")
                       .With(folder.path)
                       .With(std::strerror(written.error().number))};

@@ -64,7 +64,8 @@ Result<std::unique_ptr<JournalWriter>, Reason> OpenUndoJournal(const JournalFold
   if (written) written = writer->WriteNow(header);
   if (written) written = SyncFolder(calls, dir);
   if (!written) {
-    if (!resumed) calls.Unlinkat(dir, name.c_str(), 0);
+    // A journal left with only its header is taken up by the next undo.
+    if (!resumed) (void)calls.Unlinkat(dir, name.c_str(), 0);
     return Reason{UserText("Journal", "the journal %1 cannot be written (%2)")
                       .With(path)
                       .With(std::strerror(written.error().number))};

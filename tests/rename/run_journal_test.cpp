@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -148,6 +149,22 @@ TEST_F(RunJournalTest, AJournalThatCannotBeWrittenLeavesTheRunAsItWasWithOneNoti
        "its journal cannot be written" + in_folder + " (No space left on device)"},
       {"the plan cannot be synced", [&] { calls.fsync = [](int) { return testing::Fail(EIO); }; },
        "its journal cannot be written" + in_folder + " (Input/output error)"},
+      // Unlocked, the journal would let an undo take the run while it goes on.
+      {"the plan cannot be locked against an undo",
+       [&] {
+         calls.flock = [&](int fd, int operation) {
+           if (operation == LOCK_SH) return testing::Fail(ENOLCK);
+           return calls.real().Flock(fd, operation);
+         };
+       },
+       "its journal cannot be written" + in_folder + " (No locks available)"},
+      {"a folder that others may read cannot be made private",
+       [&] {
+         std::filesystem::create_directories(journals.path);
+         ::chmod(journals.path.c_str(), 0755);
+         calls.fchmod = [](int, mode_t) { return testing::Fail(EROFS); };
+       },
+       "the folder " + journals.path + " cannot be used (Read-only file system)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -158,6 +175,8 @@ TEST_F(RunJournalTest, AJournalThatCannotBeWrittenLeavesTheRunAsItWasWithOneNoti
     calls.openat = nullptr;
     calls.write = nullptr;
     calls.fsync = nullptr;
+    calls.flock = nullptr;
+    calls.fchmod = nullptr;
     MakeFiles({"a.it", "b.it"});
     c.arrange();
     EXPECT_EQ(Run({"a.it", "b.it", "c.it"}, {"A.IT", "b.it", "C.IT"}, &journals),
