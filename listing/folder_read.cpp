@@ -20,7 +20,7 @@ namespace {
 // The error for a folder that cannot be entered, told by condition like every other file
 // error of the program: a folder that is missing or is no folder at all reads 3.
 FileReadError ErrorFor(int err) {
-  if (err == ENOENT) return FileReadError(IoFault{IoCondition::kFolderMissing, err});
+  if (err == ENOENT) return FileReadError(IoFault{IoCondition::kFolderMissing, SystemError{err}});
   return FileReadError(FaultOf(err));
 }
 

@@ -103,7 +103,7 @@ Result<MoveReport, UndoRefusal> TakeBack(const JournalFolder& folder, int dir,
   for (std::size_t i = entries; i-- > 0;) {
     const JournalEntry& entry = run.entries[i];
     if ((!marked[i] && !marks_may_be_missing) || restored_before[i]) continue;
-    const auto fail = [&](int system_error = 0) {
+    const auto fail = [&](std::optional<SystemError> system_error = std::nullopt) {
       report.failures.push_back({entry.to, entry.from, system_error});
     };
     if (!entry.identity) {
@@ -118,7 +118,7 @@ Result<MoveReport, UndoRefusal> TakeBack(const JournalFolder& folder, int dir,
     const auto at_new = Examine(calls, entry.to);
     if (at_new && IsRecordedFile(calls, entry, entry.to, *at_new)) {
       if (const Status back = files.MoveWithoutReplacing(entry.to, entry.from); !back) {
-        fail(back.error().number);
+        fail(back.error());
         continue;
       }
       mark.clear();
@@ -133,9 +133,7 @@ Result<MoveReport, UndoRefusal> TakeBack(const JournalFolder& folder, int dir,
     fail();
   }
   // Files still there that could not go back now: the next undo tries them again.
-  const auto left = static_cast<std::size_t>(
-      std::count_if(report.failures.begin(), report.failures.end(),
-                    [](const MoveFailure& failure) { return failure.system_error != 0; }));
+  const std::size_t left = report.LeftBehind();
   std::string closing;
   if (left > 0) {
     AppendLeft(closing, left);
