@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "rename/base/system_words.h"
 #include "rename/files/move_path.h"
 #include "rename/files/owned_fd.h"
 
@@ -140,7 +141,9 @@ Reason DefectText(const JournalFolder& folder, const std::string& name,
               .With(defect.problem)};
 }
 
-Reason Unreadable(const std::string& path, int err) { return {UnreadableText(path, err)}; }
+Reason Unreadable(const std::string& path, SystemError error) {
+  return {UnreadableText(path, error)};
+}
 
 }  // namespace
 
@@ -197,11 +200,11 @@ Result<OwnedFd, JournalFault> OpenJournalFile(SystemCalls& calls, int folder_fd,
 
 UserText FaultText(const std::string& path, const JournalFault& fault) {
   if (fault.distrust) return UserText(*fault.distrust).With(path);
-  return UnreadableText(path, fault.system_error.number);
+  return UnreadableText(path, fault.system_error);
 }
 
-UserText UnreadableText(const std::string& path, int err) {
-  return UserText("Journal", "%1: cannot be read (%2)").With(path).With(std::strerror(err));
+UserText UnreadableText(const std::string& path, SystemError error) {
+  return UserText("Journal", "%1: cannot be read (%2)").With(path).With(SystemWords(error));
 }
 
 std::string RunFileName(std::uint64_t number) { return FileName(number, kRunSuffix); }
@@ -248,7 +251,7 @@ Result<StoredRun, Reason> LoadRun(const JournalFolder& folder, int folder_fd, st
     OwnedFd owned(calls, run_fd != nullptr ? -1 : fd);
     if (run_fd != nullptr) *run_fd = fd;
     bytes = ReadWholeFile(calls, fd);
-    if (!bytes) return Unreadable(folder.path + "/" + run_name, bytes.error().number);
+    if (!bytes) return Unreadable(folder.path + "/" + run_name, bytes.error());
   }
   auto run = ReadJournal(bytes.value());
   if (!run) return DefectText(folder, run_name, run.error());
@@ -276,7 +279,7 @@ Result<StoredRun, Reason> LoadRun(const JournalFolder& folder, int folder_fd, st
   {
     const int undo_fd = undo_file.value().get();
     bytes = ReadWholeFile(calls, undo_fd);
-    if (!bytes) return Unreadable(folder.path + "/" + undo_name, bytes.error().number);
+    if (!bytes) return Unreadable(folder.path + "/" + undo_name, bytes.error());
   }
   auto undo = ReadJournal(bytes.value());
   if (!undo) return DefectText(folder, undo_name, undo.error());

@@ -92,7 +92,7 @@ Timestamp Now();
 
 // " (the system's words for err)", to follow what failed.
 // "PATH: cannot be read (the system's reason)".
-UserText UnreadableText(const std::string& path, int err);
+UserText UnreadableText(const std::string& path, SystemError error);
 
 // Removes all but the newest `keep` runs with their undos, undos whose run
 // is gone and plans that a crash left unnamed. A journal that a running

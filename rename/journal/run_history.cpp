@@ -77,7 +77,7 @@ RunHistory ReadHistory(const JournalFolder& folder) {
   const OwnedFd dir = std::move(opened).value();
   const auto listed = ListJournals(folder.calls, dir.get());
   if (!listed) {
-    history.defects.push_back(UnreadableText(folder.path, listed.error().number));
+    history.defects.push_back(UnreadableText(folder.path, listed.error()));
     return history;
   }
   for (const std::uint64_t number : listed.value().runs) {

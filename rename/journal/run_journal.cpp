@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <system_error>
 #include <thread>
 
 #include "rename/base/processors.h"
+#include "rename/base/system_words.h"
 #include "rename/files/move_path.h"
 #include "rename/files/no_replace_rename.h"
 #include "rename/files/owned_fd.h"
@@ -121,14 +121,14 @@ Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(
     }
     return Reason{UserText("Journal", "the folder %1 cannot be used (%2)")
                       .With(folder.path)
-                      .With(std::strerror(fault.system_error.number))};
+                      .With(SystemWords(fault.system_error))};
   }
   const OwnedFd dir = std::move(opened).value();
   const auto listed = ListJournals(calls, dir.get());
   if (!listed) {
     return Reason{UserText("Journal", "the folder %1 cannot be read (%2)")
                       .With(folder.path)
-                      .With(std::strerror(listed.error().number))};
+                      .With(SystemWords(listed.error()))};
   }
   const JournalNames& names = listed.value();
 
@@ -146,7 +146,7 @@ Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(
   if (fd < 0) {
     return Reason{UserText("Journal", "no journal can be made in %1 (%2)")
                       .With(folder.path)
-                      .With(std::strerror(errno))};
+                      .With(SystemWords(SystemError{errno}))};
   }
   auto journal = std::make_unique<RunJournal>(calls, fd);
   // Held while the descriptor is open: an undo does not take a run that is
@@ -169,7 +169,7 @@ Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(
     (void)calls.Unlinkat(dir.get(), name.c_str(), 0);
     return Reason{UserText("Journal", "its journal cannot be written in %1 (%2)")
                       .With(folder.path)
-                      .With(std::strerror(written.error().number))};
+                      .With(SystemWords(written.error()))};
   }
   RemoveOldJournals(calls, dir.get());
   journal->writer_.StartSyncing();

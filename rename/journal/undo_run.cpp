@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <vector>
 
+#include "rename/base/system_words.h"
 #include "rename/files/owned_fd.h"
 #include "rename/journal/file_identity.h"
 #include "rename/journal/journal_writer.h"
@@ -43,7 +43,7 @@ Result<std::unique_ptr<JournalWriter>, Reason> OpenUndoJournal(const JournalFold
   if (fd < 0) {
     return Reason{UserText("Journal", "the journal %1 cannot be made (%2)")
                       .With(path)
-                      .With(std::strerror(errno))};
+                      .With(SystemWords(SystemError{errno}))};
   }
   auto writer = std::make_unique<JournalWriter>(calls, fd);
   std::string header;
@@ -68,7 +68,7 @@ Result<std::unique_ptr<JournalWriter>, Reason> OpenUndoJournal(const JournalFold
     if (!resumed) (void)calls.Unlinkat(dir, name.c_str(), 0);
     return Reason{UserText("Journal", "the journal %1 cannot be written (%2)")
                       .With(path)
-                      .With(std::strerror(written.error().number))};
+                      .With(SystemWords(written.error()))};
   }
   return writer;
 }
@@ -163,7 +163,7 @@ Result<MoveReport, UndoRefusal> UndoLastRun(const JournalFolder& folder, FileSer
     return Refused(UserText("Journal", "another undo is going on in %1").With(folder.path));
   }
   const auto listed = ListJournals(calls, dir.get());
-  if (!listed) return Refused(UnreadableText(folder.path, listed.error().number));
+  if (!listed) return Refused(UnreadableText(folder.path, listed.error()));
   const JournalNames& names = listed.value();
   for (auto number = names.runs.rbegin(); number != names.runs.rend(); ++number) {
     int run_fd = -1;
