@@ -14,7 +14,7 @@
 #include "rename/base/errors.h"
 #include "rename/files/posix_file_services.h"
 #include "rename/job/in_memory_job.h"
-#include "rename/journal/journal_store.h"
+#include "rename/journal/journal_folder.h"
 #include "rename/journal/move_debris.h"
 
 namespace vellicor::cli {

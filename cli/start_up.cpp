@@ -16,7 +16,7 @@
 #include "cli/standard_output.h"
 #include "cli/undo_command.h"
 #include "listing/folder_read.h"
-#include "rename/journal/journal_store.h"
+#include "rename/journal/journal_folder.h"
 
 namespace vellicor::cli {
 

@@ -1,8 +1,16 @@
 #include "rename/journal/journal_writer.h"
 
+#include <time.h>
+
 #include <cerrno>
 
 namespace vellicor {
+
+Timestamp Now() {
+  struct timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return {now.tv_sec, now.tv_nsec};
+}
 
 JournalWriter::JournalWriter(SystemCalls& calls, int fd) : calls_(calls), fd_(fd) {}
 

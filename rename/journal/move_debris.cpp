@@ -14,7 +14,9 @@
 #include "rename/files/owned_fd.h"
 #include "rename/journal/file_identity.h"
 #include "rename/journal/journal_checksum.h"
-#include "rename/journal/journal_store.h"
+#include "rename/journal/journal_folder.h"
+#include "rename/journal/journal_names.h"
+#include "rename/journal/stored_run.h"
 
 namespace vellicor {
 
@@ -134,10 +136,8 @@ void ClearDebrisOfLastRun(const JournalFolder& folder) {
       !std::binary_search(listed.value().undos.begin(), listed.value().undos.end(), newest) ||
       EndsClosed(calls, dir, UndoFileName(newest));
   if (no_undo_cut_short && EndsClosed(calls, dir, RunFileName(newest))) return;
-  int run_fd = -1;
-  const auto loaded = LoadRun(folder, dir, newest, &run_fd);
-  const OwnedFd run(calls, run_fd);
-  if (!loaded || calls.Flock(run.get(), LOCK_EX | LOCK_NB) != 0) return;
+  const auto loaded = LoadRun(folder, dir, newest);
+  if (!loaded || calls.Flock(loaded.value().run_journal->get(), LOCK_EX | LOCK_NB) != 0) return;
   const StoredRun& stored = loaded.value();
   std::vector<bool> restored(stored.run.entries.size(), false);
   if (stored.undo) {

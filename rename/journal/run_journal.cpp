@@ -14,6 +14,7 @@
 #include "rename/files/no_replace_rename.h"
 #include "rename/files/owned_fd.h"
 #include "rename/journal/file_identity.h"
+#include "rename/journal/journal_names.h"
 
 namespace vellicor {
 

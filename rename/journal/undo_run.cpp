@@ -10,8 +10,10 @@
 #include "rename/base/system_words.h"
 #include "rename/files/owned_fd.h"
 #include "rename/journal/file_identity.h"
+#include "rename/journal/journal_names.h"
 #include "rename/journal/journal_writer.h"
 #include "rename/journal/move_debris.h"
+#include "rename/journal/stored_run.h"
 
 namespace vellicor {
 
@@ -166,14 +168,12 @@ Result<MoveReport, UndoRefusal> UndoLastRun(const JournalFolder& folder, FileSer
   if (!listed) return Refused(UnreadableText(folder.path, listed.error()));
   const JournalNames& names = listed.value();
   for (auto number = names.runs.rbegin(); number != names.runs.rend(); ++number) {
-    int run_fd = -1;
-    const auto loaded = LoadRun(folder, dir.get(), *number, &run_fd);
-    const OwnedFd run(calls, run_fd);
+    const auto loaded = LoadRun(folder, dir.get(), *number);
     if (!loaded) return Refused(loaded.error().text);
     const StoredRun& stored = loaded.value();
     if (stored.undo && stored.undo->done) continue;
     // A run still going on holds its journal; held here, no run removes it.
-    if (calls.Flock(run.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    if (calls.Flock(stored.run_journal->get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
       return Refused(UserText("Journal", "the run of %1 is still going on")
                          .With(folder.path + "/" + RunFileName(*number)));
     }

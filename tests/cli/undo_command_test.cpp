@@ -13,6 +13,7 @@
 
 #include "language/catalogues.h"
 #include "rename/journal/journal_format.h"
+#include "rename/journal/journal_names.h"
 #include "tests/rename/journal_files.h"
 #include "tests/rename/run_files.h"
 

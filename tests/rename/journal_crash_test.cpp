@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "rename/files/posix_file_services.h"
+#include "rename/journal/journal_names.h"
 #include "tests/rename/journal_files.h"
 #include "tests/rename/moving_files.h"
 #include "tests/rename/run_files.h"

@@ -1,5 +1,3 @@
-#include "rename/journal/journal_store.h"
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -11,6 +9,8 @@
 
 #include "rename/files/move_path.h"
 #include "rename/files/owned_fd.h"
+#include "rename/journal/journal_folder.h"
+#include "rename/journal/journal_names.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/temp_folder.h"
 

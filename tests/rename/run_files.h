@@ -9,7 +9,7 @@
 
 #include "rename/files/posix_file_services.h"
 #include "rename/job/in_memory_job.h"
-#include "rename/journal/journal_store.h"
+#include "rename/journal/journal_folder.h"
 #include "rename/journal/undo_run.h"
 #include "tests/rename/correction_phase.h"
 #include "tests/support/file_tree.h"

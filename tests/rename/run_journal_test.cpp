@@ -15,6 +15,7 @@
 #include "rename/base/errors.h"
 #include "rename/files/posix_file_services.h"
 #include "rename/job/in_memory_job.h"
+#include "rename/journal/journal_names.h"
 #include "tests/rename/correction_phase.h"
 #include "tests/rename/forwarding_job.h"
 #include "tests/rename/journal_files.h"
