@@ -6,6 +6,7 @@
 #include "cli/start_up.h"
 #include "language/catalogues.h"
 #include "rename/files/posix_file_services.h"
+#include "rename/files/system_calls.h"
 #include "rename/journal/journal_folder.h"
 #include "rename/journal/move_debris.h"
 #include "ui/main_window.h"

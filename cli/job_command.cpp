@@ -13,6 +13,7 @@
 #include "listing/folder_listing.h"
 #include "rename/base/errors.h"
 #include "rename/files/posix_file_services.h"
+#include "rename/files/system_calls.h"
 #include "rename/job/in_memory_job.h"
 #include "rename/journal/journal_folder.h"
 #include "rename/journal/move_debris.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "rename/files/move_path.h"
-#include "rename/journal/journal_folder.h"
+#include "rename/journal/journal_trust.h"
 
 namespace vellicor {
 

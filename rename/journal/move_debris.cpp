@@ -16,6 +16,7 @@
 #include "rename/journal/journal_checksum.h"
 #include "rename/journal/journal_folder.h"
 #include "rename/journal/journal_names.h"
+#include "rename/journal/journal_trust.h"
 #include "rename/journal/stored_run.h"
 
 namespace vellicor {

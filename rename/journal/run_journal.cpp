@@ -15,6 +15,7 @@
 #include "rename/files/owned_fd.h"
 #include "rename/journal/file_identity.h"
 #include "rename/journal/journal_names.h"
+#include "rename/journal/journal_trust.h"
 
 namespace vellicor {
 

@@ -8,6 +8,7 @@
 #include "rename/files/owned_fd.h"
 #include "rename/journal/journal_folder.h"
 #include "rename/journal/journal_format.h"
+#include "rename/journal/journal_trust.h"
 
 namespace vellicor {
 

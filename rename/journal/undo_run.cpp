@@ -11,6 +11,7 @@
 #include "rename/files/owned_fd.h"
 #include "rename/journal/file_identity.h"
 #include "rename/journal/journal_names.h"
+#include "rename/journal/journal_trust.h"
 #include "rename/journal/journal_writer.h"
 #include "rename/journal/move_debris.h"
 #include "rename/journal/stored_run.h"

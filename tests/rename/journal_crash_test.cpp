@@ -56,7 +56,7 @@ bool IsRegularFile(int fd) {
 void KillInWrite(testing::ScriptedCalls& calls, std::string_view record) {
   calls.write = [&calls, record](int fd, const void* from, size_t size) {
     if (std::string_view(static_cast<const char*>(from), size).starts_with(record)) {
-      (void)calls.real().Write(fd, from, size / 2);  // how much is written: the test reads it
+      (void)calls.real().Write(fd, from, size / 2);  // dying next: half a line is the point
       ::raise(SIGKILL);
     }
     return calls.real().Write(fd, from, size);
