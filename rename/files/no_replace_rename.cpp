@@ -16,8 +16,6 @@ bool SameEntry(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-Status LastError() { return SystemError{errno}; }
-
 // link + unlink: the kernel refuses an existing new name just as the flag
 // does. Nothing when the file system has no hard links, so the caller tries
 // the next way.
@@ -27,10 +25,10 @@ std::optional<Status> LinkThenUnlink(SystemCalls& calls, int old_dir, const char
     if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS || errno == EMLINK) {
       return std::nullopt;
     }
-    return LastError();
+    return LastSystemError();
   }
   if (calls.Unlinkat(old_dir, old_name, 0) != 0) {
-    const Status failed = LastError();
+    const Status failed = LastSystemError();
     // The new name is ours: the link could not have been made over anything. Should it stay,
     // the file has two names and the failure is told.
     (void)calls.Unlinkat(new_dir, new_name, 0);
@@ -45,15 +43,15 @@ std::optional<Status> LinkThenUnlink(SystemCalls& calls, int old_dir, const char
 Status RenameOverPlaceholder(SystemCalls& calls, int old_dir, const char* old_name, int new_dir,
                              const char* new_name) {
   struct stat source {};
-  if (calls.Fstatat(old_dir, old_name, &source, AT_SYMLINK_NOFOLLOW) != 0) return LastError();
+  if (calls.Fstatat(old_dir, old_name, &source, AT_SYMLINK_NOFOLLOW) != 0) return LastSystemError();
 
   // A folder can only be renamed over an empty folder, a file only over a file.
   const bool folder = S_ISDIR(source.st_mode);
   struct stat placeholder {};
   if (folder) {
-    if (calls.Mkdirat(new_dir, new_name, 0700) != 0) return LastError();
+    if (calls.Mkdirat(new_dir, new_name, 0700) != 0) return LastSystemError();
     if (calls.Fstatat(new_dir, new_name, &placeholder, AT_SYMLINK_NOFOLLOW) != 0) {
-      const Status failed = LastError();
+      const Status failed = LastSystemError();
       (void)calls.Unlinkat(new_dir, new_name, AT_REMOVEDIR);
       return failed;
     }
@@ -61,9 +59,9 @@ Status RenameOverPlaceholder(SystemCalls& calls, int old_dir, const char* old_na
     OwnedFd created(
         calls, calls.Openat(new_dir, new_name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                             0600));
-    if (!created.valid()) return LastError();
+    if (!created.valid()) return LastSystemError();
     if (calls.Fstat(created.get(), &placeholder) != 0) {
-      const Status failed = LastError();
+      const Status failed = LastSystemError();
       (void)calls.Unlinkat(new_dir, new_name, 0);
       return failed;
     }
@@ -77,7 +75,7 @@ Status RenameOverPlaceholder(SystemCalls& calls, int old_dir, const char* old_na
     return SystemError{EEXIST};
   }
   if (calls.Renameat(old_dir, old_name, new_dir, new_name) == 0) return {};
-  const Status failed = LastError();
+  const Status failed = LastSystemError();
   if (calls.Fstatat(new_dir, new_name, &now, AT_SYMLINK_NOFOLLOW) == 0 &&
       SameEntry(now, placeholder)) {
     (void)calls.Unlinkat(new_dir, new_name, folder ? AT_REMOVEDIR : 0);

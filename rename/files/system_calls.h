@@ -11,6 +11,7 @@
 #include <sys/types.h>
 #include <time.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ class SystemCalls {
   // The names in an open folder, byte for byte, without "." and "..".
   [[nodiscard]] virtual Result<std::vector<std::string>, SystemError> ReadFolder(int dir);
 };
+
+// What the call that just failed left in errno: where a failure leaves this layer.
+inline SystemError LastSystemError() { return SystemError{errno}; }
 
 // The real calls, for the program and for tests with real files.
 SystemCalls& RealSystemCalls();
