@@ -13,13 +13,14 @@ namespace vellicor {
 namespace {
 
 TEST(HiddenTemporaryNameTest, NamesDrawnOnManyThreadsAtOnceAreOursAndDistinct) {
-  constexpr int kThreads = 8;
-  constexpr int kNamesEach = 500;
+  constexpr std::size_t kThreads = 8;
+  constexpr std::size_t kNamesEach = 500;
   std::vector<std::vector<std::string>> drawn(kThreads);
   std::vector<std::thread> threads;
+  threads.reserve(kThreads);
   for (auto& names : drawn) {
     threads.emplace_back([&names] {
-      for (int i = 0; i < kNamesEach; ++i) names.push_back(HiddenTemporaryName());
+      for (std::size_t i = 0; i < kNamesEach; ++i) names.push_back(HiddenTemporaryName());
     });
   }
   for (auto& thread : threads) thread.join();
@@ -30,7 +31,7 @@ TEST(HiddenTemporaryNameTest, NamesDrawnOnManyThreadsAtOnceAreOursAndDistinct) {
       distinct.insert(name);
     }
   }
-  EXPECT_EQ(distinct.size(), std::size_t{kThreads * kNamesEach});
+  EXPECT_EQ(distinct.size(), kThreads * kNamesEach);
 }
 
 }  // namespace
