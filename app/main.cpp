@@ -7,7 +7,7 @@
 #include "language/catalogues.h"
 #include "rename/files/posix_file_services.h"
 #include "rename/files/system_calls.h"
-#include "rename/journal/journal_store.h"
+#include "rename/journal/journal_folder.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes/message_boxes.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "bench/fixture_folder.h"
-#include "rename/journal/journal_store.h"
+#include "rename/journal/journal_folder.h"
 #include "tests/support/temp_folder.h"
 
 namespace vellicor::bench {

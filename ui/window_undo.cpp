@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QWidget>
-#include <algorithm>
 
 namespace vellicor::ui {
 
@@ -25,11 +24,7 @@ void WindowUndo::Undone(const Result<MoveReport, UndoRefusal>& undone) {
   if (undone) {
     // A file still there that could not go back leaves the run partly undone: the next Undo
     // tries it again, as the next --undo does.
-    const std::vector<MoveFailure>& failures = undone.value().failures;
-    const bool partly =
-        std::any_of(failures.begin(), failures.end(),
-                    [](const MoveFailure& failure) { return failure.system_error != 0; });
-    if (!partly) --undoable_runs_;
+    if (undone.value().LeftBehind() == 0) --undoable_runs_;
   } else if (undone.error().kind == UndoRefusal::Kind::kNothingToUndo) {
     undoable_runs_ = 0;
   }

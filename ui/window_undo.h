@@ -5,7 +5,7 @@
 
 #include "rename/base/result.h"
 #include "rename/files/move_report.h"
-#include "rename/journal/undo_run.h"
+#include "rename/journal/undo_refusal.h"
 
 class QAction;
 class QWidget;

@@ -40,15 +40,15 @@ int CodeFor(IoFault fault) {
     case IoCondition::kNotReady: return 21;
     case IoCondition::kOther: break;
   }
-  return fault.system_error;
+  return fault.system_error.number;
 }
 }  // namespace
 
-IoFault FaultOf(int system_error) {
-  const auto fault = [system_error](IoCondition condition) {
-    return IoFault{condition, system_error};
+IoFault FaultOf(int error_number) {
+  const auto fault = [error_number](IoCondition condition) {
+    return IoFault{condition, SystemError{error_number}};
   };
-  switch (system_error) {
+  switch (error_number) {
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
@@ -67,7 +67,7 @@ IoFault FaultOf(int system_error) {
 
 FileReadError::FileReadError(IoFault fault)
     : FileReadError(CodeFor(fault), fault.condition == IoCondition::kOther
-                                        ? SystemNumberText(fault.system_error)
+                                        ? SystemNumberText(fault.system_error.number)
                                         : TextForCode(CodeFor(fault))) {}
 
 }  // namespace vellicor

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "rename/base/result.h"
 #include "rename/base/user_text.h"
 
 namespace vellicor {
@@ -40,13 +41,13 @@ inline constexpr int kTooManyOpenFilesCode = 4;
 
 struct IoFault {
   IoCondition condition;
-  int system_error;  // errno (or the platform's code) of the failed call
+  SystemError system_error;  // of the failed call
 };
 
 // The one mapping from a failed call's error number to its condition. A missing entry
 // (ENOENT) is no condition of its own: only the caller knows whether the file or its folder
-// is missing.
-IoFault FaultOf(int system_error);
+// is missing. Takes errno as the failed call left it.
+IoFault FaultOf(int error_number);
 
 class FileReadError : public JobError {
  public:

@@ -26,29 +26,28 @@ bool AttributeUnsupported(int err) { return err == EPERM || err == EOPNOTSUPP ||
 
 // Copies the bytes, the owner where allowed, the mode and the times, and
 // makes the copy durable before it gets a name.
-int FillCopy(SystemCalls& calls, int source, const struct stat& status, int copy) {
+Status FillCopy(SystemCalls& calls, int source, const struct stat& status, int copy) {
   std::array<char, 1 << 16> buffer;
   for (;;) {
     const ssize_t got = calls.Read(source, buffer.data(), buffer.size());
     if (got < 0) {
       if (errno == EINTR) continue;
-      return errno;
+      return LastSystemError();
     }
     if (got == 0) break;
-    if (const Status wrote = WriteAll(calls, copy, buffer.data(), static_cast<size_t>(got));
-        !wrote) {
-      return wrote.error().number;
+    if (Status wrote = WriteAll(calls, copy, buffer.data(), static_cast<size_t>(got)); !wrote) {
+      return wrote;
     }
   }
   // Only root may give a file away; anyone else keeps the copy as their own.
-  calls.Fchown(copy, status.st_uid, status.st_gid);
+  (void)calls.Fchown(copy, status.st_uid, status.st_gid);
   if (calls.Fchmod(copy, status.st_mode & 07777) != 0 && !AttributeUnsupported(errno)) {
-    return errno;
+    return LastSystemError();
   }
   const struct timespec times[2] = {status.st_atim, status.st_mtim};
-  if (calls.Futimens(copy, times) != 0 && !AttributeUnsupported(errno)) return errno;
-  if (calls.Fsync(copy) != 0) return errno;
-  return 0;
+  if (calls.Futimens(copy, times) != 0 && !AttributeUnsupported(errno)) return LastSystemError();
+  if (calls.Fsync(copy) != 0) return LastSystemError();
+  return {};
 }
 
 bool TemporaryFilesUnsupported(int err) {
@@ -57,14 +56,14 @@ bool TemporaryFilesUnsupported(int err) {
 }
 
 // Gives the unnamed copy its name; linkat refuses an existing name.
-int PublishUnnamed(SystemCalls& calls, int copy, int folder, const char* name) {
+Status PublishUnnamed(SystemCalls& calls, int copy, int folder, const char* name) {
   char self[64];
   std::snprintf(self, sizeof self, "/proc/self/fd/%d", copy);
-  if (calls.Linkat(AT_FDCWD, self, folder, name, AT_SYMLINK_FOLLOW) == 0) return 0;
-  if (errno != ENOENT) return errno;
+  if (calls.Linkat(AT_FDCWD, self, folder, name, AT_SYMLINK_FOLLOW) == 0) return {};
+  if (errno != ENOENT) return LastSystemError();
   // No /proc: linking the descriptor itself needs more rights, but may work.
-  if (calls.Linkat(copy, "", folder, name, AT_EMPTY_PATH) == 0) return 0;
-  return errno;
+  if (calls.Linkat(copy, "", folder, name, AT_EMPTY_PATH) == 0) return {};
+  return LastSystemError();
 }
 
 // Removes the published copy, but only while the name still holds it.
@@ -74,7 +73,8 @@ void RemoveOurCopy(SystemCalls& calls, int copy, int folder, const char* name) {
   if (calls.Fstat(copy, &ours) != 0) return;
   if (calls.Fstatat(folder, name, &there, AT_SYMLINK_NOFOLLOW) != 0) return;
   if (ours.st_dev == there.st_dev && ours.st_ino == there.st_ino) {
-    calls.Unlinkat(folder, name, 0);
+    // Cleanup after a failure that is reported: a copy left behind is only a spare file.
+    (void)calls.Unlinkat(folder, name, 0);
   }
 }
 
@@ -82,76 +82,77 @@ bool DirectorySyncUnsupported(int err) { return err == EINVAL || err == ENOSYS |
 
 // The copy has its name: make that durable, make sure the source is still
 // the file that was copied, and only then remove it.
-int RemoveSource(SystemCalls& calls, const std::string& from, const struct stat& copied, int copy,
-                 int folder, const char* name) {
+Status RemoveSource(SystemCalls& calls, const std::string& from, const struct stat& copied,
+                    int copy, int folder, const char* name) {
   if (calls.Fsync(folder) != 0 && !DirectorySyncUnsupported(errno)) {
-    const int err = errno;
+    const Status failed = LastSystemError();
     RemoveOurCopy(calls, copy, folder, name);
-    return err;
+    return failed;
   }
-  const int err = [&] {
+  const Status removed = [&]() -> Status {
     struct stat now {};
-    if (calls.Fstatat(AT_FDCWD, from.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) return errno;
-    if (!SameFileUnchanged(now, copied)) return EBUSY;
-    return calls.Unlinkat(AT_FDCWD, from.c_str(), 0) != 0 ? errno : 0;
+    if (calls.Fstatat(AT_FDCWD, from.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) {
+      return LastSystemError();
+    }
+    if (!SameFileUnchanged(now, copied)) return SystemError{EBUSY};
+    if (calls.Unlinkat(AT_FDCWD, from.c_str(), 0) != 0) return LastSystemError();
+    return {};
   }();
-  if (err != 0) RemoveOurCopy(calls, copy, folder, name);
-  return err;
+  if (!removed) RemoveOurCopy(calls, copy, folder, name);
+  return removed;
 }
 
 // Where the file system has no unnamed files: a hidden temporary beside the
 // target, renamed to the target name without replacing.
-int MoveThroughNamedTemporary(SystemCalls& calls, const std::string& from, int source,
-                              const struct stat& status, int folder, const char* name) {
+Status MoveThroughNamedTemporary(SystemCalls& calls, const std::string& from, int source,
+                                 const struct stat& status, int folder, const char* name) {
   const std::string temporary = TemporaryNameFor(name);
   OwnedFd copy(calls, calls.Openat(folder, temporary.c_str(),
                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-  if (!copy.valid()) return errno;
+  if (!copy.valid()) return LastSystemError();
 
-  int err = FillCopy(calls, source, status, copy.get());
-  if (err == 0) {
-    err = ErrorNumber(RenameWithoutReplacing(calls, folder, temporary.c_str(), folder, name));
-  }
-  if (err != 0) {
+  Status filled = FillCopy(calls, source, status, copy.get());
+  if (filled) filled = RenameWithoutReplacing(calls, folder, temporary.c_str(), folder, name);
+  if (!filled) {
     RemoveOurCopy(calls, copy.get(), folder, temporary.c_str());
-    return err;
+    return filled;
   }
   return RemoveSource(calls, from, status, copy.get(), folder, name);
-}
-
-int MoveRegularFileAcross(SystemCalls& calls, const std::string& from, const std::string& to) {
-  const MovePath target = SplitMovePath(to);
-  if (target.name.empty() || target.name == "." || target.name == "..") return EISDIR;
-
-  // Only a regular file is copied; a symbolic link, a folder or a device
-  // cannot be moved onto another file system.
-  OwnedFd source(calls, calls.Openat(AT_FDCWD, from.c_str(),
-                                     O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
-  if (!source.valid()) return errno == ELOOP ? EXDEV : errno;
-  struct stat status {};
-  if (calls.Fstat(source.get(), &status) != 0) return errno;
-  if (!S_ISREG(status.st_mode)) return EXDEV;
-
-  OwnedFd folder(
-      calls, calls.Openat(AT_FDCWD, target.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
-  if (!folder.valid()) return errno;
-  const char* name = target.name.c_str();
-
-  // An unnamed file leaves nothing behind if the process dies half-way.
-  OwnedFd copy(calls, calls.Openat(folder.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
-  if (!copy.valid()) {
-    if (!TemporaryFilesUnsupported(errno)) return errno;
-    return MoveThroughNamedTemporary(calls, from, source.get(), status, folder.get(), name);
-  }
-  if (const int err = FillCopy(calls, source.get(), status, copy.get())) return err;
-  if (const int err = PublishUnnamed(calls, copy.get(), folder.get(), name)) return err;
-  return RemoveSource(calls, from, status, copy.get(), folder.get(), name);
 }
 
 }  // namespace
 
 Status MoveAcrossFileSystems(SystemCalls& calls, const std::string& from, const std::string& to) {
-  return StatusOf(MoveRegularFileAcross(calls, from, to));
+  const MovePath target = SplitMovePath(to);
+  if (target.name.empty() || target.name == "." || target.name == "..") {
+    return SystemError{EISDIR};
+  }
+
+  // Only a regular file is copied; a symbolic link, a folder or a device
+  // cannot be moved onto another file system.
+  OwnedFd source(calls, calls.Openat(AT_FDCWD, from.c_str(),
+                                     O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
+  if (!source.valid()) return errno == ELOOP ? SystemError{EXDEV} : LastSystemError();
+  struct stat status {};
+  if (calls.Fstat(source.get(), &status) != 0) return LastSystemError();
+  if (!S_ISREG(status.st_mode)) return SystemError{EXDEV};
+
+  OwnedFd folder(
+      calls, calls.Openat(AT_FDCWD, target.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+  if (!folder.valid()) return LastSystemError();
+  const char* name = target.name.c_str();
+
+  // An unnamed file leaves nothing behind if the process dies half-way.
+  OwnedFd copy(calls, calls.Openat(folder.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+  if (!copy.valid()) {
+    if (!TemporaryFilesUnsupported(errno)) return LastSystemError();
+    return MoveThroughNamedTemporary(calls, from, source.get(), status, folder.get(), name);
+  }
+  if (Status filled = FillCopy(calls, source.get(), status, copy.get()); !filled) return filled;
+  if (Status published = PublishUnnamed(calls, copy.get(), folder.get(), name); !published) {
+    return published;
+  }
+  return RemoveSource(calls, from, status, copy.get(), folder.get(), name);
 }
 
 }  // namespace vellicor

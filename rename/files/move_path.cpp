@@ -4,6 +4,8 @@
 #include <random>
 #include <string_view>
 
+#include "rename/base/hex_digits.h"
+
 namespace vellicor {
 
 MovePath SplitMovePath(const std::string& path) {
@@ -25,15 +27,11 @@ namespace {
 constexpr std::string_view kTemporaryPrefix = ".vellicor-";
 constexpr std::string_view kTemporarySuffix = ".tmp";
 constexpr std::size_t kTemporaryDigits = 16;
-constexpr std::string_view kHexDigits = "0123456789abcdef";
-
-}  // namespace
-
-namespace {
 
 std::string TemporaryName(std::uint64_t bits) {
   std::string name(kTemporaryPrefix);
-  for (std::size_t i = 0; i < kTemporaryDigits; ++i, bits >>= 4) name += kHexDigits[bits & 15U];
+  for (std::size_t i = 0; i < kTemporaryDigits; ++i, bits >>= 4)
+    name += kLowerHexDigits[bits & 15U];
   return name + std::string(kTemporarySuffix);
 }
 
@@ -47,7 +45,8 @@ std::string TemporaryNameFor(const std::string& target_name) {
 }
 
 std::string HiddenTemporaryName() {
-  static std::mt19937_64 generator{std::random_device{}()};
+  // A generator of each thread's own: runs started together, each on a thread, draw at once.
+  thread_local std::mt19937_64 generator{std::random_device{}()};
   return TemporaryName(generator());
 }
 
@@ -58,7 +57,7 @@ bool IsHiddenTemporaryName(const std::string& name) {
   }
   const std::string_view digits =
       std::string_view(name).substr(kTemporaryPrefix.size(), kTemporaryDigits);
-  return digits.find_first_not_of(kHexDigits) == std::string_view::npos;
+  return digits.find_first_not_of(kLowerHexDigits) == std::string_view::npos;
 }
 
 }  // namespace vellicor

@@ -1,11 +1,18 @@
 #include "rename/files/move_report.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <string_view>
 
 #include "rename/base/system_words.h"
 
 namespace vellicor {
+
+std::size_t MoveReport::LeftBehind() const {
+  return static_cast<std::size_t>(
+      std::count_if(failures.begin(), failures.end(),
+                    [](const MoveFailure& failure) { return failure.system_error.has_value(); }));
+}
 
 UserText MoveFailureText(const MoveFailure& failure) {
   return UserText("Notice", "Error Converting %1 InTo %2").With(failure.from).With(failure.to);
@@ -26,8 +33,9 @@ bool IsMoveReportText(const UserText& text) {
 }
 
 UserText MoveFailureReason(const MoveFailure& failure) {
-  switch (failure.system_error) {
-    case 0: return UserText("Notice", "It is no longer the file that was renamed.");
+  if (!failure.system_error)
+    return UserText("Notice", "It is no longer the file that was renamed.");
+  switch (failure.system_error->number) {
     case EEXIST:
     case ENOTEMPTY: return UserText("Notice", "A file or folder of that name exists.");
     case EISDIR: return UserText("Notice", "A folder of that name exists.");
@@ -51,7 +59,7 @@ UserText MoveFailureReason(const MoveFailure& failure) {
     default: break;
   }
   //: The system's own words for why a file could not be renamed, and a full stop.
-  return UserText("Notice", "%1.").With(SystemWords(SystemError{failure.system_error}));
+  return UserText("Notice", "%1.").With(SystemWords(*failure.system_error));
 }
 
 }  // namespace vellicor

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "rename/base/result.h"
 #include "rename/base/user_text.h"
 
 namespace vellicor {
@@ -13,15 +15,19 @@ namespace vellicor {
 struct MoveFailure {
   std::string from;
   std::string to;
-  // The error number of the failed move; 0 when the move was not tried because the file at
-  // `from` is not the file that was to be moved.
-  int system_error = 0;
+  // Why the move failed; nothing when it was not tried because the file at `from` is not the
+  // file that was to be moved.
+  std::optional<SystemError> system_error = std::nullopt;
   friend bool operator==(const MoveFailure&, const MoveFailure&) = default;
 };
 
 struct MoveReport {
   std::size_t moved = 0;
   std::vector<MoveFailure> failures;
+
+  // The files of the failures whose move was tried: still there, so that the next undo tries
+  // them again.
+  std::size_t LeftBehind() const;
 };
 
 // The texts of a run that scripts read; the command line keeps them English where they go to

@@ -4,6 +4,7 @@
 #include <stdio.h>
 
 #include <cerrno>
+#include <optional>
 
 #include "rename/files/owned_fd.h"
 
@@ -16,50 +17,53 @@ bool SameEntry(const struct stat& a, const struct stat& b) {
 }
 
 // link + unlink: the kernel refuses an existing new name just as the flag
-// does. Returns -1 when the file system has no hard links, so the caller tries
+// does. Nothing when the file system has no hard links, so the caller tries
 // the next way.
-int LinkThenUnlink(SystemCalls& calls, int old_dir, const char* old_name, int new_dir,
-                   const char* new_name) {
+std::optional<Status> LinkThenUnlink(SystemCalls& calls, int old_dir, const char* old_name,
+                                     int new_dir, const char* new_name) {
   if (calls.Linkat(old_dir, old_name, new_dir, new_name, 0) != 0) {
-    const int err = errno;
-    if (err == EPERM || err == EOPNOTSUPP || err == ENOSYS || err == EMLINK) return -1;
-    return err;
+    if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS || errno == EMLINK) {
+      return std::nullopt;
+    }
+    return LastSystemError();
   }
   if (calls.Unlinkat(old_dir, old_name, 0) != 0) {
-    // The new name is ours: the link could not have been made over anything.
-    const int err = errno;
-    calls.Unlinkat(new_dir, new_name, 0);
-    return err;
+    const Status failed = LastSystemError();
+    // The new name is ours: the link could not have been made over anything. Should it stay,
+    // the file has two names and the failure is told.
+    (void)calls.Unlinkat(new_dir, new_name, 0);
+    return failed;
   }
-  return 0;
+  return Status();
 }
 
 // The last resort: claim the new name with an exclusive create, then rename
 // over that placeholder, which is the only thing our rename may replace.
-int RenameOverPlaceholder(SystemCalls& calls, int old_dir, const char* old_name, int new_dir,
-                          const char* new_name) {
+// A placeholder that cannot be removed after a failure stays: the failure is told.
+Status RenameOverPlaceholder(SystemCalls& calls, int old_dir, const char* old_name, int new_dir,
+                             const char* new_name) {
   struct stat source {};
-  if (calls.Fstatat(old_dir, old_name, &source, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+  if (calls.Fstatat(old_dir, old_name, &source, AT_SYMLINK_NOFOLLOW) != 0) return LastSystemError();
 
   // A folder can only be renamed over an empty folder, a file only over a file.
   const bool folder = S_ISDIR(source.st_mode);
   struct stat placeholder {};
   if (folder) {
-    if (calls.Mkdirat(new_dir, new_name, 0700) != 0) return errno;
+    if (calls.Mkdirat(new_dir, new_name, 0700) != 0) return LastSystemError();
     if (calls.Fstatat(new_dir, new_name, &placeholder, AT_SYMLINK_NOFOLLOW) != 0) {
-      const int err = errno;
-      calls.Unlinkat(new_dir, new_name, AT_REMOVEDIR);
-      return err;
+      const Status failed = LastSystemError();
+      (void)calls.Unlinkat(new_dir, new_name, AT_REMOVEDIR);
+      return failed;
     }
   } else {
     OwnedFd created(
         calls, calls.Openat(new_dir, new_name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                             0600));
-    if (!created.valid()) return errno;
+    if (!created.valid()) return LastSystemError();
     if (calls.Fstat(created.get(), &placeholder) != 0) {
-      const int err = errno;
-      calls.Unlinkat(new_dir, new_name, 0);
-      return err;
+      const Status failed = LastSystemError();
+      (void)calls.Unlinkat(new_dir, new_name, 0);
+      return failed;
     }
   }
 
@@ -68,15 +72,15 @@ int RenameOverPlaceholder(SystemCalls& calls, int old_dir, const char* old_name,
   struct stat now {};
   if (calls.Fstatat(new_dir, new_name, &now, AT_SYMLINK_NOFOLLOW) != 0 ||
       !SameEntry(now, placeholder)) {
-    return EEXIST;
+    return SystemError{EEXIST};
   }
-  if (calls.Renameat(old_dir, old_name, new_dir, new_name) == 0) return 0;
-  const int err = errno;
+  if (calls.Renameat(old_dir, old_name, new_dir, new_name) == 0) return {};
+  const Status failed = LastSystemError();
   if (calls.Fstatat(new_dir, new_name, &now, AT_SYMLINK_NOFOLLOW) == 0 &&
       SameEntry(now, placeholder)) {
-    calls.Unlinkat(new_dir, new_name, folder ? AT_REMOVEDIR : 0);
+    (void)calls.Unlinkat(new_dir, new_name, folder ? AT_REMOVEDIR : 0);
   }
-  return err;
+  return failed;
 }
 
 }  // namespace
@@ -87,9 +91,8 @@ Status RenameWithoutReplacing(SystemCalls& calls, int old_dir, const char* old_n
   // EINVAL also means "flag not supported" (FUSE without it, NFS), ENOSYS a
   // kernel without the call: try the other ways and report what they say.
   if (errno != EINVAL && errno != ENOSYS) return SystemError{errno};
-  const int linked = LinkThenUnlink(calls, old_dir, old_name, new_dir, new_name);
-  if (linked >= 0) return StatusOf(linked);
-  return StatusOf(RenameOverPlaceholder(calls, old_dir, old_name, new_dir, new_name));
+  if (auto linked = LinkThenUnlink(calls, old_dir, old_name, new_dir, new_name)) return *linked;
+  return RenameOverPlaceholder(calls, old_dir, old_name, new_dir, new_name);
 }
 
 }  // namespace vellicor

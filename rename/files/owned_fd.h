@@ -14,7 +14,8 @@ class OwnedFd {
   OwnedFd(OwnedFd&& other) noexcept : calls_(other.calls_), fd_(other.release()) {}
   OwnedFd& operator=(OwnedFd&&) = delete;
   ~OwnedFd() {
-    if (fd_ >= 0) calls_.Close(fd_);
+    // The descriptor is released whatever close says; what was written was synced before.
+    if (fd_ >= 0) (void)calls_.Close(fd_);
   }
   int get() const { return fd_; }
   bool valid() const { return fd_ >= 0; }

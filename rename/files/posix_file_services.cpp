@@ -17,7 +17,7 @@ namespace {
 // cannot hang the window; no controlling terminal is ever acquired.
 constexpr int kFileOpenFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
 
-IoFault Fault(IoCondition condition, int err) { return IoFault{condition, err}; }
+IoFault Fault(IoCondition condition, int err) { return IoFault{condition, SystemError{err}}; }
 
 // The folder of a path: "." for a bare name, "/" for "/name".
 std::string FolderOf(const std::string& path) {

@@ -2,7 +2,8 @@
 // interface so that tests can make any single call fail, or let another
 // program act between two calls.
 // Each method behaves like the call of the same name: -1 and errno on failure.
-// (This is the one place where failures are numbers: above it, they are Results.)
+// (This is the one place where failures are numbers: above it, they are Results.) Every
+// result is looked at: a call dropped on purpose is cast to void with the reason.
 #pragma once
 
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <sys/types.h>
 #include <time.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -21,30 +23,34 @@ class SystemCalls {
  public:
   virtual ~SystemCalls() = default;
 
-  virtual int Renameat2(int old_dir, const char* old_name, int new_dir, const char* new_name,
-                        unsigned flags);
-  virtual int Renameat(int old_dir, const char* old_name, int new_dir, const char* new_name);
-  virtual int Linkat(int old_dir, const char* old_name, int new_dir, const char* new_name,
-                     int flags);
-  virtual int Unlinkat(int dir, const char* name, int flags);
-  virtual int Openat(int dir, const char* name, int flags, mode_t mode);
-  virtual int Mkdirat(int dir, const char* name, mode_t mode);
-  virtual int Close(int fd);
-  virtual ssize_t Read(int fd, void* into, size_t size);
-  virtual ssize_t Pread(int fd, void* into, size_t size, off_t offset);
-  virtual ssize_t Write(int fd, const void* from, size_t size);
-  virtual int Fstat(int fd, struct stat* status);
-  virtual int Fstatat(int dir, const char* name, struct stat* status, int flags);
-  virtual int Statfs(const char* path, struct statfs* status);
-  virtual int Fchmod(int fd, mode_t mode);
-  virtual int Fchown(int fd, uid_t owner, gid_t group);
-  virtual int Futimens(int fd, const struct timespec times[2]);
-  virtual int Fsync(int fd);
-  virtual int Ftruncate(int fd, off_t length);
-  virtual int Flock(int fd, int operation);
+  [[nodiscard]] virtual int Renameat2(int old_dir, const char* old_name, int new_dir,
+                                      const char* new_name, unsigned flags);
+  [[nodiscard]] virtual int Renameat(int old_dir, const char* old_name, int new_dir,
+                                     const char* new_name);
+  [[nodiscard]] virtual int Linkat(int old_dir, const char* old_name, int new_dir,
+                                   const char* new_name, int flags);
+  [[nodiscard]] virtual int Unlinkat(int dir, const char* name, int flags);
+  [[nodiscard]] virtual int Openat(int dir, const char* name, int flags, mode_t mode);
+  [[nodiscard]] virtual int Mkdirat(int dir, const char* name, mode_t mode);
+  [[nodiscard]] virtual int Close(int fd);
+  [[nodiscard]] virtual ssize_t Read(int fd, void* into, size_t size);
+  [[nodiscard]] virtual ssize_t Pread(int fd, void* into, size_t size, off_t offset);
+  [[nodiscard]] virtual ssize_t Write(int fd, const void* from, size_t size);
+  [[nodiscard]] virtual int Fstat(int fd, struct stat* status);
+  [[nodiscard]] virtual int Fstatat(int dir, const char* name, struct stat* status, int flags);
+  [[nodiscard]] virtual int Statfs(const char* path, struct statfs* status);
+  [[nodiscard]] virtual int Fchmod(int fd, mode_t mode);
+  [[nodiscard]] virtual int Fchown(int fd, uid_t owner, gid_t group);
+  [[nodiscard]] virtual int Futimens(int fd, const struct timespec times[2]);
+  [[nodiscard]] virtual int Fsync(int fd);
+  [[nodiscard]] virtual int Ftruncate(int fd, off_t length);
+  [[nodiscard]] virtual int Flock(int fd, int operation);
   // The names in an open folder, byte for byte, without "." and "..".
-  virtual Result<std::vector<std::string>, SystemError> ReadFolder(int dir);
+  [[nodiscard]] virtual Result<std::vector<std::string>, SystemError> ReadFolder(int dir);
 };
+
+// What the call that just failed left in errno: where a failure leaves this layer.
+inline SystemError LastSystemError() { return SystemError{errno}; }
 
 // The real calls, for the program and for tests with real files.
 SystemCalls& RealSystemCalls();

@@ -89,7 +89,7 @@ MoveReport RenameAll(Job& job) {
         ++report.moved;
         if (journal) journal->Moved(entry);
       } else {
-        report.failures.push_back({move.from, move.to, moved.error().number});
+        report.failures.push_back({move.from, move.to, moved.error()});
         job.ShowMoveFailure(report.failures.back());
       }
       ++entry;

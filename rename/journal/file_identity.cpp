@@ -43,7 +43,8 @@ std::optional<FileIdentity> Examine(SystemCalls& calls, const std::string& path)
 }
 
 FolderExaminer::~FolderExaminer() {
-  if (folder_fd_ >= 0) calls_.Close(folder_fd_);
+  // An O_PATH descriptor: closing it can lose nothing.
+  if (folder_fd_ >= 0) (void)calls_.Close(folder_fd_);
 }
 
 std::optional<FileIdentity> FolderExaminer::Examine(const std::string& path) {
@@ -57,7 +58,7 @@ std::optional<FileIdentity> FolderExaminer::Examine(const std::string& path) {
   const std::string_view folder = std::string_view(path).substr(0, slash == 0 ? 1 : slash);
   // A folder that cannot be opened is not tried again for each of its files.
   if (folder != folder_) {
-    if (folder_fd_ >= 0) calls_.Close(folder_fd_);
+    if (folder_fd_ >= 0) (void)calls_.Close(folder_fd_);
     folder_.assign(folder);
     folder_fd_ = calls_.Openat(AT_FDCWD, folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC, 0);
   }

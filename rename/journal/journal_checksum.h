@@ -9,7 +9,6 @@ namespace vellicor {
 
 inline constexpr std::string_view kJournalMagic = "vellicor-journal";
 inline constexpr std::string_view kJournalVersion = "1";
-inline constexpr char kLowerHexDigits[] = "0123456789abcdef";
 inline constexpr std::size_t kChecksumDigits = 8;
 
 // The CRC-32 of zlib and PNG; with so_far, of the bytes that gave so_far followed by these.

@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "rename/base/hex_digits.h"
 #include "rename/journal/journal_checksum.h"
 
 namespace vellicor {

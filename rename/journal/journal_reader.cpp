@@ -3,6 +3,7 @@
 #include <limits>
 #include <set>
 
+#include "rename/base/hex_digits.h"
 #include "rename/journal/journal_checksum.h"
 #include "rename/journal/journal_format.h"
 
@@ -13,12 +14,6 @@ namespace {
 struct Defect {
   UserText problem;
 };
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
 
 std::optional<std::uint64_t> ParseNumber(std::string_view text) {
   if (text.empty() || (text.size() > 1 && text[0] == '0')) return std::nullopt;
@@ -73,10 +68,9 @@ std::optional<std::string> ParsePath(std::string_view text) {
       case 'r': path += '\r'; break;
       case 'x': {
         if (text.size() - i < 3) return std::nullopt;
-        const int high = HexValue(text[i + 1]);
-        const int low = HexValue(text[i + 2]);
-        if (high < 0 || low < 0) return std::nullopt;
-        const auto value = static_cast<unsigned char>(high * 16 + low);
+        const auto byte_value = ParseLowerHex32(text.substr(i + 1, 2));
+        if (!byte_value) return std::nullopt;
+        const auto value = static_cast<unsigned char>(*byte_value);
         // Only the bytes that have no shorter spelling are written this way.
         if (value == 0 || (value >= 0x20 && value != 0x7f) || value == '\t' || value == '\n' ||
             value == '\r') {
@@ -112,14 +106,10 @@ Result<std::vector<std::string_view>, Defect> CheckedFields(std::string_view lin
   if (tab == std::string_view::npos || line.size() - tab - 1 != kChecksumDigits) {
     return Defect{UserText("Journal", "the line has no checksum")};
   }
-  std::uint32_t written = 0;
-  for (const char c : line.substr(tab + 1)) {
-    const int value = HexValue(c);
-    if (value < 0) return Defect{UserText("Journal", "the line has no checksum")};
-    written = written << 4 | static_cast<std::uint32_t>(value);
-  }
+  const auto written = ParseLowerHex32(line.substr(tab + 1));
+  if (!written) return Defect{UserText("Journal", "the line has no checksum")};
   const std::string_view content = line.substr(0, tab);
-  if (Crc32(content) != written) return Defect{UserText("Journal", "the checksum does not match")};
+  if (Crc32(content) != *written) return Defect{UserText("Journal", "the checksum does not match")};
   return SplitFields(content);
 }
 
@@ -222,13 +212,9 @@ class Reader {
     }
     if (fields[2].size() != kChecksumDigits)
       return Defect{UserText("Journal", "the content's checksum is malformed")};
-    std::uint32_t checksum = 0;
-    for (const char c : fields[2]) {
-      const int value = HexValue(c);
-      if (value < 0) return Defect{UserText("Journal", "the content's checksum is malformed")};
-      checksum = checksum << 4 | static_cast<std::uint32_t>(value);
-    }
-    journal_.entries.back().checksum = checksum;
+    const auto checksum = ParseLowerHex32(fields[2]);
+    if (!checksum) return Defect{UserText("Journal", "the content's checksum is malformed")};
+    journal_.entries.back().checksum = *checksum;
     return std::nullopt;
   }
 

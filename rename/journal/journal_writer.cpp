@@ -1,8 +1,16 @@
 #include "rename/journal/journal_writer.h"
 
+#include <time.h>
+
 #include <cerrno>
 
 namespace vellicor {
+
+Timestamp Now() {
+  struct timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return {now.tv_sec, now.tv_nsec};
+}
 
 JournalWriter::JournalWriter(SystemCalls& calls, int fd) : calls_(calls), fd_(fd) {}
 
@@ -10,7 +18,8 @@ JournalWriter::~JournalWriter() {
   StopSyncing();
   // What cannot be written now is found again by identity, as after a crash.
   if (!gathered_.empty()) (void)WriteNow(gathered_);
-  calls_.Close(fd_);
+  // Every line that counts was synced above; close has nothing left to report.
+  (void)calls_.Close(fd_);
 }
 
 Status JournalWriter::WriteAll(std::string_view text) {

@@ -13,9 +13,14 @@
 #include <thread>
 #include <vector>
 
+#include "rename/base/result.h"
 #include "rename/files/system_calls.h"
+#include "rename/journal/journal_format.h"
 
 namespace vellicor {
+
+// The time now, as journals record it.
+Timestamp Now();
 
 class JournalWriter {
  public:

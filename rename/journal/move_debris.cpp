@@ -14,7 +14,10 @@
 #include "rename/files/owned_fd.h"
 #include "rename/journal/file_identity.h"
 #include "rename/journal/journal_checksum.h"
-#include "rename/journal/journal_store.h"
+#include "rename/journal/journal_folder.h"
+#include "rename/journal/journal_names.h"
+#include "rename/journal/journal_trust.h"
+#include "rename/journal/stored_run.h"
 
 namespace vellicor {
 
@@ -89,10 +92,13 @@ void ClearMoveDebris(SystemCalls& calls, const JournalEntry& entry, MoveDirectio
   if (const auto at_temporary = Examine(calls, temporary)) {
     if (is_the_file(source) || at_temporary->size == 0) {
       // A copy, whole or not, or the placeholder of a first step: the file never left.
-      calls.Unlinkat(AT_FDCWD, temporary.c_str(), 0);
+      // Debris that stays is tried again at the next start.
+      (void)calls.Unlinkat(AT_FDCWD, temporary.c_str(), 0);
     } else if (is_the_file(temporary)) {
       // Half-way through a change of letter case: back under the name it had.
-      if (IsOurPlaceholder(calls, target, started)) calls.Unlinkat(AT_FDCWD, target.c_str(), 0);
+      if (IsOurPlaceholder(calls, target, started)) {
+        (void)calls.Unlinkat(AT_FDCWD, target.c_str(), 0);  // tried again at the next start
+      }
       const MovePath from = SplitMovePath(source);
       const std::string hidden = TemporaryNameFor(to.name);
       OwnedFd folder(
@@ -106,7 +112,7 @@ void ClearMoveDebris(SystemCalls& calls, const JournalEntry& entry, MoveDirectio
   if (!is_the_file(source)) return;
   // The file is where the move began: anything of ours under the target's name goes.
   if (IsOurPlaceholder(calls, target, started)) {
-    calls.Unlinkat(AT_FDCWD, target.c_str(), 0);
+    (void)calls.Unlinkat(AT_FDCWD, target.c_str(), 0);  // tried again at the next start
     return;
   }
   // A copy published onto another file system before its source was removed.
@@ -115,7 +121,7 @@ void ClearMoveDebris(SystemCalls& calls, const JournalEntry& entry, MoveDirectio
   if (at_source && at_target && at_target->device != at_source->device &&
       LooksLikeRecordedFile(*at_source, *at_target) &&
       ContentChecksum(calls, target) == ContentChecksum(calls, source)) {
-    calls.Unlinkat(AT_FDCWD, target.c_str(), 0);
+    (void)calls.Unlinkat(AT_FDCWD, target.c_str(), 0);  // a spare copy; tried again next start
   }
 }
 
@@ -131,10 +137,8 @@ void ClearDebrisOfLastRun(const JournalFolder& folder) {
       !std::binary_search(listed.value().undos.begin(), listed.value().undos.end(), newest) ||
       EndsClosed(calls, dir, UndoFileName(newest));
   if (no_undo_cut_short && EndsClosed(calls, dir, RunFileName(newest))) return;
-  int run_fd = -1;
-  const auto loaded = LoadRun(folder, dir, newest, &run_fd);
-  const OwnedFd run(calls, run_fd);
-  if (!loaded || calls.Flock(run.get(), LOCK_EX | LOCK_NB) != 0) return;
+  const auto loaded = LoadRun(folder, dir, newest);
+  if (!loaded || calls.Flock(loaded.value().run_journal->get(), LOCK_EX | LOCK_NB) != 0) return;
   const StoredRun& stored = loaded.value();
   std::vector<bool> restored(stored.run.entries.size(), false);
   if (stored.undo) {

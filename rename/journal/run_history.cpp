@@ -8,6 +8,9 @@
 #include "rename/files/move_path.h"
 #include "rename/files/owned_fd.h"
 #include "rename/journal/file_identity.h"
+#include "rename/journal/journal_names.h"
+#include "rename/journal/journal_trust.h"
+#include "rename/journal/stored_run.h"
 
 namespace vellicor {
 
@@ -77,20 +80,19 @@ RunHistory ReadHistory(const JournalFolder& folder) {
   const OwnedFd dir = std::move(opened).value();
   const auto listed = ListJournals(folder.calls, dir.get());
   if (!listed) {
-    history.defects.push_back(UnreadableText(folder.path, listed.error().number));
+    history.defects.push_back(UnreadableText(folder.path, listed.error()));
     return history;
   }
   for (const std::uint64_t number : listed.value().runs) {
-    int run_fd = -1;
-    auto loaded = LoadRun(folder, dir.get(), number, &run_fd);
-    const OwnedFd run(folder.calls, run_fd);
+    auto loaded = LoadRun(folder, dir.get(), number);
     if (!loaded) {
       history.defects.push_back(loaded.error().text);
       continue;
     }
     const StoredRun& stored = loaded.value();
     // A run going on, and an undo, hold the run's journal.
-    const bool busy = folder.calls.Flock(run.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    const bool busy = folder.calls.Flock(stored.run_journal->get(), LOCK_EX | LOCK_NB) != 0 &&
+                      errno == EWOULDBLOCK;
     history.runs.push_back(Summarise(folder.calls, stored, busy));
   }
   return history;

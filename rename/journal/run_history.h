@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "rename/base/user_text.h"
-#include "rename/journal/journal_store.h"
+#include "rename/journal/journal_folder.h"
+#include "rename/journal/journal_format.h"
 
 namespace vellicor {
 

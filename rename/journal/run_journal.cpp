@@ -5,15 +5,17 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <system_error>
 #include <thread>
 
 #include "rename/base/processors.h"
+#include "rename/base/system_words.h"
 #include "rename/files/move_path.h"
 #include "rename/files/no_replace_rename.h"
 #include "rename/files/owned_fd.h"
 #include "rename/journal/file_identity.h"
+#include "rename/journal/journal_names.h"
+#include "rename/journal/journal_trust.h"
 
 namespace vellicor {
 
@@ -121,14 +123,14 @@ Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(
     }
     return Reason{UserText("Journal", "the folder %1 cannot be used (%2)")
                       .With(folder.path)
-                      .With(std::strerror(fault.system_error.number))};
+                      .With(SystemWords(fault.system_error))};
   }
   const OwnedFd dir = std::move(opened).value();
   const auto listed = ListJournals(calls, dir.get());
   if (!listed) {
     return Reason{UserText("Journal", "the folder %1 cannot be read (%2)")
                       .With(folder.path)
-                      .With(std::strerror(listed.error().number))};
+                      .With(SystemWords(listed.error()))};
   }
   const JournalNames& names = listed.value();
 
@@ -146,13 +148,14 @@ Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(
   if (fd < 0) {
     return Reason{UserText("Journal", "no journal can be made in %1 (%2)")
                       .With(folder.path)
-                      .With(std::strerror(errno))};
+                      .With(SystemWords(SystemError{errno}))};
   }
   auto journal = std::make_unique<RunJournal>(calls, fd);
   // Held while the descriptor is open: an undo does not take a run that is
-  // still going on, nor does another run remove its journal.
-  calls.Flock(fd, LOCK_SH);
-  Status written = journal->writer_.WriteNow(text);
+  // still going on, nor does another run remove its journal. Without it an undo
+  // could, so the run goes on without a journal.
+  Status written = StatusOf(calls.Flock(fd, LOCK_SH) == 0 ? 0 : errno);
+  if (written) written = journal->writer_.WriteNow(text);
   std::string name = temporary;
   if (written) {
     auto named = NameThePlan(calls, dir.get(), temporary, NextNumber(names));
@@ -164,10 +167,11 @@ Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(
   }
   if (written) written = SyncFolder(calls, dir.get());
   if (!written) {
-    calls.Unlinkat(dir.get(), name.c_str(), 0);
+    // The failure that matters is the one told below.
+    (void)calls.Unlinkat(dir.get(), name.c_str(), 0);
     return Reason{UserText("Journal", "its journal cannot be written in %1 (%2)")
                       .With(folder.path)
-                      .With(std::strerror(written.error().number))};
+                      .With(SystemWords(written.error()))};
   }
   RemoveOldJournals(calls, dir.get());
   journal->writer_.StartSyncing();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "rename/base/result.h"
-#include "rename/journal/journal_store.h"
+#include "rename/journal/journal_folder.h"
 #include "rename/journal/journal_writer.h"
 
 namespace vellicor {

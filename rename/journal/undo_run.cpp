@@ -5,13 +5,16 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <vector>
 
+#include "rename/base/system_words.h"
 #include "rename/files/owned_fd.h"
 #include "rename/journal/file_identity.h"
+#include "rename/journal/journal_names.h"
+#include "rename/journal/journal_trust.h"
 #include "rename/journal/journal_writer.h"
 #include "rename/journal/move_debris.h"
+#include "rename/journal/stored_run.h"
 
 namespace vellicor {
 
@@ -43,7 +46,7 @@ Result<std::unique_ptr<JournalWriter>, Reason> OpenUndoJournal(const JournalFold
   if (fd < 0) {
     return Reason{UserText("Journal", "the journal %1 cannot be made (%2)")
                       .With(path)
-                      .With(std::strerror(errno))};
+                      .With(SystemWords(SystemError{errno}))};
   }
   auto writer = std::make_unique<JournalWriter>(calls, fd);
   std::string header;
@@ -64,10 +67,11 @@ Result<std::unique_ptr<JournalWriter>, Reason> OpenUndoJournal(const JournalFold
   if (written) written = writer->WriteNow(header);
   if (written) written = SyncFolder(calls, dir);
   if (!written) {
-    if (!resumed) calls.Unlinkat(dir, name.c_str(), 0);
+    // A journal left with only its header is taken up by the next undo.
+    if (!resumed) (void)calls.Unlinkat(dir, name.c_str(), 0);
     return Reason{UserText("Journal", "the journal %1 cannot be written (%2)")
                       .With(path)
-                      .With(std::strerror(written.error().number))};
+                      .With(SystemWords(written.error()))};
   }
   return writer;
 }
@@ -102,7 +106,7 @@ Result<MoveReport, UndoRefusal> TakeBack(const JournalFolder& folder, int dir,
   for (std::size_t i = entries; i-- > 0;) {
     const JournalEntry& entry = run.entries[i];
     if ((!marked[i] && !marks_may_be_missing) || restored_before[i]) continue;
-    const auto fail = [&](int system_error = 0) {
+    const auto fail = [&](std::optional<SystemError> system_error = std::nullopt) {
       report.failures.push_back({entry.to, entry.from, system_error});
     };
     if (!entry.identity) {
@@ -117,7 +121,7 @@ Result<MoveReport, UndoRefusal> TakeBack(const JournalFolder& folder, int dir,
     const auto at_new = Examine(calls, entry.to);
     if (at_new && IsRecordedFile(calls, entry, entry.to, *at_new)) {
       if (const Status back = files.MoveWithoutReplacing(entry.to, entry.from); !back) {
-        fail(back.error().number);
+        fail(back.error());
         continue;
       }
       mark.clear();
@@ -132,9 +136,7 @@ Result<MoveReport, UndoRefusal> TakeBack(const JournalFolder& folder, int dir,
     fail();
   }
   // Files still there that could not go back now: the next undo tries them again.
-  const auto left = static_cast<std::size_t>(
-      std::count_if(report.failures.begin(), report.failures.end(),
-                    [](const MoveFailure& failure) { return failure.system_error != 0; }));
+  const std::size_t left = report.LeftBehind();
   std::string closing;
   if (left > 0) {
     AppendLeft(closing, left);
@@ -164,17 +166,15 @@ Result<MoveReport, UndoRefusal> UndoLastRun(const JournalFolder& folder, FileSer
     return Refused(UserText("Journal", "another undo is going on in %1").With(folder.path));
   }
   const auto listed = ListJournals(calls, dir.get());
-  if (!listed) return Refused(UnreadableText(folder.path, listed.error().number));
+  if (!listed) return Refused(UnreadableText(folder.path, listed.error()));
   const JournalNames& names = listed.value();
   for (auto number = names.runs.rbegin(); number != names.runs.rend(); ++number) {
-    int run_fd = -1;
-    const auto loaded = LoadRun(folder, dir.get(), *number, &run_fd);
-    const OwnedFd run(calls, run_fd);
+    const auto loaded = LoadRun(folder, dir.get(), *number);
     if (!loaded) return Refused(loaded.error().text);
     const StoredRun& stored = loaded.value();
     if (stored.undo && stored.undo->done) continue;
     // A run still going on holds its journal; held here, no run removes it.
-    if (calls.Flock(run.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    if (calls.Flock(stored.run_journal->get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
       return Refused(UserText("Journal", "the run of %1 is still going on")
                          .With(folder.path + "/" + RunFileName(*number)));
     }

@@ -8,16 +8,10 @@
 #include "rename/base/result.h"
 #include "rename/files/file_services.h"
 #include "rename/files/move_report.h"
-#include "rename/journal/journal_store.h"
+#include "rename/journal/journal_folder.h"
+#include "rename/journal/undo_refusal.h"
 
 namespace vellicor {
-
-// Why an undo moved nothing.
-struct UndoRefusal {
-  enum class Kind { kNothingToUndo, kRefused };
-  Kind kind = Kind::kRefused;
-  UserText why;  // one line, naming the file and line at fault
-};
 
 // The report's moves are the files moved back by this undo; its failures, each file of the
 // run that is not at its old path again (from its new path to its old one). A journal that

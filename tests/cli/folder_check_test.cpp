@@ -10,7 +10,7 @@
 #include "cli/start_up.h"
 #include "listing/folder_path.h"
 #include "rename/files/posix_file_services.h"
-#include "rename/journal/journal_store.h"
+#include "rename/journal/journal_folder.h"
 #include "tests/rename/scripted_calls.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/in_folder.h"

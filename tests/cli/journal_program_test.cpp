@@ -9,8 +9,9 @@
 #include <filesystem>
 #include <functional>
 
+#include "rename/journal/journal_folder.h"
 #include "rename/journal/journal_format.h"
-#include "rename/journal/journal_store.h"
+#include "rename/journal/journal_writer.h"
 #include "tests/rename/journal_files.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/program_run.h"

@@ -15,7 +15,7 @@
 #include "rename/files/posix_file_services.h"
 #include "rename/files/system_calls.h"
 #include "rename/journal/journal_format.h"
-#include "rename/journal/journal_store.h"
+#include "rename/journal/journal_names.h"
 #include "tests/rename/journal_files.h"
 #include "tests/rename/run_files.h"
 

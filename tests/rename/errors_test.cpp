@@ -32,14 +32,14 @@ TEST(FileReadErrorTest, FaultsTakeTheirMessageFromTheCondition) {
     int code;
     const char* message;
   } table[] = {
-      {{IoCondition::kOther, EIO}, 5, "I/O error 5"},
-      {{IoCondition::kOther, ESRCH}, 3, "I/O error 3"},
-      {{IoCondition::kOther, EINTR}, 4, "I/O error 4"},
-      {{IoCondition::kFileMissing, ENOENT}, 2, "File not found"},
-      {{IoCondition::kFolderMissing, ENAMETOOLONG}, 3, "Invalid filename"},
-      {{IoCondition::kTooManyOpenFiles, ENFILE}, 4, "Too many open files"},
-      {{IoCondition::kAccessDenied, EROFS}, 5, "File access denied"},
-      {{IoCondition::kShortRead, 0}, 100, "Read beyond end of file"},
+      {{IoCondition::kOther, SystemError{EIO}}, 5, "I/O error 5"},
+      {{IoCondition::kOther, SystemError{ESRCH}}, 3, "I/O error 3"},
+      {{IoCondition::kOther, SystemError{EINTR}}, 4, "I/O error 4"},
+      {{IoCondition::kFileMissing, SystemError{ENOENT}}, 2, "File not found"},
+      {{IoCondition::kFolderMissing, SystemError{ENAMETOOLONG}}, 3, "Invalid filename"},
+      {{IoCondition::kTooManyOpenFiles, SystemError{ENFILE}}, 4, "Too many open files"},
+      {{IoCondition::kAccessDenied, SystemError{EROFS}}, 5, "File access denied"},
+      {{IoCondition::kShortRead, SystemError{0}}, 100, "Read beyond end of file"},
   };
   for (const auto& c : table) {
     const FileReadError error(c.fault);

@@ -11,10 +11,11 @@ Result<FileServices::Handle, IoFault> FakeFileServices::OpenForReading(const std
   const std::lock_guard lock(mutex_);
   if (open_fault) return *open_fault;
   if (const auto fault = open_faults.find(path); fault != open_faults.end()) return fault->second;
-  if (files.find(path) == files.end()) return IoFault{IoCondition::kFileMissing, ENOENT};
+  if (files.find(path) == files.end())
+    return IoFault{IoCondition::kFileMissing, SystemError{ENOENT}};
   if (most_open && open_handles.size() >= *most_open) {
     ++descriptor_refusals;
-    return IoFault{IoCondition::kTooManyOpenFiles, EMFILE};
+    return IoFault{IoCondition::kTooManyOpenFiles, SystemError{EMFILE}};
   }
   ++opens;
   const Handle handle = next_handle_++;

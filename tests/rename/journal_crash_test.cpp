@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "rename/files/posix_file_services.h"
+#include "rename/journal/journal_names.h"
 #include "tests/rename/journal_files.h"
 #include "tests/rename/moving_files.h"
 #include "tests/rename/run_files.h"
@@ -55,7 +56,7 @@ bool IsRegularFile(int fd) {
 void KillInWrite(testing::ScriptedCalls& calls, std::string_view record) {
   calls.write = [&calls, record](int fd, const void* from, size_t size) {
     if (std::string_view(static_cast<const char*>(from), size).starts_with(record)) {
-      calls.real().Write(fd, from, size / 2);
+      (void)calls.real().Write(fd, from, size / 2);  // dying next: half a line is the point
       ::raise(SIGKILL);
     }
     return calls.real().Write(fd, from, size);

@@ -207,11 +207,13 @@ void InjectFaults(FakeFileServices& files, const Folder& folder, const Scenario&
     switch (at.fault) {
       case Fault::kMissing: files.files.erase(path); break;
       case Fault::kShort: files.files[path].resize(29); break;
-      case Fault::kRefused: files.open_faults[path] = {IoCondition::kAccessDenied, EACCES}; break;
-      case Fault::kOutOfDescriptors:
-        files.open_faults[path] = {IoCondition::kTooManyOpenFiles, EMFILE};
+      case Fault::kRefused:
+        files.open_faults[path] = {IoCondition::kAccessDenied, SystemError{EACCES}};
         break;
-      case Fault::kEio: files.read_faults[path] = {IoCondition::kOther, EIO}; break;
+      case Fault::kOutOfDescriptors:
+        files.open_faults[path] = {IoCondition::kTooManyOpenFiles, SystemError{EMFILE}};
+        break;
+      case Fault::kEio: files.read_faults[path] = {IoCondition::kOther, SystemError{EIO}}; break;
     }
   }
 }

@@ -143,10 +143,11 @@ TEST_F(RenameAllTest, EachFailedMoveIsReportedAndTheRunGoesOn) {
                                  "1 Files Renamed."}));
   // The report holds what the notices say, and why each move failed.
   EXPECT_EQ(report.moved, 1u);
-  EXPECT_EQ(report.failures, (std::vector<MoveFailure>{{At("a.it"), At("A.IT"), ENOENT},
-                                                       {At("b.it"), At("missing/B.IT"), ENOENT},
-                                                       {At("c.it"), At("C\x01.IT"), EINVAL},
-                                                       {At("d.it"), At("Taken.IT"), EEXIST}}));
+  EXPECT_EQ(report.failures,
+            (std::vector<MoveFailure>{{At("a.it"), At("A.IT"), SystemError{ENOENT}},
+                                      {At("b.it"), At("missing/B.IT"), SystemError{ENOENT}},
+                                      {At("c.it"), At("C\x01.IT"), SystemError{EINVAL}},
+                                      {At("d.it"), At("Taken.IT"), SystemError{EEXIST}}}));
   EXPECT_EQ(FolderNames(folder.Path()), (Rows{"E.IT", "Taken.IT", "b.it", "c.it", "d.it"}));
   EXPECT_EQ(ReadFile(At("Taken.IT")), "someone else's");
   EXPECT_FALSE(Exists(At("missing")));

@@ -23,7 +23,7 @@ class RunEndJob final : public testing::ForwardingJob {
   using ForwardingJob::ForwardingJob;
   void ShowMoveFailure(const MoveFailure& failure) override {
     log.push_back("failure " + failure.to.substr(failure.to.rfind('/') + 1) + " " +
-                  std::to_string(failure.system_error));
+                  std::to_string(failure.system_error ? failure.system_error->number : 0));
   }
   void ShowRunEnd(const UserText& closing, const MoveReport& report, bool undoable) override {
     log.push_back(closing.English() + " " + std::to_string(report.failures.size()) +
@@ -85,7 +85,7 @@ TEST(RunEndTest, UndoThroughTheJobShowsEachFileNotBackAndTheCountOrWhyNot) {
 
 TEST(MoveFailureReasonTest, SaysWhyInWordsAndFallsBackOnTheSystemsOwn) {
   const struct {
-    int system_error;
+    int system_error;  // 0: not tried
     const char* reason;
   } cases[] = {
       {EEXIST, "A file or folder of that name exists."},
@@ -99,7 +99,10 @@ TEST(MoveFailureReasonTest, SaysWhyInWordsAndFallsBackOnTheSystemsOwn) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.system_error);
-    EXPECT_EQ(MoveFailureReason({"/m/a.it", "/m/A.IT", c.system_error}).English(), c.reason);
+    const MoveFailure failure{
+        "/m/a.it", "/m/A.IT",
+        c.system_error == 0 ? std::nullopt : std::optional(SystemError{c.system_error})};
+    EXPECT_EQ(MoveFailureReason(failure).English(), c.reason);
   }
 }
 

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "rename/files/posix_file_services.h"
+#include "rename/files/system_calls.h"
 #include "rename/job/in_memory_job.h"
-#include "rename/journal/journal_store.h"
+#include "rename/journal/journal_folder.h"
 #include "rename/journal/undo_run.h"
 #include "tests/rename/correction_phase.h"
 #include "tests/support/file_tree.h"

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -14,6 +15,7 @@
 #include "rename/base/errors.h"
 #include "rename/files/posix_file_services.h"
 #include "rename/job/in_memory_job.h"
+#include "rename/journal/journal_names.h"
 #include "tests/rename/correction_phase.h"
 #include "tests/rename/forwarding_job.h"
 #include "tests/rename/journal_files.h"
@@ -148,6 +150,22 @@ TEST_F(RunJournalTest, AJournalThatCannotBeWrittenLeavesTheRunAsItWasWithOneNoti
        "its journal cannot be written" + in_folder + " (No space left on device)"},
       {"the plan cannot be synced", [&] { calls.fsync = [](int) { return testing::Fail(EIO); }; },
        "its journal cannot be written" + in_folder + " (Input/output error)"},
+      // Unlocked, the journal would let an undo take the run while it goes on.
+      {"the plan cannot be locked against an undo",
+       [&] {
+         calls.flock = [&](int fd, int operation) {
+           if (operation == LOCK_SH) return testing::Fail(ENOLCK);
+           return calls.real().Flock(fd, operation);
+         };
+       },
+       "its journal cannot be written" + in_folder + " (No locks available)"},
+      {"a folder that others may read cannot be made private",
+       [&] {
+         std::filesystem::create_directories(journals.path);
+         ::chmod(journals.path.c_str(), 0755);
+         calls.fchmod = [](int, mode_t) { return testing::Fail(EROFS); };
+       },
+       "the folder " + journals.path + " cannot be used (Read-only file system)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -158,6 +176,8 @@ TEST_F(RunJournalTest, AJournalThatCannotBeWrittenLeavesTheRunAsItWasWithOneNoti
     calls.openat = nullptr;
     calls.write = nullptr;
     calls.fsync = nullptr;
+    calls.flock = nullptr;
+    calls.fchmod = nullptr;
     MakeFiles({"a.it", "b.it"});
     c.arrange();
     EXPECT_EQ(Run({"a.it", "b.it", "c.it"}, {"A.IT", "b.it", "C.IT"}, &journals),

@@ -24,6 +24,8 @@ class ScriptedCalls : public SystemCalls {
   std::function<int(int, const char*, int, mode_t)> openat;
   std::function<ssize_t(int, const void*, size_t)> write;
   std::function<int(int)> fsync;
+  std::function<int(int, mode_t)> fchmod;
+  std::function<int(int, int)> flock;
 
   int Renameat2(int old_dir, const char* old_name, int new_dir, const char* new_name,
                 unsigned flags) override {
@@ -49,6 +51,12 @@ class ScriptedCalls : public SystemCalls {
     return write ? write(fd, from, size) : SystemCalls::Write(fd, from, size);
   }
   int Fsync(int fd) override { return fsync ? fsync(fd) : SystemCalls::Fsync(fd); }
+  int Fchmod(int fd, mode_t mode) override {
+    return fchmod ? fchmod(fd, mode) : SystemCalls::Fchmod(fd, mode);
+  }
+  int Flock(int fd, int operation) override {
+    return flock ? flock(fd, operation) : SystemCalls::Flock(fd, operation);
+  }
 
   // The real calls, for scripts that act and then go on as usual.
   SystemCalls& real() { return RealSystemCalls(); }

@@ -256,9 +256,9 @@ TEST_P(SongTitleFaultTest, RaisesTheFailingStepsErrorAndClosesTheFile) {
   EXPECT_EQ(files.closes, files.opens);
 }
 
-constexpr IoFault kEio{IoCondition::kOther, EIO};
-constexpr IoFault kUnknown{IoCondition::kOther, 1234};
-constexpr IoFault kNoSpace{IoCondition::kOther, ENOSPC};
+constexpr IoFault kEio{IoCondition::kOther, SystemError{EIO}};
+constexpr IoFault kUnknown{IoCondition::kOther, SystemError{1234}};
+constexpr IoFault kNoSpace{IoCondition::kOther, SystemError{ENOSPC}};
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SongTitleFaultTest,
@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{
             "ShortReadWinsOverClose", {}, {}, kNoSpace, "IMPM", 100, "Read beyond end of file"},
         FaultCase{"AccessDeniedCondition",
-                  IoFault{IoCondition::kAccessDenied, EROFS},
+                  IoFault{IoCondition::kAccessDenied, SystemError{EROFS}},
                   {},
                   {},
                   Header("T1"),

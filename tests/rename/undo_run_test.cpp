@@ -10,6 +10,7 @@
 
 #include "rename/files/owned_fd.h"
 #include "rename/job/in_memory_job.h"
+#include "rename/journal/journal_names.h"
 #include "tests/rename/correction_phase.h"
 #include "tests/rename/journal_files.h"
 #include "tests/rename/moving_files.h"

@@ -11,7 +11,7 @@
 
 #include "rename/files/posix_file_services.h"
 #include "rename/files/system_calls.h"
-#include "rename/journal/journal_store.h"
+#include "rename/journal/journal_folder.h"
 #include "tests/support/in_folder.h"
 #include "tests/support/named_control.h"
 #include "tests/support/rows_of.h"

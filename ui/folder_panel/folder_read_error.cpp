@@ -5,8 +5,7 @@
 namespace vellicor::ui {
 
 FileReadError FolderReadError(SystemError error) {
-  if (error.number == ENOENT)
-    return FileReadError(IoFault{IoCondition::kFolderMissing, error.number});
+  if (error.number == ENOENT) return FileReadError(IoFault{IoCondition::kFolderMissing, error});
   return FileReadError(FaultOf(error.number));
 }
 

@@ -1,4 +1,4 @@
-#include "rename/journal/journal_store.h"
+#include "rename/journal/journal_folder.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -11,6 +11,9 @@
 
 #include "rename/files/move_path.h"
 #include "rename/files/owned_fd.h"
+#include "rename/files/system_calls.h"
+#include "rename/journal/journal_names.h"
+#include "rename/journal/journal_trust.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/temp_folder.h"
 
@@ -22,7 +25,7 @@ using testing::FolderNames;
 using testing::ModeOf;
 using testing::WriteFile;
 
-TEST(JournalStoreTest, TheFolderFollowsTheBaseDirectoryRules) {
+TEST(JournalFolderTest, TheFolderFollowsTheBaseDirectoryRules) {
   struct Case {
     const char* xdg_state_home;
     const char* home;
@@ -44,7 +47,7 @@ TEST(JournalStoreTest, TheFolderFollowsTheBaseDirectoryRules) {
   }
 }
 
-TEST(JournalStoreTest, TheFolderAndItsMissingParentsAreMadePrivate) {
+TEST(JournalFolderTest, TheFolderAndItsMissingParentsAreMadePrivate) {
   testing::TempFolder base;
   ::chmod(base.Path().c_str(), 0755);
   const JournalFolder folder{RealSystemCalls(), base / "state/deeper/vellicor"};
@@ -67,7 +70,7 @@ TEST(JournalStoreTest, TheFolderAndItsMissingParentsAreMadePrivate) {
   EXPECT_FALSE(testing::Exists(elsewhere.path));
 }
 
-TEST(JournalStoreTest, OnlyTheNewestRunsAreKeptWithTheirUndos) {
+TEST(JournalFolderTest, OnlyTheNewestRunsAreKeptWithTheirUndos) {
   testing::TempFolder base;
   for (std::uint64_t run = 1; run <= kKeptRuns + 3; ++run) WriteFile(base / RunFileName(run), "");
   WriteFile(base / UndoFileName(2), "");

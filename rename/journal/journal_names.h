@@ -1,0 +1,40 @@
+// The names of the journals in their folder: "<number>.run" for a run, "<number>.undo" for
+// the undo of that run, hidden names for plans being written; listing them and removing the
+// oldest.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rename/base/result.h"
+#include "rename/files/system_calls.h"
+
+namespace vellicor {
+
+// The runs whose journals are kept; older ones are removed.
+inline constexpr std::size_t kKeptRuns = 50;
+
+// Journal numbers have exactly eight digits, from 1 on, and never wrap.
+inline constexpr std::uint64_t kLastJournalNumber = 99'999'999;
+
+std::string RunFileName(std::uint64_t number);
+std::string UndoFileName(std::uint64_t number);
+
+struct JournalNames {
+  std::vector<std::uint64_t> runs;   // ascending
+  std::vector<std::uint64_t> undos;  // ascending
+  std::vector<std::string> unnamed;  // plans being written, or left by a crash
+};
+
+// The journals in the open folder; other names, numbers out of range among
+// them, are not ours and are passed over.
+Result<JournalNames, SystemError> ListJournals(SystemCalls& calls, int folder_fd);
+
+// Removes all but the newest `keep` runs with their undos, undos whose run
+// is gone and plans that a crash left unnamed. A journal that a running
+// program holds is left, and so is anything but a regular file of ours.
+void RemoveOldJournals(SystemCalls& calls, int folder_fd, std::size_t keep = kKeptRuns);
+
+}  // namespace vellicor

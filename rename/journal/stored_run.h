@@ -1,0 +1,28 @@
+// A run as its journals keep it: the run's journal and that of its undo, read and checked.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "rename/base/result.h"
+#include "rename/files/owned_fd.h"
+#include "rename/journal/journal_folder.h"
+#include "rename/journal/journal_format.h"
+#include "rename/journal/journal_trust.h"
+
+namespace vellicor {
+
+// A run and what became of it.
+struct StoredRun {
+  std::uint64_t number = 0;
+  Journal run;
+  std::optional<Journal> undo;
+  // The run's journal, still open: a run going on, or an undo, holds it locked.
+  std::optional<OwnedFd> run_journal;
+};
+
+// Reads the journal of run `number` and of its undo, if there is one; a defect
+// is told in one line naming the file and the line.
+Result<StoredRun, Reason> LoadRun(const JournalFolder& folder, int folder_fd, std::uint64_t number);
+
+}  // namespace vellicor
