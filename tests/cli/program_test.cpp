@@ -139,6 +139,21 @@ TEST_F(ProgramTest, ControlBytesInRowsAreWrittenAsEscapesExceptWithNull) {
   EXPECT_EQ(testing::FolderNames(odd.Path()), Texts{"Hi![2K!Tune!.IT"});
 }
 
+// A byte 0x9B outside UTF-8 drives an 8-bit terminal as ESC [ does; a Windows-1252 title byte
+// that the code page leaves undefined decodes to a C1 control, which a name never holds.
+TEST_F(ProgramTest, C1ControlsInRowsAreWrittenAsEscapesAndNeverMadeFromTitles) {
+  testing::TempFolder odd;
+  const std::string name =
+      "zz\x9b"
+      "2J\x9bH-clear.it";
+  fixtures::WriteModule(odd / name, "Caf\x81 \x9D", {0x5131, 0x0888});  // saved by OpenMPT
+  const ProgramRun list = Vellicor({"--list", odd.Path()});
+  EXPECT_EQ(list.outcome.exit_code, 0) << list.err;
+  EXPECT_EQ(list.out, (odd / "zz\\x9b2J\\x9bH-clear.it") + "\t" + (odd / "Caf! !.IT") + "\n");
+  const ProgramRun raw = Vellicor({"--list", "--null", odd.Path()});
+  EXPECT_EQ(raw.out, (odd / name) + '\0' + (odd / "Caf! !.IT") + '\0');
+}
+
 TEST_F(ProgramTest, ARelativeFolderIsFoundAsTheSystemFindsIt) {
   // link/../mods is the folder beside the link's target, as ls and cd -P see it.
   const std::string f = folder_.Path();
