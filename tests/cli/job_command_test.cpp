@@ -30,7 +30,7 @@ Outcome RunCommand(JobCommand command, const Names& folders, bool null_separated
   std::ostringstream rows;
   std::ostringstream messages;
   ProgressLine progress(messages, false);
-  const int status = RunJob(command, {folders, null_separated}, RealSystemCalls(),
+  const int status = RunJob(command, {folders, null_separated, std::nullopt}, RealSystemCalls(),
                             SystemFileServices(), nullptr, {rows, messages, progress});
   return {status, rows.str(), messages.str()};
 }
@@ -146,10 +146,10 @@ TEST_F(JobCommandTest, OnATerminalTheFailuresAndTheCountAreInTheUsersLanguageToo
     std::ostringstream messages;
     ProgressLine progress(messages, false);
     const JobOutput output{rows, messages, progress, c.terminal};
-    EXPECT_EQ(RunJob(JobCommand::kRename, {{folder_.Path()}, false}, RealSystemCalls(),
-                     SystemFileServices(), nullptr, output),
+    EXPECT_EQ(RunJob(JobCommand::kRename, {{folder_.Path()}, false, std::nullopt},
+                     RealSystemCalls(), SystemFileServices(), nullptr, output),
               1);
-    EXPECT_EQ(RunJob(JobCommand::kList, {{Path("none")}, false}, RealSystemCalls(),
+    EXPECT_EQ(RunJob(JobCommand::kList, {{Path("none")}, false, std::nullopt}, RealSystemCalls(),
                      SystemFileServices(), nullptr, output),
               2);
     EXPECT_EQ(rows.str(), Path("a.it") + "\t" + Path("Tune.IT") + "\n" + Path("b.it") + "\t" +
@@ -214,7 +214,7 @@ TEST_F(JobCommandTest, ProgressGoesOnlyToTheMessagesAndIsWipedBeforeEachNotice) 
   // Every reading of the clock is a second later, so every report draws.
   auto now = std::chrono::steady_clock::time_point{};
   ProgressLine progress(messages, true, [&now] { return now += std::chrono::seconds(1); });
-  EXPECT_EQ(RunJob(JobCommand::kRename, {{folder_.Path()}, false}, RealSystemCalls(),
+  EXPECT_EQ(RunJob(JobCommand::kRename, {{folder_.Path()}, false, std::nullopt}, RealSystemCalls(),
                    SystemFileServices(), nullptr, {rows, messages, progress}),
             1);
 

@@ -63,6 +63,12 @@ TEST_F(ProgramTest, AnswersEverythingButTheWindowWithoutADisplay) {
        "vellicor: cannot open folder " + f + "/missing: No such file or directory\n"},
       {{f + "/plain"}, 2, "", "vellicor: cannot open folder " + f + "/plain: Not a directory\n"},
       {{"--rename"}, 2, "", "vellicor: --rename needs at least one FOLDER\n"},
+      {{"--version", "extra"}, 2, "", "vellicor: --version takes no other argument\n"},
+      {{"--undo", "first"},
+       2,
+       "",
+       "vellicor: RUN is the number of a run that --history shows, not 'first'\n"},
+      {{"--undo", "1", "2"}, 2, "", "vellicor: --undo takes one RUN at most\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.front());
