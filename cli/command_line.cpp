@@ -39,8 +39,10 @@ constexpr const char* kRows = QT_TRANSLATE_NOOP(
     "CommandLine",
     "--list and --rename print one row per module file: its path, a tab, the new path and a "
     "line feed. A tab, a line feed or a backslash inside a path is written as \\t, \\n or "
-    "\\\\, any other control byte or DEL as \\x and two hexadecimal digits (\\x1b), so "
-    "that no row can move the cursor or change the terminal. Their failures, the closing "
+    "\\\\, any other control byte or DEL as \\x and two hexadecimal digits (\\x1b), and so "
+    "is each byte of a C1 control character (\\xc2\\x9b) and each byte from 0x80 to 0x9F "
+    "outside UTF-8, so that no row can move the cursor or change the terminal. Their "
+    "failures, the closing "
     "count, errors and progress go to standard error; "
     "--undo prints its failures and its count on standard output.");
 constexpr const char* kExitStatus = QT_TRANSLATE_NOOP(
