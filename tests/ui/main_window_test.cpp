@@ -407,8 +407,7 @@ TEST_F(MainWindowTest, HelpShowsTheHelpTextAndChangesNothing) {
   EXPECT_NE(help.find("Ctrl+Z"), std::string::npos);
   EXPECT_NE(help.find("\"vellicor --undo\""), std::string::npos);
   // Exactly the characters that become "!", and the numbers a clash gives.
-  EXPECT_NE(help.find("The Characters . \" * / \\ ? Or Control\r  Characters."),
-            std::string::npos);
+  EXPECT_NE(help.find("The Characters . \" * / \\ ? Or Control\r  Characters."), std::string::npos);
   EXPECT_NE(help.find("All Others, Such As :, Stay."), std::string::npos);
   EXPECT_NE(help.find("Song, Song2, Song3."), std::string::npos);
   std::uint64_t hash = 0xcbf29ce484222325u;
