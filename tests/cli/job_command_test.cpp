@@ -71,6 +71,26 @@ TEST_F(JobCommandTest, ListPrintsOneRowPerFileEscapedOrZeroSeparatedAndRenamesNo
   EXPECT_EQ(FolderNames(f), before);
 }
 
+// No two rows end with one name: a kept name counts wherever its row is, and equal titles
+// take the lowest free numbers.
+TEST_F(JobCommandTest, ListNumbersEqualTitlesPastTheNamesOtherFilesKeep) {
+  Module("aaa.it", "Zeta Song");
+  Module("bbb.it", "Zeta Song");
+  Module("Zeta Song.IT", "");
+  for (const char* name : {"s1.it", "s2.it", "s3.it", "s4.it", "s5.it"}) Module(name, "Song");
+  const std::string f = folder_.Path();
+  const Outcome outcome = RunCommand(JobCommand::kList, {f});
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.rows, f + "/aaa.it\t" + f + "/Zeta Song2.IT\n" +      //
+                              f + "/bbb.it\t" + f + "/Zeta Song3.IT\n" +  //
+                              f + "/s1.it\t" + f + "/Song.IT\n" +         //
+                              f + "/s2.it\t" + f + "/Song2.IT\n" +        //
+                              f + "/s3.it\t" + f + "/Song3.IT\n" +        //
+                              f + "/s4.it\t" + f + "/Song4.IT\n" +        //
+                              f + "/s5.it\t" + f + "/Song5.IT\n" +        //
+                              f + "/Zeta Song.IT\t" + f + "/Zeta Song.IT\n");
+}
+
 TEST_F(JobCommandTest, FoldersAreAddedInTheOrderGivenMadeAbsoluteAndTidied) {
   ASSERT_EQ(::mkdir(Path("A").c_str(), 0755), 0);
   ASSERT_EQ(::mkdir(Path("B").c_str(), 0755), 0);
