@@ -45,7 +45,7 @@ class WindowUndoTest : public testing::WindowTest {
 
   // A folder of one module of its own, for the command line's runs.
   std::string OtherFolder(const std::string& name, const std::string& title) {
-    const std::string other = Path(name);
+    std::string other = Path(name);
     std::filesystem::create_directory(other);
     fixtures::WriteModule(other + "/x.it", title);
     return other;
