@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <cctype>
+#include <cstdint>
+#include <optional>
 #include <sstream>
 
 #include "cli/line_text.h"
@@ -37,8 +39,10 @@ constexpr const char* kRows = QT_TRANSLATE_NOOP(
     "CommandLine",
     "--list and --rename print one row per module file: its path, a tab, the new path and a "
     "line feed. A tab, a line feed or a backslash inside a path is written as \\t, \\n or "
-    "\\\\, any other control byte or DEL as \\x and two hexadecimal digits (\\x1b), so "
-    "that no row can move the cursor or change the terminal. Their failures, the closing "
+    "\\\\, any other control byte or DEL as \\x and two hexadecimal digits (\\x1b), and so "
+    "is each byte of a C1 control character (\\xc2\\x9b) and each byte from 0x80 to 0x9F "
+    "outside UTF-8, so that no row can move the cursor or change the terminal. Their "
+    "failures, the closing "
     "count, errors and progress go to standard error; "
     "--undo prints its failures and its count on standard output.");
 constexpr const char* kExitStatus = QT_TRANSLATE_NOOP(
@@ -110,11 +114,31 @@ std::string Wrapped(const std::string& first, std::size_t indent, const std::str
   return out + '\n';
 }
 
+// What the usage lines call a RUN argument.
+std::string RunWord() {
+  //: The name of the argument of --undo in the usage lines of --help: a run's number, as
+  //: --history shows it. The mistakes use the same word.
+  return Translated(QT_TRANSLATE_NOOP("CommandLine", "RUN"));
+}
+
 std::string CommandSyntax(const CommandOption& command, bool with_null) {
   std::string syntax = std::string("--") + command.name;
   if (with_null && command.takes_null) syntax += " [--null]";
   if (command.takes_folders) syntax += " " + FolderWord() + "...";
+  if (command.takes_run) syntax += " [" + RunWord() + "]";
   return syntax;
+}
+
+// A run's number as --history shows it: decimal digits only, from 1 on.
+std::optional<std::uint64_t> RunNumber(const std::string& text) {
+  if (text.empty() || text.size() > 8) return std::nullopt;
+  std::uint64_t number = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    number = number * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  if (number == 0) return std::nullopt;
+  return number;
 }
 
 enum class Joint { kOr, kAnd };
@@ -198,6 +222,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments,
     return parsed;
   }
   if (parser.isSet(version)) {
+    if (arguments.size() > 1) {
+      return Mistake(Localized(UserText("CommandLine", "--version takes no other argument")));
+    }
     parsed.kind = ParsedCommandLine::Kind::kVersion;
     return parsed;
   }
@@ -234,7 +261,18 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments,
   if (parsed.command->takes_folders && folder_count == 0) {
     return Mistake(Localized(UserText("CommandLine", "%1 needs at least one FOLDER").With(name)));
   }
-  if (!parsed.command->takes_folders && folder_count > 0) {
+  if (parsed.command->takes_run && folder_count > 0) {
+    if (folder_count > 1) {
+      return Mistake(Localized(UserText("CommandLine", "%1 takes one RUN at most").With(name)));
+    }
+    parsed.arguments.run = RunNumber(parsed.arguments.folders.front());
+    if (!parsed.arguments.run) {
+      return Mistake(Localized(
+          UserText("CommandLine", "RUN is the number of a run that --history shows, not '%1'")
+              .With(parsed.arguments.folders.front())));
+    }
+    parsed.arguments.folders.clear();
+  } else if (!parsed.command->takes_folders && folder_count > 0) {
     return Mistake(Localized(UserText("CommandLine", "%1 takes no FOLDER").With(name)));
   }
   if (parsed.arguments.null_separated && !parsed.command->takes_null) {

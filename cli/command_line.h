@@ -3,6 +3,8 @@
 // parser; FOLDER arguments stay the bytes that were given.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@ namespace vellicor::cli {
 struct CommandArguments {
   std::vector<std::string> folders;  // in the order given, as bytes
   bool null_separated = false;       // --null
+  std::optional<std::uint64_t> run;  // RUN, a number that --history shows
 };
 
 // An option that runs a command instead of opening the window. Each is one row of the table
@@ -27,6 +30,7 @@ struct CommandOption {
   // Whether it renames files, so that a run killed before is cleared up first.
   bool starts_a_run;
   int (*run)(const CommandArguments& arguments, const CommandSystem& system);  // the exit status
+  bool takes_run;  // one RUN, or none (instead of FOLDERs)
 };
 
 struct ParsedCommandLine {

@@ -23,8 +23,8 @@ namespace {
 
 // What --undo and --history print on standard output is for scripts too: in the user's
 // language only on a terminal.
-int RunUndo(const CommandArguments&, const CommandSystem& system) {
-  return UndoCommand(system.journals, system.files, std::cout, std::cerr,
+int RunUndo(const CommandArguments& arguments, const CommandSystem& system) {
+  return UndoCommand(system.journals, system.files, arguments.run, std::cout, std::cerr,
                      ::isatty(STDOUT_FILENO) == 1);
 }
 
@@ -38,24 +38,24 @@ constexpr CommandOption kCommands[] = {
      QT_TRANSLATE_NOOP("CommandLine",
                        "Print each module file of the FOLDERs, in the order the window lists "
                        "them, with the new path that Generate List gives it. Nothing is renamed."),
-     true, true, false, RunList},
+     true, true, false, RunList, false},
     {"rename",
      QT_TRANSLATE_NOOP("CommandLine",
                        "Print the same rows, then rename every file as Rename All Files does: "
                        "never replacing a file, reporting each one that cannot be renamed, and "
                        "closing with the count."),
-     true, true, true, RunRename},
+     true, true, true, RunRename, false},
     {"undo",
      QT_TRANSLATE_NOOP("CommandLine",
                        "Take back the most recent rename run not undone yet, from the window or "
-                       "--rename: every file goes back to its old name, last move first, never "
-                       "over another file."),
-     false, false, false, RunUndo},
+                       "--rename, or run RUN of --history: every file goes back to its old name, "
+                       "last move first, never over another file."),
+     false, false, false, RunUndo, true},
     {"history",
      QT_TRANSLATE_NOOP("CommandLine",
                        "List the recent rename runs: when, how many files moved, and whether "
                        "undone."),
-     false, false, false, RunHistory},
+     false, false, false, RunHistory, false},
 };
 
 int Mistake(const std::string& text) {

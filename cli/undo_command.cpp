@@ -71,8 +71,11 @@ std::size_t StateColumns(const Wording& words) {
   return columns;
 }
 
-std::string HistoryLine(const RunSummary& run, const Wording& words) {
-  std::string line = LocalTime(run, words) + "  ";
+// `number_columns`: the width of the largest number listed, which the others are padded to.
+std::string HistoryLine(const RunSummary& run, const Wording& words, std::size_t number_columns) {
+  const std::string number = std::to_string(run.number);
+  std::string line(number_columns - std::min(number_columns, number.size()), ' ');
+  line += number + "  " + LocalTime(run, words) + "  ";
   line += Padded(words(StateWords(run.state, run.left)), StateColumns(words)) + "  ";
   // English has a text of its own for one; a translation gives each its plural forms.
   const int moved = static_cast<int>(run.moved);
@@ -100,11 +103,12 @@ bool NoFolder(const JournalFolder& journals, std::ostream& err) {
 
 }  // namespace
 
-int UndoCommand(const JournalFolder& journals, FileServices& files, std::ostream& out,
-                std::ostream& err, bool out_in_user_language) {
+int UndoCommand(const JournalFolder& journals, FileServices& files,
+                std::optional<std::uint64_t> run, std::ostream& out, std::ostream& err,
+                bool out_in_user_language) {
   if (NoFolder(journals, err)) return 1;
   const Wording words{out_in_user_language};
-  const auto undone = UndoLastRun(journals, files);
+  const auto undone = run ? UndoRun(journals, files, *run) : UndoLastRun(journals, files);
   if (!undone) {
     const UndoRefusal& refusal = undone.error();
     switch (refusal.kind) {
@@ -136,7 +140,13 @@ int HistoryCommand(const JournalFolder& journals, std::ostream& out, std::ostrea
   if (NoFolder(journals, err)) return 1;
   const Wording words{out_in_user_language};
   const RunHistory history = ReadHistory(journals);
-  for (const RunSummary& run : history.runs) out << HistoryLine(run, words) << '\n';
+  std::size_t number_columns = 0;
+  for (const RunSummary& run : history.runs) {
+    number_columns = std::max(number_columns, std::to_string(run.number).size());
+  }
+  for (const RunSummary& run : history.runs) {
+    out << HistoryLine(run, words, number_columns) << '\n';
+  }
   const bool written = OutputWritten(out, err);
   // Standard output stays empty for scripts; a person learns why.
   if (history.runs.empty() && history.defects.empty()) {

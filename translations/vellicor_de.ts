@@ -125,10 +125,6 @@
         <translation>Dieselben Zeilen ausgeben, dann jede Datei so umbenennen wie „Alle Dateien umbenennen“: ohne je eine Datei zu ersetzen, mit einer Meldung für jede, die sich nicht umbenennen lässt, und mit der Anzahl am Schluss.</translation>
     </message>
     <message>
-        <source>Take back the most recent rename run not undone yet, from the window or --rename: every file goes back to its old name, last move first, never over another file.</source>
-        <translation>Den letzten noch nicht rückgängig gemachten Umbenennungslauf zurücknehmen, aus dem Fenster oder von --rename: Jede Datei bekommt ihren alten Namen zurück, die zuletzt verschobene zuerst, nie über eine andere Datei hinweg.</translation>
-    </message>
-    <message>
         <source>List the recent rename runs: when, how many files moved, and whether undone.</source>
         <translation>Die letzten Umbenennungsläufe auflisten: wann, wie viele Dateien verschoben wurden und ob sie rückgängig gemacht wurden.</translation>
     </message>
@@ -200,10 +196,6 @@
         <source>Vellicor renames tracker module files (*.it, *.xm, *.s3m, *.mod, *.mptm) after the song title in each file&apos;s header, without ever replacing a file. Without a command it opens its window in FOLDER, or in the current folder when none is given.</source>
         <translation>Vellicor benennt Tracker-Moduldateien (*.it, *.xm, *.s3m, *.mod, *.mptm) nach dem Songtitel im Kopf jeder Datei um, ohne je eine Datei zu ersetzen. Ohne Befehl öffnet es sein Fenster in ORDNER oder, wenn keiner angegeben ist, im aktuellen Ordner.</translation>
     </message>
-    <message>
-        <source>--list and --rename print one row per module file: its path, a tab, the new path and a line feed. A tab, a line feed or a backslash inside a path is written as \t, \n or \\, any other control byte or DEL as \x and two hexadecimal digits (\x1b), so that no row can move the cursor or change the terminal. Their failures, the closing count, errors and progress go to standard error; --undo prints its failures and its count on standard output.</source>
-        <translation>--list und --rename geben je Moduldatei eine Zeile aus: ihren Pfad, einen Tabulator, den neuen Pfad und einen Zeilenvorschub. Ein Tabulator, ein Zeilenvorschub oder ein Backslash in einem Pfad wird als \t, \n oder \\ geschrieben, jedes andere Steuerzeichen und DEL als \x mit zwei Hexadezimalziffern (\x1b), sodass keine Zeile den Cursor bewegen oder das Terminal verändern kann. Fehlschläge, die Anzahl am Schluss, Fehler und der Fortschritt gehen auf die Standardfehlerausgabe; --undo gibt seine Fehlschläge und seine Anzahl auf der Standardausgabe aus.</translation>
-    </message>
     <message numerus="yes">
         <source>partly undone (%n left)</source>
         <translation>
@@ -218,6 +210,31 @@
     <message>
         <source>no run is recorded in %1</source>
         <translation>in %1 ist kein Lauf verzeichnet</translation>
+    </message>
+    <message>
+        <source>--list and --rename print one row per module file: its path, a tab, the new path and a line feed. A tab, a line feed or a backslash inside a path is written as \t, \n or \\, any other control byte or DEL as \x and two hexadecimal digits (\x1b), and so is each byte of a C1 control character (\xc2\x9b) and each byte from 0x80 to 0x9F outside UTF-8, so that no row can move the cursor or change the terminal. Their failures, the closing count, errors and progress go to standard error; --undo prints its failures and its count on standard output.</source>
+        <translation>--list und --rename geben je Moduldatei eine Zeile aus: ihren Pfad, einen Tabulator, den neuen Pfad und einen Zeilenvorschub. Ein Tabulator, ein Zeilenvorschub oder ein Backslash in einem Pfad wird als \t, \n oder \\ geschrieben, jedes andere Steuerzeichen und DEL als \x mit zwei Hexadezimalziffern (\x1b), ebenso jedes Byte eines C1-Steuerzeichens (\xc2\x9b) und jedes Byte von 0x80 bis 0x9F außerhalb von UTF-8, sodass keine Zeile den Cursor bewegen oder das Terminal verändern kann. Fehlschläge, die Anzahl am Schluss, Fehler und der Fortschritt gehen auf die Standardfehlerausgabe; --undo gibt seine Fehlschläge und seine Anzahl auf der Standardausgabe aus.</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <extracomment>The name of the argument of --undo in the usage lines of --help: a run&apos;s number, as --history shows it. The mistakes use the same word.</extracomment>
+        <translation>RUN</translation>
+    </message>
+    <message>
+        <source>--version takes no other argument</source>
+        <translation>--version nimmt kein weiteres Argument</translation>
+    </message>
+    <message>
+        <source>%1 takes one RUN at most</source>
+        <translation>%1 nimmt höchstens einen RUN</translation>
+    </message>
+    <message>
+        <source>RUN is the number of a run that --history shows, not &apos;%1&apos;</source>
+        <translation>RUN ist die Nummer eines Laufs, die --history zeigt, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>Take back the most recent rename run not undone yet, from the window or --rename, or run RUN of --history: every file goes back to its old name, last move first, never over another file.</source>
+        <translation>Den letzten noch nicht rückgängig gemachten Umbenennungslauf zurücknehmen, aus dem Fenster oder von --rename, oder den Lauf RUN aus --history: Jede Datei bekommt ihren alten Namen zurück, die zuletzt verschobene zuerst, nie über eine andere Datei hinweg.</translation>
     </message>
 </context>
 <context>
@@ -476,6 +493,14 @@
         <source>every run recorded in %1 is undone already</source>
         <translation>jeder in %1 verzeichnete Lauf ist bereits rückgängig gemacht</translation>
     </message>
+    <message>
+        <source>run %1 is not recorded in %2</source>
+        <translation>Lauf %1 ist in %2 nicht verzeichnet</translation>
+    </message>
+    <message>
+        <source>run %1 recorded in %2 is undone already</source>
+        <translation>der in %2 verzeichnete Lauf %1 ist schon rückgängig gemacht</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -620,6 +645,18 @@
         <translation>&amp;Beenden</translation>
     </message>
     <message>
+        <source>&amp;Undo Rename All Files</source>
+        <translation>Umbenennen &amp;rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Not renamed: %1</source>
+        <translation>Nicht umbenannt: %1</translation>
+    </message>
+    <message>
+        <source>Left alone: it keeps its name.</source>
+        <translation>Unverändert: Die Datei behält ihren Namen.</translation>
+    </message>
+    <message>
         <source>          Vellicor
  
   This Small Utility Reads The Song Names From Module Files
@@ -638,12 +675,12 @@
   From This Moment You Can&apos;t Add More Files To The List,
   And Both Of The Lists Are Linked - Clicking On A File Will Also Show
   You Its Older/Newer Name.
-4.Sometimes The Song Names Are Made Of Characters Such As : &quot; * / \ ?
-  The Utility Can&apos;t Create File Names With These Characters For They
-  Are Illegal. In This Case The Utility Will Convert The Characters
-  Into A ! Symbol.
-  When The Utility Finds Two Song Names That Use The Same Name It Adds
-  The Number &quot;2&quot; To The File Name, Until No Name Above Is The Same.
+4.Sometimes The Song Names Hold The Characters . &quot; * / \ ? Or Control
+  Characters. The Utility Can&apos;t Create File Names With These Characters,
+  So It Converts Each Of Them Into A ! Symbol; All Others, Such As :, Stay.
+  When Two Song Names Would Give One File Name, Or A Name That Another
+  File Keeps, The Utility Adds The Lowest Number From &quot;2&quot; On That Makes
+  The Name Its Own: Song, Song2, Song3.
 5.You Can Manually Edit The New File Names List To Recover Such Problems.
   Just Select The File Name From One Of The Lists, Type Your New Name In
   The Edit Box And Click The &quot;UpDate&quot; Button Or Press Enter.
@@ -676,11 +713,12 @@
   Ab jetzt können Sie keine Dateien mehr anfügen, und die beiden
   Listen sind verknüpft: Ein Klick auf eine Datei zeigt auch ihren
   alten bzw. neuen Namen.
-4.Manche Songtitel enthalten Zeichen wie &quot; * / \ ?
-  Diese Zeichen sind in Dateinamen nicht erlaubt, darum wandelt
-  das Programm sie in ein ! um.
-  Ergeben zwei Songtitel denselben Namen, hängt das Programm die Zahl „2“
-  an den Dateinamen an, bis kein Name darüber mehr gleich ist.
+4.Manche Songtitel enthalten die Zeichen . &quot; * / \ ? oder Steuerzeichen.
+  Diese Zeichen sind in Dateinamen nicht erlaubt, darum wandelt das
+  Programm jedes davon in ein ! um; alle anderen, etwa :, bleiben.
+  Ergeben zwei Songtitel denselben Dateinamen oder einen Namen, den eine
+  andere Datei behält, hängt das Programm die kleinste Zahl ab „2“ an,
+  die den Namen eindeutig macht: Song, Song2, Song3.
 5.Sie können die neuen Dateinamen von Hand bearbeiten, um so etwas zu beheben:
   Wählen Sie den Dateinamen in einer der Listen, tippen Sie den neuen Namen
   in das Eingabefeld und klicken Sie auf „Übernehmen“ oder drücken Sie die
@@ -696,17 +734,19 @@
  
                                              Erstellt von Kelvorth </translation>
     </message>
-    <message>
-        <source>&amp;Undo Rename All Files</source>
-        <translation>Umbenennen &amp;rückgängig machen</translation>
+    <message numerus="yes">
+        <source>Run %1: %n file renamed in %2</source>
+        <translation>
+            <numerusform>Lauf %1: %n Datei umbenannt in %2</numerusform>
+            <numerusform>Lauf %1: %n Dateien umbenannt in %2</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Not renamed: %1</source>
-        <translation>Nicht umbenannt: %1</translation>
-    </message>
-    <message>
-        <source>Left alone: it keeps its name.</source>
-        <translation>Unverändert: Die Datei behält ihren Namen.</translation>
+    <message numerus="yes">
+        <source>Run %1: %n files renamed in %2</source>
+        <translation>
+            <numerusform>Lauf %1: %n Datei umbenannt in %2</numerusform>
+            <numerusform>Lauf %1: %n Dateien umbenannt in %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -125,10 +125,6 @@
         <translation>Muestra las mismas filas y luego renombra cada archivo como lo hace «Renombrar todos los archivos»: sin reemplazar nunca ningún archivo, avisando de cada uno que no se pueda renombrar y terminando con el recuento.</translation>
     </message>
     <message>
-        <source>Take back the most recent rename run not undone yet, from the window or --rename: every file goes back to its old name, last move first, never over another file.</source>
-        <translation>Deshace la última tanda de cambios de nombre que aún no se haya deshecho, hecha desde la ventana o con --rename: cada archivo recupera su nombre anterior, empezando por el último movido, nunca encima de otro archivo.</translation>
-    </message>
-    <message>
         <source>List the recent rename runs: when, how many files moved, and whether undone.</source>
         <translation>Lista las últimas tandas de cambios de nombre: cuándo, cuántos archivos se movieron y si se deshicieron.</translation>
     </message>
@@ -200,10 +196,6 @@
         <source>Vellicor renames tracker module files (*.it, *.xm, *.s3m, *.mod, *.mptm) after the song title in each file&apos;s header, without ever replacing a file. Without a command it opens its window in FOLDER, or in the current folder when none is given.</source>
         <translation>Vellicor renombra los archivos de módulo de tracker (*.it, *.xm, *.s3m, *.mod, *.mptm) según el título de la canción que figura en la cabecera de cada archivo, sin reemplazar nunca ningún archivo. Sin una orden, abre su ventana en CARPETA o, si no se indica ninguna, en la carpeta actual.</translation>
     </message>
-    <message>
-        <source>--list and --rename print one row per module file: its path, a tab, the new path and a line feed. A tab, a line feed or a backslash inside a path is written as \t, \n or \\, any other control byte or DEL as \x and two hexadecimal digits (\x1b), so that no row can move the cursor or change the terminal. Their failures, the closing count, errors and progress go to standard error; --undo prints its failures and its count on standard output.</source>
-        <translation>--list y --rename muestran una fila por archivo de módulo: su ruta, un tabulador, la ruta nueva y un salto de línea. Un tabulador, un salto de línea o una barra invertida dentro de una ruta se escribe como \t, \n o \\, y cualquier otro byte de control o DEL como \x seguido de dos dígitos hexadecimales (\x1b), para que ninguna fila pueda mover el cursor ni cambiar el terminal. Sus fallos, el recuento final, los errores y el progreso van a la salida de error estándar; --undo muestra sus fallos y su recuento en la salida estándar.</translation>
-    </message>
     <message numerus="yes">
         <source>partly undone (%n left)</source>
         <translation>
@@ -218,6 +210,31 @@
     <message>
         <source>no run is recorded in %1</source>
         <translation>no hay ninguna tanda registrada en %1</translation>
+    </message>
+    <message>
+        <source>--list and --rename print one row per module file: its path, a tab, the new path and a line feed. A tab, a line feed or a backslash inside a path is written as \t, \n or \\, any other control byte or DEL as \x and two hexadecimal digits (\x1b), and so is each byte of a C1 control character (\xc2\x9b) and each byte from 0x80 to 0x9F outside UTF-8, so that no row can move the cursor or change the terminal. Their failures, the closing count, errors and progress go to standard error; --undo prints its failures and its count on standard output.</source>
+        <translation>--list y --rename muestran una fila por archivo de módulo: su ruta, un tabulador, la ruta nueva y un salto de línea. Un tabulador, un salto de línea o una barra invertida dentro de una ruta se escribe como \t, \n o \\, y cualquier otro byte de control o DEL como \x seguido de dos dígitos hexadecimales (\x1b), igual que cada byte de un carácter de control C1 (\xc2\x9b) y cada byte de 0x80 a 0x9F fuera de UTF-8, para que ninguna fila pueda mover el cursor ni cambiar el terminal. Sus fallos, el recuento final, los errores y el progreso van a la salida de error estándar; --undo muestra sus fallos y su recuento en la salida estándar.</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <extracomment>The name of the argument of --undo in the usage lines of --help: a run&apos;s number, as --history shows it. The mistakes use the same word.</extracomment>
+        <translation>RUN</translation>
+    </message>
+    <message>
+        <source>--version takes no other argument</source>
+        <translation>--version no admite ningún otro argumento</translation>
+    </message>
+    <message>
+        <source>%1 takes one RUN at most</source>
+        <translation>%1 admite como mucho un RUN</translation>
+    </message>
+    <message>
+        <source>RUN is the number of a run that --history shows, not &apos;%1&apos;</source>
+        <translation>RUN es el número de una tanda que muestra --history, no «%1»</translation>
+    </message>
+    <message>
+        <source>Take back the most recent rename run not undone yet, from the window or --rename, or run RUN of --history: every file goes back to its old name, last move first, never over another file.</source>
+        <translation>Deshace la última tanda de cambios de nombre que aún no se haya deshecho, hecha desde la ventana o con --rename, o la tanda RUN de --history: cada archivo recupera su nombre anterior, empezando por el último movido, nunca encima de otro archivo.</translation>
     </message>
 </context>
 <context>
@@ -476,6 +493,14 @@
         <source>every run recorded in %1 is undone already</source>
         <translation>todas las tandas registradas en %1 ya se han deshecho</translation>
     </message>
+    <message>
+        <source>run %1 is not recorded in %2</source>
+        <translation>la tanda %1 no está registrada en %2</translation>
+    </message>
+    <message>
+        <source>run %1 recorded in %2 is undone already</source>
+        <translation>la tanda %1 registrada en %2 ya está deshecha</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -620,6 +645,18 @@
         <translation>&amp;Salir</translation>
     </message>
     <message>
+        <source>&amp;Undo Rename All Files</source>
+        <translation>&amp;Deshacer el renombrado</translation>
+    </message>
+    <message>
+        <source>Not renamed: %1</source>
+        <translation>No renombrado: %1</translation>
+    </message>
+    <message>
+        <source>Left alone: it keeps its name.</source>
+        <translation>Sin cambios: conserva su nombre.</translation>
+    </message>
+    <message>
         <source>          Vellicor
  
   This Small Utility Reads The Song Names From Module Files
@@ -638,12 +675,12 @@
   From This Moment You Can&apos;t Add More Files To The List,
   And Both Of The Lists Are Linked - Clicking On A File Will Also Show
   You Its Older/Newer Name.
-4.Sometimes The Song Names Are Made Of Characters Such As : &quot; * / \ ?
-  The Utility Can&apos;t Create File Names With These Characters For They
-  Are Illegal. In This Case The Utility Will Convert The Characters
-  Into A ! Symbol.
-  When The Utility Finds Two Song Names That Use The Same Name It Adds
-  The Number &quot;2&quot; To The File Name, Until No Name Above Is The Same.
+4.Sometimes The Song Names Hold The Characters . &quot; * / \ ? Or Control
+  Characters. The Utility Can&apos;t Create File Names With These Characters,
+  So It Converts Each Of Them Into A ! Symbol; All Others, Such As :, Stay.
+  When Two Song Names Would Give One File Name, Or A Name That Another
+  File Keeps, The Utility Adds The Lowest Number From &quot;2&quot; On That Makes
+  The Name Its Own: Song, Song2, Song3.
 5.You Can Manually Edit The New File Names List To Recover Such Problems.
   Just Select The File Name From One Of The Lists, Type Your New Name In
   The Edit Box And Click The &quot;UpDate&quot; Button Or Press Enter.
@@ -676,11 +713,12 @@
   A partir de ese momento no puede añadir más archivos, y las dos
   listas quedan enlazadas: al pulsar en un archivo se ve también
   su nombre anterior o el nuevo.
-4.A veces los títulos de las canciones contienen caracteres como &quot; * / \ ?
-  Estos caracteres no están permitidos en los nombres de archivo,
-  así que la utilidad los convierte en un «!».
-  Cuando dos títulos dan el mismo nombre, la utilidad añade el número «2»
-  al nombre de archivo hasta que ningún nombre anterior sea igual.
+4.A veces los títulos de las canciones contienen los caracteres . &quot; * / \ ?
+  o caracteres de control, que no están permitidos en los nombres de
+  archivo: la utilidad convierte cada uno en un «!»; los demás, como :, quedan.
+  Cuando dos títulos dan el mismo nombre, o el nombre que otro archivo
+  conserva, la utilidad añade el menor número desde «2» que haga único
+  el nombre: Song, Song2, Song3.
 5.Puede editar a mano la lista de nombres nuevos para corregir estos problemas:
   seleccione el nombre en una de las listas, escriba el nombre nuevo en el
   cuadro de edición y pulse el botón «Actualizar» o la tecla Intro.
@@ -695,17 +733,19 @@
  
                                              Hecho por Kelvorth </translation>
     </message>
-    <message>
-        <source>&amp;Undo Rename All Files</source>
-        <translation>&amp;Deshacer el renombrado</translation>
+    <message numerus="yes">
+        <source>Run %1: %n file renamed in %2</source>
+        <translation>
+            <numerusform>Tanda %1: %n archivo renombrado en %2</numerusform>
+            <numerusform>Tanda %1: %n archivos renombrados en %2</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Not renamed: %1</source>
-        <translation>No renombrado: %1</translation>
-    </message>
-    <message>
-        <source>Left alone: it keeps its name.</source>
-        <translation>Sin cambios: conserva su nombre.</translation>
+    <message numerus="yes">
+        <source>Run %1: %n files renamed in %2</source>
+        <translation>
+            <numerusform>Tanda %1: %n archivo renombrado en %2</numerusform>
+            <numerusform>Tanda %1: %n archivos renombrados en %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

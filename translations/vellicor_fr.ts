@@ -125,10 +125,6 @@
         <translation>Afficher les mêmes lignes, puis renommer chaque fichier comme le fait «&#xa0;Renommer tous les fichiers&#xa0;»&#xa0;: sans jamais remplacer un fichier, en signalant chacun de ceux qui ne peuvent pas être renommés, et en terminant par le décompte.</translation>
     </message>
     <message>
-        <source>Take back the most recent rename run not undone yet, from the window or --rename: every file goes back to its old name, last move first, never over another file.</source>
-        <translation>Annuler la dernière série de renommages qui ne l’a pas encore été, lancée depuis la fenêtre ou par --rename&#xa0;: chaque fichier reprend son ancien nom, le dernier déplacé en premier, jamais par-dessus un autre fichier.</translation>
-    </message>
-    <message>
         <source>List the recent rename runs: when, how many files moved, and whether undone.</source>
         <translation>Lister les dernières séries de renommages&#xa0;: quand, combien de fichiers ont été déplacés, et si elles ont été annulées.</translation>
     </message>
@@ -200,10 +196,6 @@
         <source>Vellicor renames tracker module files (*.it, *.xm, *.s3m, *.mod, *.mptm) after the song title in each file&apos;s header, without ever replacing a file. Without a command it opens its window in FOLDER, or in the current folder when none is given.</source>
         <translation>Vellicor renomme les fichiers de module de tracker (*.it, *.xm, *.s3m, *.mod, *.mptm) d’après le titre du morceau inscrit dans l’en-tête de chaque fichier, sans jamais remplacer un fichier. Sans commande, il ouvre sa fenêtre dans DOSSIER, ou dans le dossier courant si aucun n’est indiqué.</translation>
     </message>
-    <message>
-        <source>--list and --rename print one row per module file: its path, a tab, the new path and a line feed. A tab, a line feed or a backslash inside a path is written as \t, \n or \\, any other control byte or DEL as \x and two hexadecimal digits (\x1b), so that no row can move the cursor or change the terminal. Their failures, the closing count, errors and progress go to standard error; --undo prints its failures and its count on standard output.</source>
-        <translation>--list et --rename affichent une ligne par fichier de module&#xa0;: son chemin, une tabulation, le nouveau chemin et un saut de ligne. Une tabulation, un saut de ligne ou une barre oblique inverse dans un chemin s’écrit \t, \n ou \\, tout autre octet de contrôle ou DEL s’écrit \x suivi de deux chiffres hexadécimaux (\x1b), afin qu’aucune ligne ne puisse déplacer le curseur ni modifier le terminal. Leurs échecs, le décompte final, les erreurs et la progression vont sur la sortie d’erreur standard&#xa0;; --undo affiche ses échecs et son décompte sur la sortie standard.</translation>
-    </message>
     <message numerus="yes">
         <source>partly undone (%n left)</source>
         <translation>
@@ -218,6 +210,31 @@
     <message>
         <source>no run is recorded in %1</source>
         <translation>aucune série n’est enregistrée dans %1</translation>
+    </message>
+    <message>
+        <source>--list and --rename print one row per module file: its path, a tab, the new path and a line feed. A tab, a line feed or a backslash inside a path is written as \t, \n or \\, any other control byte or DEL as \x and two hexadecimal digits (\x1b), and so is each byte of a C1 control character (\xc2\x9b) and each byte from 0x80 to 0x9F outside UTF-8, so that no row can move the cursor or change the terminal. Their failures, the closing count, errors and progress go to standard error; --undo prints its failures and its count on standard output.</source>
+        <translation>--list et --rename affichent une ligne par fichier de module&#xa0;: son chemin, une tabulation, le nouveau chemin et un saut de ligne. Une tabulation, un saut de ligne ou une barre oblique inverse dans un chemin s’écrit \t, \n ou \\, tout autre octet de contrôle ou DEL s’écrit \x suivi de deux chiffres hexadécimaux (\x1b), de même que chaque octet d’un caractère de contrôle C1 (\xc2\x9b) et chaque octet de 0x80 à 0x9F hors UTF-8, afin qu’aucune ligne ne puisse déplacer le curseur ni modifier le terminal. Leurs échecs, le décompte final, les erreurs et la progression vont sur la sortie d’erreur standard&#xa0;; --undo affiche ses échecs et son décompte sur la sortie standard.</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <extracomment>The name of the argument of --undo in the usage lines of --help: a run&apos;s number, as --history shows it. The mistakes use the same word.</extracomment>
+        <translation>RUN</translation>
+    </message>
+    <message>
+        <source>--version takes no other argument</source>
+        <translation>--version n’accepte aucun autre argument</translation>
+    </message>
+    <message>
+        <source>%1 takes one RUN at most</source>
+        <translation>%1 accepte au plus un RUN</translation>
+    </message>
+    <message>
+        <source>RUN is the number of a run that --history shows, not &apos;%1&apos;</source>
+        <translation>RUN est le numéro d’une série que montre --history, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>Take back the most recent rename run not undone yet, from the window or --rename, or run RUN of --history: every file goes back to its old name, last move first, never over another file.</source>
+        <translation>Annuler la dernière série de renommages qui ne l’a pas encore été, lancée depuis la fenêtre ou par --rename, ou la série RUN de --history&#xa0;: chaque fichier reprend son ancien nom, le dernier déplacé en premier, jamais par-dessus un autre fichier.</translation>
     </message>
 </context>
 <context>
@@ -476,6 +493,14 @@
         <source>every run recorded in %1 is undone already</source>
         <translation>toutes les séries enregistrées dans %1 sont déjà annulées</translation>
     </message>
+    <message>
+        <source>run %1 is not recorded in %2</source>
+        <translation>la série %1 n’est pas enregistrée dans %2</translation>
+    </message>
+    <message>
+        <source>run %1 recorded in %2 is undone already</source>
+        <translation>la série %1 enregistrée dans %2 est déjà annulée</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -620,6 +645,18 @@
         <translation>&amp;Quitter</translation>
     </message>
     <message>
+        <source>&amp;Undo Rename All Files</source>
+        <translation>&amp;Annuler le renommage</translation>
+    </message>
+    <message>
+        <source>Not renamed: %1</source>
+        <translation>Non renommé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Left alone: it keeps its name.</source>
+        <translation>Laissé tel quel&#xa0;: il garde son nom.</translation>
+    </message>
+    <message>
         <source>          Vellicor
  
   This Small Utility Reads The Song Names From Module Files
@@ -638,12 +675,12 @@
   From This Moment You Can&apos;t Add More Files To The List,
   And Both Of The Lists Are Linked - Clicking On A File Will Also Show
   You Its Older/Newer Name.
-4.Sometimes The Song Names Are Made Of Characters Such As : &quot; * / \ ?
-  The Utility Can&apos;t Create File Names With These Characters For They
-  Are Illegal. In This Case The Utility Will Convert The Characters
-  Into A ! Symbol.
-  When The Utility Finds Two Song Names That Use The Same Name It Adds
-  The Number &quot;2&quot; To The File Name, Until No Name Above Is The Same.
+4.Sometimes The Song Names Hold The Characters . &quot; * / \ ? Or Control
+  Characters. The Utility Can&apos;t Create File Names With These Characters,
+  So It Converts Each Of Them Into A ! Symbol; All Others, Such As :, Stay.
+  When Two Song Names Would Give One File Name, Or A Name That Another
+  File Keeps, The Utility Adds The Lowest Number From &quot;2&quot; On That Makes
+  The Name Its Own: Song, Song2, Song3.
 5.You Can Manually Edit The New File Names List To Recover Such Problems.
   Just Select The File Name From One Of The Lists, Type Your New Name In
   The Edit Box And Click The &quot;UpDate&quot; Button Or Press Enter.
@@ -676,11 +713,12 @@
   À partir de ce moment, vous ne pouvez plus ajouter de fichiers,
   et les deux listes sont liées&#xa0;: un clic sur un fichier montre aussi
   son ancien ou son nouveau nom.
-4.Les titres des morceaux contiennent parfois des caractères comme &quot; * / \ ?
-  Ces caractères sont interdits dans les noms de fichier&#xa0;:
-  l’utilitaire les remplace alors par un «&#xa0;!&#xa0;».
-  Quand deux titres donnent le même nom, l’utilitaire ajoute le chiffre «&#xa0;2&#xa0;»
-  au nom de fichier, jusqu’à ce qu’aucun nom au-dessus ne soit identique.
+4.Les titres des morceaux contiennent parfois les caractères . &quot; * / \ ?
+  ou des caractères de contrôle, interdits dans les noms de fichier :
+  l’utilitaire remplace chacun par un « ! » ; les autres, comme :, restent.
+  Quand deux titres donnent le même nom, ou le nom qu’un autre fichier
+  garde, l’utilitaire ajoute le plus petit nombre à partir de « 2 » qui
+  rend le nom unique : Song, Song2, Song3.
 5.Vous pouvez modifier à la main la liste des nouveaux noms pour corriger ces problèmes&#xa0;:
   sélectionnez le nom dans l’une des listes, tapez le nouveau nom dans la zone
   de saisie et cliquez sur «&#xa0;Appliquer&#xa0;» ou appuyez sur Entrée.
@@ -694,17 +732,19 @@
  
                                              Réalisé par Kelvorth </translation>
     </message>
-    <message>
-        <source>&amp;Undo Rename All Files</source>
-        <translation>&amp;Annuler le renommage</translation>
+    <message numerus="yes">
+        <source>Run %1: %n file renamed in %2</source>
+        <translation>
+            <numerusform>Série %1 : %n fichier renommé dans %2</numerusform>
+            <numerusform>Série %1 : %n fichiers renommés dans %2</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Not renamed: %1</source>
-        <translation>Non renommé&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Left alone: it keeps its name.</source>
-        <translation>Laissé tel quel&#xa0;: il garde son nom.</translation>
+    <message numerus="yes">
+        <source>Run %1: %n files renamed in %2</source>
+        <translation>
+            <numerusform>Série %1 : %n fichier renommé dans %2</numerusform>
+            <numerusform>Série %1 : %n fichiers renommés dans %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -125,10 +125,6 @@
         <translation>Stampa le stesse righe, poi rinomina ogni file come fa «Rinomina tutti i file»: senza mai sostituire un file, segnalando ciascuno di quelli che non si possono rinominare e chiudendo con il conteggio.</translation>
     </message>
     <message>
-        <source>Take back the most recent rename run not undone yet, from the window or --rename: every file goes back to its old name, last move first, never over another file.</source>
-        <translation>Annulla l’ultima serie di rinomine non ancora annullata, fatta dalla finestra o con --rename: ogni file torna al suo vecchio nome, a partire dall’ultimo spostato, mai sopra un altro file.</translation>
-    </message>
-    <message>
         <source>List the recent rename runs: when, how many files moved, and whether undone.</source>
         <translation>Elenca le ultime serie di rinomine: quando, quanti file sono stati spostati e se sono state annullate.</translation>
     </message>
@@ -200,10 +196,6 @@
         <source>Vellicor renames tracker module files (*.it, *.xm, *.s3m, *.mod, *.mptm) after the song title in each file&apos;s header, without ever replacing a file. Without a command it opens its window in FOLDER, or in the current folder when none is given.</source>
         <translation>Vellicor rinomina i file modulo dei tracker (*.it, *.xm, *.s3m, *.mod, *.mptm) secondo il titolo del brano nell’intestazione di ciascun file, senza mai sostituire un file. Senza un comando apre la sua finestra in CARTELLA o, se non ne viene indicata nessuna, nella cartella corrente.</translation>
     </message>
-    <message>
-        <source>--list and --rename print one row per module file: its path, a tab, the new path and a line feed. A tab, a line feed or a backslash inside a path is written as \t, \n or \\, any other control byte or DEL as \x and two hexadecimal digits (\x1b), so that no row can move the cursor or change the terminal. Their failures, the closing count, errors and progress go to standard error; --undo prints its failures and its count on standard output.</source>
-        <translation>--list e --rename stampano una riga per ogni file modulo: il suo percorso, una tabulazione, il nuovo percorso e un a capo. Una tabulazione, un a capo o una barra rovesciata all’interno di un percorso viene scritta come \t, \n o \\, ogni altro byte di controllo o DEL come \x seguito da due cifre esadecimali (\x1b), così che nessuna riga possa spostare il cursore o modificare il terminale. Le rinomine non riuscite, il conteggio finale, gli errori e l’avanzamento vanno sullo standard error; --undo stampa i ripristini non riusciti e il suo conteggio sullo standard output.</translation>
-    </message>
     <message numerus="yes">
         <source>partly undone (%n left)</source>
         <translation>
@@ -218,6 +210,31 @@
     <message>
         <source>no run is recorded in %1</source>
         <translation>nessuna serie registrata in %1</translation>
+    </message>
+    <message>
+        <source>--list and --rename print one row per module file: its path, a tab, the new path and a line feed. A tab, a line feed or a backslash inside a path is written as \t, \n or \\, any other control byte or DEL as \x and two hexadecimal digits (\x1b), and so is each byte of a C1 control character (\xc2\x9b) and each byte from 0x80 to 0x9F outside UTF-8, so that no row can move the cursor or change the terminal. Their failures, the closing count, errors and progress go to standard error; --undo prints its failures and its count on standard output.</source>
+        <translation>--list e --rename stampano una riga per ogni file modulo: il suo percorso, una tabulazione, il nuovo percorso e un a capo. Una tabulazione, un a capo o una barra rovesciata all’interno di un percorso viene scritta come \t, \n o \\, ogni altro byte di controllo o DEL come \x seguito da due cifre esadecimali (\x1b), e così ogni byte di un carattere di controllo C1 (\xc2\x9b) e ogni byte da 0x80 a 0x9F fuori da UTF-8, così che nessuna riga possa spostare il cursore o modificare il terminale. Le rinomine non riuscite, il conteggio finale, gli errori e l’avanzamento vanno sullo standard error; --undo stampa i ripristini non riusciti e il suo conteggio sullo standard output.</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <extracomment>The name of the argument of --undo in the usage lines of --help: a run&apos;s number, as --history shows it. The mistakes use the same word.</extracomment>
+        <translation>RUN</translation>
+    </message>
+    <message>
+        <source>--version takes no other argument</source>
+        <translation>--version non accetta altri argomenti</translation>
+    </message>
+    <message>
+        <source>%1 takes one RUN at most</source>
+        <translation>%1 accetta al massimo un RUN</translation>
+    </message>
+    <message>
+        <source>RUN is the number of a run that --history shows, not &apos;%1&apos;</source>
+        <translation>RUN è il numero di una serie mostrato da --history, non «%1»</translation>
+    </message>
+    <message>
+        <source>Take back the most recent rename run not undone yet, from the window or --rename, or run RUN of --history: every file goes back to its old name, last move first, never over another file.</source>
+        <translation>Annulla l’ultima serie di rinomine non ancora annullata, fatta dalla finestra o con --rename, o la serie RUN di --history: ogni file torna al suo vecchio nome, a partire dall’ultimo spostato, mai sopra un altro file.</translation>
     </message>
 </context>
 <context>
@@ -476,6 +493,14 @@
         <source>every run recorded in %1 is undone already</source>
         <translation>tutte le serie registrate in %1 sono già annullate</translation>
     </message>
+    <message>
+        <source>run %1 is not recorded in %2</source>
+        <translation>la serie %1 non è registrata in %2</translation>
+    </message>
+    <message>
+        <source>run %1 recorded in %2 is undone already</source>
+        <translation>la serie %1 registrata in %2 è già annullata</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -620,6 +645,18 @@
         <translation>&amp;Esci</translation>
     </message>
     <message>
+        <source>&amp;Undo Rename All Files</source>
+        <translation>&amp;Annulla la rinomina</translation>
+    </message>
+    <message>
+        <source>Not renamed: %1</source>
+        <translation>Non rinominato: %1</translation>
+    </message>
+    <message>
+        <source>Left alone: it keeps its name.</source>
+        <translation>Lasciato com’è: mantiene il suo nome.</translation>
+    </message>
+    <message>
         <source>          Vellicor
  
   This Small Utility Reads The Song Names From Module Files
@@ -638,12 +675,12 @@
   From This Moment You Can&apos;t Add More Files To The List,
   And Both Of The Lists Are Linked - Clicking On A File Will Also Show
   You Its Older/Newer Name.
-4.Sometimes The Song Names Are Made Of Characters Such As : &quot; * / \ ?
-  The Utility Can&apos;t Create File Names With These Characters For They
-  Are Illegal. In This Case The Utility Will Convert The Characters
-  Into A ! Symbol.
-  When The Utility Finds Two Song Names That Use The Same Name It Adds
-  The Number &quot;2&quot; To The File Name, Until No Name Above Is The Same.
+4.Sometimes The Song Names Hold The Characters . &quot; * / \ ? Or Control
+  Characters. The Utility Can&apos;t Create File Names With These Characters,
+  So It Converts Each Of Them Into A ! Symbol; All Others, Such As :, Stay.
+  When Two Song Names Would Give One File Name, Or A Name That Another
+  File Keeps, The Utility Adds The Lowest Number From &quot;2&quot; On That Makes
+  The Name Its Own: Song, Song2, Song3.
 5.You Can Manually Edit The New File Names List To Recover Such Problems.
   Just Select The File Name From One Of The Lists, Type Your New Name In
   The Edit Box And Click The &quot;UpDate&quot; Button Or Press Enter.
@@ -676,11 +713,12 @@
   Da questo momento non si possono aggiungere altri file, e i due
   elenchi sono collegati: facendo clic su un file se ne vede anche
   il vecchio o il nuovo nome.
-4.A volte i titoli dei brani contengono caratteri come &quot; * / \ ?
-  Questi caratteri non sono ammessi nei nomi dei file,
-  quindi il programma li converte in un «!».
-  Quando due titoli danno lo stesso nome, il programma aggiunge il numero «2»
-  al nome del file, finché nessun nome precedente è uguale.
+4.A volte i titoli dei brani contengono i caratteri . &quot; * / \ ? o caratteri
+  di controllo, che non sono ammessi nei nomi dei file: il programma
+  converte ognuno in un «!»; tutti gli altri, come :, restano.
+  Quando due titoli danno lo stesso nome, o il nome che un altro file
+  mantiene, il programma aggiunge il numero più basso a partire da «2»
+  che rende il nome unico: Song, Song2, Song3.
 5.Si può modificare a mano l’elenco dei nuovi nomi per correggere questi problemi:
   selezionare il nome in uno dei due elenchi, scrivere il nuovo nome nella
   casella di modifica e fare clic sul pulsante «Aggiorna» o premere Invio.
@@ -694,17 +732,19 @@
  
                                              Realizzato da Kelvorth </translation>
     </message>
-    <message>
-        <source>&amp;Undo Rename All Files</source>
-        <translation>&amp;Annulla la rinomina</translation>
+    <message numerus="yes">
+        <source>Run %1: %n file renamed in %2</source>
+        <translation>
+            <numerusform>Serie %1: %n file rinominato in %2</numerusform>
+            <numerusform>Serie %1: %n file rinominati in %2</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Not renamed: %1</source>
-        <translation>Non rinominato: %1</translation>
-    </message>
-    <message>
-        <source>Left alone: it keeps its name.</source>
-        <translation>Lasciato com’è: mantiene il suo nome.</translation>
+    <message numerus="yes">
+        <source>Run %1: %n files renamed in %2</source>
+        <translation>
+            <numerusform>Serie %1: %n file rinominato in %2</numerusform>
+            <numerusform>Serie %1: %n file rinominati in %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -125,10 +125,6 @@
         <translation>Imprime as mesmas linhas e depois renomeia cada arquivo como faz “Renomear todos os arquivos”: sem nunca substituir um arquivo, informando cada um que não puder ser renomeado e terminando com a contagem.</translation>
     </message>
     <message>
-        <source>Take back the most recent rename run not undone yet, from the window or --rename: every file goes back to its old name, last move first, never over another file.</source>
-        <translation>Desfaz a última rodada de renomeação ainda não desfeita, feita pela janela ou por --rename: cada arquivo volta ao nome antigo, começando pelo último movido, nunca por cima de outro arquivo.</translation>
-    </message>
-    <message>
         <source>List the recent rename runs: when, how many files moved, and whether undone.</source>
         <translation>Lista as últimas rodadas de renomeação: quando, quantos arquivos foram movidos e se foram desfeitas.</translation>
     </message>
@@ -200,10 +196,6 @@
         <source>Vellicor renames tracker module files (*.it, *.xm, *.s3m, *.mod, *.mptm) after the song title in each file&apos;s header, without ever replacing a file. Without a command it opens its window in FOLDER, or in the current folder when none is given.</source>
         <translation>O Vellicor renomeia arquivos de módulo de tracker (*.it, *.xm, *.s3m, *.mod, *.mptm) conforme o título da música no cabeçalho de cada arquivo, sem nunca substituir um arquivo. Sem um comando, ele abre sua janela em PASTA ou, se nenhuma for indicada, na pasta atual.</translation>
     </message>
-    <message>
-        <source>--list and --rename print one row per module file: its path, a tab, the new path and a line feed. A tab, a line feed or a backslash inside a path is written as \t, \n or \\, any other control byte or DEL as \x and two hexadecimal digits (\x1b), so that no row can move the cursor or change the terminal. Their failures, the closing count, errors and progress go to standard error; --undo prints its failures and its count on standard output.</source>
-        <translation>--list e --rename imprimem uma linha por arquivo de módulo: seu caminho, uma tabulação, o novo caminho e uma quebra de linha. Uma tabulação, uma quebra de linha ou uma barra invertida dentro de um caminho é escrita como \t, \n ou \\, e qualquer outro byte de controle ou DEL como \x seguido de dois dígitos hexadecimais (\x1b), para que nenhuma linha possa mover o cursor ou alterar o terminal. Suas falhas, a contagem final, os erros e o progresso vão para a saída de erro padrão; --undo imprime suas falhas e sua contagem na saída padrão.</translation>
-    </message>
     <message numerus="yes">
         <source>partly undone (%n left)</source>
         <translation>
@@ -218,6 +210,31 @@
     <message>
         <source>no run is recorded in %1</source>
         <translation>nenhuma rodada registrada em %1</translation>
+    </message>
+    <message>
+        <source>--list and --rename print one row per module file: its path, a tab, the new path and a line feed. A tab, a line feed or a backslash inside a path is written as \t, \n or \\, any other control byte or DEL as \x and two hexadecimal digits (\x1b), and so is each byte of a C1 control character (\xc2\x9b) and each byte from 0x80 to 0x9F outside UTF-8, so that no row can move the cursor or change the terminal. Their failures, the closing count, errors and progress go to standard error; --undo prints its failures and its count on standard output.</source>
+        <translation>--list e --rename imprimem uma linha por arquivo de módulo: seu caminho, uma tabulação, o novo caminho e uma quebra de linha. Uma tabulação, uma quebra de linha ou uma barra invertida dentro de um caminho é escrita como \t, \n ou \\, e qualquer outro byte de controle ou DEL como \x seguido de dois dígitos hexadecimais (\x1b), assim como cada byte de um caractere de controle C1 (\xc2\x9b) e cada byte de 0x80 a 0x9F fora de UTF-8, para que nenhuma linha possa mover o cursor ou alterar o terminal. Suas falhas, a contagem final, os erros e o progresso vão para a saída de erro padrão; --undo imprime suas falhas e sua contagem na saída padrão.</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <extracomment>The name of the argument of --undo in the usage lines of --help: a run&apos;s number, as --history shows it. The mistakes use the same word.</extracomment>
+        <translation>RUN</translation>
+    </message>
+    <message>
+        <source>--version takes no other argument</source>
+        <translation>--version não aceita nenhum outro argumento</translation>
+    </message>
+    <message>
+        <source>%1 takes one RUN at most</source>
+        <translation>%1 aceita no máximo um RUN</translation>
+    </message>
+    <message>
+        <source>RUN is the number of a run that --history shows, not &apos;%1&apos;</source>
+        <translation>RUN é o número de uma rodada que --history mostra, não “%1”</translation>
+    </message>
+    <message>
+        <source>Take back the most recent rename run not undone yet, from the window or --rename, or run RUN of --history: every file goes back to its old name, last move first, never over another file.</source>
+        <translation>Desfaz a última rodada de renomeação ainda não desfeita, feita pela janela ou por --rename, ou a rodada RUN de --history: cada arquivo volta ao nome antigo, começando pelo último movido, nunca por cima de outro arquivo.</translation>
     </message>
 </context>
 <context>
@@ -476,6 +493,14 @@
         <source>every run recorded in %1 is undone already</source>
         <translation>todas as rodadas registradas em %1 já foram desfeitas</translation>
     </message>
+    <message>
+        <source>run %1 is not recorded in %2</source>
+        <translation>a rodada %1 não está registrada em %2</translation>
+    </message>
+    <message>
+        <source>run %1 recorded in %2 is undone already</source>
+        <translation>a rodada %1 registrada em %2 já foi desfeita</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -620,6 +645,18 @@
         <translation>&amp;Sair</translation>
     </message>
     <message>
+        <source>&amp;Undo Rename All Files</source>
+        <translation>&amp;Desfazer a renomeação</translation>
+    </message>
+    <message>
+        <source>Not renamed: %1</source>
+        <translation>Não renomeado: %1</translation>
+    </message>
+    <message>
+        <source>Left alone: it keeps its name.</source>
+        <translation>Mantido: o arquivo conserva o nome.</translation>
+    </message>
+    <message>
         <source>          Vellicor
  
   This Small Utility Reads The Song Names From Module Files
@@ -638,12 +675,12 @@
   From This Moment You Can&apos;t Add More Files To The List,
   And Both Of The Lists Are Linked - Clicking On A File Will Also Show
   You Its Older/Newer Name.
-4.Sometimes The Song Names Are Made Of Characters Such As : &quot; * / \ ?
-  The Utility Can&apos;t Create File Names With These Characters For They
-  Are Illegal. In This Case The Utility Will Convert The Characters
-  Into A ! Symbol.
-  When The Utility Finds Two Song Names That Use The Same Name It Adds
-  The Number &quot;2&quot; To The File Name, Until No Name Above Is The Same.
+4.Sometimes The Song Names Hold The Characters . &quot; * / \ ? Or Control
+  Characters. The Utility Can&apos;t Create File Names With These Characters,
+  So It Converts Each Of Them Into A ! Symbol; All Others, Such As :, Stay.
+  When Two Song Names Would Give One File Name, Or A Name That Another
+  File Keeps, The Utility Adds The Lowest Number From &quot;2&quot; On That Makes
+  The Name Its Own: Song, Song2, Song3.
 5.You Can Manually Edit The New File Names List To Recover Such Problems.
   Just Select The File Name From One Of The Lists, Type Your New Name In
   The Edit Box And Click The &quot;UpDate&quot; Button Or Press Enter.
@@ -676,11 +713,12 @@
   A partir daí, não é possível adicionar mais arquivos, e as duas
   listas ficam ligadas: clicar em um arquivo mostra também
   o nome antigo ou o novo.
-4.Às vezes os títulos das músicas contêm caracteres como &quot; * / \ ?
-  Esses caracteres não são permitidos em nomes de arquivo,
-  então o utilitário os converte em um “!”.
-  Quando dois títulos dão o mesmo nome, o utilitário acrescenta o número “2”
-  ao nome do arquivo até que nenhum nome acima seja igual.
+4.Às vezes os títulos das músicas contêm os caracteres . &quot; * / \ ? ou
+  caracteres de controle, que não são permitidos em nomes de arquivo:
+  o utilitário converte cada um em um “!”; todos os outros, como :, ficam.
+  Quando dois títulos dão o mesmo nome, ou o nome que outro arquivo
+  mantém, o utilitário acrescenta o menor número a partir de “2” que
+  torna o nome único: Song, Song2, Song3.
 5.Você pode editar à mão a lista dos novos nomes para corrigir esses problemas:
   selecione o nome em uma das listas, digite o novo nome na caixa de edição
   e clique no botão “Atualizar” ou pressione Enter.
@@ -695,17 +733,19 @@
  
                                              Feito por Kelvorth </translation>
     </message>
-    <message>
-        <source>&amp;Undo Rename All Files</source>
-        <translation>&amp;Desfazer a renomeação</translation>
+    <message numerus="yes">
+        <source>Run %1: %n file renamed in %2</source>
+        <translation>
+            <numerusform>Rodada %1: %n arquivo renomeado em %2</numerusform>
+            <numerusform>Rodada %1: %n arquivos renomeados em %2</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Not renamed: %1</source>
-        <translation>Não renomeado: %1</translation>
-    </message>
-    <message>
-        <source>Left alone: it keeps its name.</source>
-        <translation>Mantido: o arquivo conserva o nome.</translation>
+    <message numerus="yes">
+        <source>Run %1: %n files renamed in %2</source>
+        <translation>
+            <numerusform>Rodada %1: %n arquivo renomeado em %2</numerusform>
+            <numerusform>Rodada %1: %n arquivos renomeados em %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "rename/base/errors.h"
 #include "ui/help_text.h"
 #include "ui/row_marks.h"
+#include "ui/window_runs.h"
 
 namespace vellicor::ui {
 
@@ -161,7 +162,7 @@ void MainWindow::ShowMoveFailure(const MoveFailure& failure) {
 }
 
 void MainWindow::ShowRunEnd(const UserText& closing, const MoveReport& report, bool undoable) {
-  undo_.RunEnded(undoable);
+  undo_.RunEnded(undoable ? RunOfReport(report, *sources_, *new_names_) : std::nullopt);
   // After Skip the Rest, the closing box lists every failure of the run.
   std::vector<std::string> failures;
   if (skipping_failures_) {
@@ -173,8 +174,11 @@ void MainWindow::ShowRunEnd(const UserText& closing, const MoveReport& report, b
   skipping_failures_ = false;
   const ProgressBox::NoticePause pause(progress_);
   PublishRows();
-  undo_.SetChosenInClosingBox(boxes_.closing(language::Localized(closing), failures, undoable) ==
-                              ClosingAnswer::kUndo);
+  std::string text = language::Localized(closing);
+  if (const WindowRun* undoing = undo_.Undoing()) {
+    text += '\r' + language::Localized(RunWords(*undoing));
+  }
+  undo_.SetChosenInClosingBox(boxes_.closing(text, failures, undoable) == ClosingAnswer::kUndo);
 }
 
 void MainWindow::ReportProgress(int rows_done, int rows_total) {
@@ -232,6 +236,7 @@ void MainWindow::RenameAllFiles() {
     const ProgressBox::Run run(progress_);
     const MoveReport report = vellicor::RenameAll(*this);
     MarkRows(report, *sources_, *new_names_);
+    undo_.RowsMarkedFor(report.journal_number);
   }
   if (undo_.ChosenInClosingBox()) {
     UndoRun();
@@ -243,9 +248,9 @@ void MainWindow::RenameAllFiles() {
 
 void MainWindow::UndoRun() {
   if (!undo_.HasRun()) return;
-  const auto undone = vellicor::UndoLastRun(*this);
-  undo_.Undone(undone);
-  if (undone) ClearMarks(*sources_, *new_names_);
+  // By its number: whatever other programs ran or undid meanwhile, only this window's run.
+  const auto undone = vellicor::UndoRun(*this, undo_.StartUndo().number);
+  if (undo_.Undone(undone)) ClearMarks(*sources_, *new_names_);
   module_files_->Refresh();
 }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QWidget>
+#include <utility>
 
 namespace vellicor::ui {
 
@@ -15,22 +16,33 @@ WindowUndo::WindowUndo(QWidget* window)
   UpdateAction();
 }
 
-void WindowUndo::RunEnded(bool undoable) {
-  if (undoable) ++undoable_runs_;
+void WindowUndo::RunEnded(std::optional<WindowRun> run) {
+  if (run) runs_.push_back(std::move(*run));
   UpdateAction();
 }
 
-void WindowUndo::Undone(const Result<MoveReport, UndoRefusal>& undone) {
+const WindowRun& WindowUndo::StartUndo() {
+  undoing_ = runs_.back();
+  return *undoing_;
+}
+
+bool WindowUndo::Undone(const Result<MoveReport, UndoRefusal>& undone) {
+  const std::uint64_t number = undoing_->number;
+  undoing_.reset();
+  bool marks_go = false;
   if (undone) {
     // A file still there that could not go back leaves the run partly undone: the next Undo
     // tries it again, as the next --undo does.
-    if (undone.value().LeftBehind() == 0) --undoable_runs_;
+    if (undone.value().LeftBehind() == 0) runs_.pop_back();
+    marks_go = marked_run_ == number;
+    if (marks_go) marked_run_.reset();
   } else if (undone.error().kind == UndoRefusal::Kind::kNothingToUndo) {
-    undoable_runs_ = 0;
+    runs_.pop_back();
   }
   UpdateAction();
+  return marks_go;
 }
 
-void WindowUndo::UpdateAction() { action_->setEnabled(undoable_runs_ > 0); }
+void WindowUndo::UpdateAction() { action_->setEnabled(!runs_.empty()); }
 
 }  // namespace vellicor::ui

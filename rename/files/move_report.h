@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ struct MoveReport {
   // The files of the failures whose move was tried: still there, so that the next undo tries
   // them again.
   std::size_t LeftBehind() const;
+  // Rename All Files: the number of the journal that lets the run be undone, when there is one.
+  std::optional<std::uint64_t> journal_number;
 };
 
 // The texts of a run that scripts read; the command line keeps them English where they go to

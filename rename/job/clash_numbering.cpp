@@ -1,60 +1,39 @@
 #include "rename/job/clash_numbering.h"
 
 #include <algorithm>
+#include <charconv>
 #include <functional>
+#include <iterator>
 
 namespace vellicor {
 
-ClashIndex::Split ClashIndex::SplitStem(std::string_view stem) {
-  const std::size_t root_length = stem.find_last_not_of('2') + 1;  // npos + 1 == 0
-  return {stem.substr(0, root_length), stem.size() - root_length};
+namespace {
+
+std::size_t HashOf(std::string_view name) { return std::hash<std::string_view>{}(name); }
+
+// A name without any format's extension can never equal a generated name.
+bool EndsInANewNameExtension(std::string_view name) {
+  const auto formats = ModuleFormats();
+  return std::any_of(formats.begin(), formats.end(),
+                     [&](const auto& format) { return name.ends_with(format.extension); });
 }
 
-// The keys of one root differ only in their count and extension: mixed, so
-// that they spread over the table like any others.
-std::size_t ClashIndex::HashOf(std::size_t root_hash, std::size_t count, ModuleFormat format) {
-  const std::uint64_t variant = count * 8 + static_cast<std::uint64_t>(format);
-  std::uint64_t mixed = root_hash + variant * 0x9e3779b97f4a7c15ULL;
-  mixed ^= mixed >> 33;
-  mixed *= 0xff51afd7ed558ccdULL;
-  mixed ^= mixed >> 33;
-  return static_cast<std::size_t>(mixed);
+}  // namespace
+
+std::string_view ClashIndex::TextOf(const Key& key) const {
+  return std::string_view(texts_).substr(key.text_offset, key.text_length);
 }
 
-std::string_view ClashIndex::RootOf(const Key& key) const {
-  return std::string_view(roots_).substr(key.root_offset, key.root_length);
-}
-
-std::size_t ClashIndex::PlaceOf(std::string_view root, std::size_t count, ModuleFormat format,
-                                std::size_t hash) const {
+std::size_t ClashIndex::PlaceOf(std::string_view name, std::size_t hash) const {
   const std::size_t mask = table_.size() - 1;
   for (std::size_t place = hash & mask;; place = (place + 1) & mask) {
     const Key& key = table_[place];
-    if (!key.used) return place;
-    if (key.hash == hash && key.count == count && key.format == format && RootOf(key) == root) {
-      return place;
-    }
+    if (!key.used || (key.hash == hash && TextOf(key) == name)) return place;
   }
 }
 
-std::string ClashIndex::NumberedName(std::string_view stem, ModuleFormat format) const {
-  const Split split = SplitStem(stem);
-  std::size_t twos = 0;
-  if (keys_ > 0) {
-    const std::size_t root_hash = std::hash<std::string_view>{}(split.root);
-    for (std::size_t count = split.count;; ++count, ++twos) {
-      const std::size_t hash = HashOf(root_hash, count, format);
-      if (!table_[PlaceOf(split.root, count, format, hash)].used) break;
-    }
-  }
-  const std::string_view extension = NewNameExtension(format);
-  std::string name;
-  name.reserve(stem.size() + twos + extension.size());
-  name.append(stem).append(twos, '2').append(extension);
-  return name;
-}
-
-void ClashIndex::Grow() {
+void ClashIndex::MakeRoom() {
+  if (2 * (keys_ + 1) <= table_.size()) return;
   std::vector<Key> old = std::move(table_);
   table_.assign(std::max<std::size_t>(64, old.size() * 2), Key{});
   const std::size_t mask = table_.size() - 1;
@@ -66,28 +45,48 @@ void ClashIndex::Grow() {
   }
 }
 
-void ClashIndex::AddRow(std::string_view row_text) {
-  // A row without any format's extension can never equal a generated name.
-  const auto formats = ModuleFormats();
-  const auto ending = std::find_if(formats.begin(), formats.end(), [&](const auto& format) {
-    return row_text.ends_with(format.extension);
-  });
-  if (ending == formats.end()) return;
-  const Split split = SplitStem(row_text.substr(0, row_text.size() - ending->extension.size()));
-  // At most half full, so that a look-up that misses ends soon.
-  if (2 * (keys_ + 1) > table_.size()) Grow();
-  const std::size_t hash =
-      HashOf(std::hash<std::string_view>{}(split.root), split.count, ending->format);
-  Key& key = table_[PlaceOf(split.root, split.count, ending->format, hash)];
-  if (key.used) return;  // the same text in an earlier row
-  key = {hash,
-         roots_.size(),
-         static_cast<std::uint32_t>(split.root.size()),
-         static_cast<std::uint32_t>(split.count),
-         ending->format,
-         true};
-  roots_.append(split.root);
+void ClashIndex::Insert(std::size_t place, std::string_view name, std::size_t hash) {
+  Key& key = table_[place];
+  key.hash = hash;
+  key.text_offset = texts_.size();
+  key.text_length = static_cast<std::uint32_t>(name.size());
+  key.used = true;
+  texts_.append(name);
   ++keys_;
+}
+
+void ClashIndex::Take(std::string_view name) {
+  if (!EndsInANewNameExtension(name)) return;
+  MakeRoom();
+  const std::size_t hash = HashOf(name);
+  const std::size_t place = PlaceOf(name, hash);
+  if (!table_[place].used) Insert(place, name, hash);
+}
+
+std::string ClashIndex::NumberedName(std::string_view stem, ModuleFormat format) {
+  // Made first, so that the places found below stay where they are.
+  MakeRoom();
+  const std::string_view extension = NewNameExtension(format);
+  std::string name;
+  name.reserve(stem.size() + extension.size());
+  name.append(stem).append(extension);
+  const std::size_t plain_hash = HashOf(name);
+  const std::size_t plain = PlaceOf(name, plain_hash);
+  if (!table_[plain].used) {
+    Insert(plain, name, plain_hash);
+    return name;
+  }
+  char digits[12];
+  for (std::uint32_t number = table_[plain].next_number;; ++number) {
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), number);
+    candidate_.assign(stem).append(digits, written.ptr).append(extension);
+    const std::size_t hash = HashOf(candidate_);
+    const std::size_t place = PlaceOf(candidate_, hash);
+    if (table_[place].used) continue;
+    table_[plain].next_number = number + 1;
+    Insert(place, candidate_, hash);
+    return candidate_;
+  }
 }
 
 }  // namespace vellicor

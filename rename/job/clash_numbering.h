@@ -1,4 +1,4 @@
-// Numbering of new names that clash with earlier rows of the new-name list.
+// Numbering of new names that would end equal to another row's name in the new-name list.
 #pragma once
 
 #include <cstddef>
@@ -11,56 +11,46 @@
 
 namespace vellicor {
 
-// Gives the stem "2" after "2" before the extension until the name equals no
-// earlier row, without comparing it with every earlier row. Every generated
-// name ends in the extension of its module's format, and clash numbers go
-// right before it.
+// The names a job's rows end with, so that a generated name can be given the lowest number
+// that makes it differ from all of them: "Song.IT", "Song2.IT", "Song3.IT"...
 //
-// A text ending in an extension is "root" + "2" * count + extension, with a
-// root that does not end in "2", in exactly one way. Each "2" inserted only
-// raises the count, so the only rows that matter are those of the same root
-// and extension, and each inserted "2" costs one look-up of root, extension
-// and count in a hash set.
+// Every name taken is one key of a hash set, and the key of a name without a number keeps the
+// next number to try for it: each number tried and found taken stays taken, so over a whole
+// run every look-up that misses is paid once, and a run stays linear in its rows.
 //
-// Generate List runs it once per row of folders of 100,000 files, so it keeps
-// its keys in one flat table and their texts in one buffer: a handful of
-// allocations per run instead of several per row.
+// Generate List runs it once per row of folders of 100,000 files, so it keeps its keys in one
+// flat table and their texts in one buffer: a handful of allocations per run instead of
+// several per row.
 class ClashIndex {
  public:
-  // The stem (folder and cleaned title) with as few "2"s as make it differ
-  // from every earlier row, followed by the format's extension.
-  std::string NumberedName(std::string_view stem, ModuleFormat format) const;
+  // A name that a row of the job ends with: one that keeps its file's name, or one given.
+  void Take(std::string_view name);
 
-  // Records the text of the next row of the new-name list, whatever it is.
-  void AddRow(std::string_view row_text);
+  // The stem (folder and cleaned title) followed by the format's extension, or with the
+  // lowest number from 2 between them that gives a name not taken yet; the name is taken.
+  std::string NumberedName(std::string_view stem, ModuleFormat format);
 
  private:
-  // One root, extension and count that an earlier row holds.
   struct Key {
     std::size_t hash = 0;
-    std::size_t root_offset = 0;  // in roots_
-    std::uint32_t root_length = 0;
-    std::uint32_t count = 0;
-    ModuleFormat format = ModuleFormat::kIt;  // whose extension the text ends in
-    bool used = false;                        // false: an empty place in the table
+    std::size_t text_offset = 0;  // in texts_
+    std::uint32_t text_length = 0;
+    std::uint32_t next_number = 2;  // for the name with a number inserted
+    bool used = false;              // false: an empty place in the table
   };
 
-  struct Split {
-    std::string_view root;
-    std::size_t count;
-  };
-  static Split SplitStem(std::string_view stem);
-  static std::size_t HashOf(std::size_t root_hash, std::size_t count, ModuleFormat format);
-  std::string_view RootOf(const Key& key) const;
-
-  // The place of the key, or the empty place where it would go.
-  std::size_t PlaceOf(std::string_view root, std::size_t count, ModuleFormat format,
-                      std::size_t hash) const;
-  void Grow();
+  std::string_view TextOf(const Key& key) const;
+  // The place of the name, or the empty place where it would go.
+  std::size_t PlaceOf(std::string_view name, std::size_t hash) const;
+  void Insert(std::size_t place, std::string_view name, std::size_t hash);
+  // Room for one more key, keeping the table at most half full so that a look-up that misses
+  // ends soon.
+  void MakeRoom();
 
   std::vector<Key> table_;  // open addressing; its size is a power of two
   std::size_t keys_ = 0;
-  std::string roots_;
+  std::string texts_;
+  std::string candidate_;  // reused, so that a numbered try costs no allocation
 };
 
 }  // namespace vellicor

@@ -1,15 +1,64 @@
 // Generate List: a new path for every source row, named after its song title.
 #include "rename/job/generate_list.h"
 
+#include <cstddef>
+#include <exception>
 #include <string>
+#include <vector>
 
 #include "rename/job/clash_numbering.h"
 #include "rename/job/job.h"
 #include "rename/job/new_name_policy.h"
 #include "rename/job/path_parts.h"
+#include "rename/titles/module_format.h"
 #include "rename/titles/title_read_ahead.h"
 
 namespace vellicor {
+
+namespace {
+
+// The rows as read, before any is named: a name must differ from the names that later rows
+// keep as well.
+struct ReadRows {
+  struct Row {
+    bool named;  // after its title; otherwise the file keeps its name
+    ModuleFormat format;
+    std::size_t title_end;  // in titles
+  };
+  std::vector<Row> rows;
+  std::string titles;  // the cleaned titles of the named rows, one after the other
+  // The row after the last one read could not be read: the run ends there, after the rows
+  // above it, as reading row by row would.
+  std::exception_ptr unreadable;
+};
+
+// The titles are read ahead, and the first row that cannot be read ends the reading as if it
+// had been read alone: the titles of the rows after it are never used. Each name a row keeps
+// is taken.
+ReadRows ReadTitles(Job& job, int count, ReadAheadLimits limits, ClashIndex& taken) {
+  ReadRows read;
+  read.rows.reserve(static_cast<std::size_t>(count));
+  TitleReadAhead titles(job.Files(), job.Sources(), count, limits);
+  try {
+    for (int row = 0; row < count; ++row) {
+      TitleReadAhead::Row next = titles.Next();
+      const bool named = next.title && ShowsSomething(next.title->text);
+      if (named) {
+        read.titles += CleanedTitle(std::move(next.title->text));
+      } else {
+        taken.Take(next.source);
+      }
+      read.rows.push_back(
+          {named, named ? next.title->format : ModuleFormat::kIt, read.titles.size()});
+      job.ReportProgress(row + 1, count);
+    }
+  } catch (...) {
+    read.unreadable = std::current_exception();
+  }
+  return read;
+}
+
+}  // namespace
 
 void GenerateList(Job& job, ReadAheadLimits limits) {
   RowList& sources = job.Sources();
@@ -17,29 +66,23 @@ void GenerateList(Job& job, ReadAheadLimits limits) {
   const int count = sources.RowCount();
   if (count == 0) return;
 
-  // The titles are read ahead; everything else happens here, row by row, and
-  // the first row that cannot be read ends the run as if it had been read
-  // alone: the titles of the rows after it are never used.
-  TitleReadAhead titles(job.Files(), sources, count, limits);
-  // The new-name list is empty when the run starts, so the rows a new name is
-  // compared with are exactly those this run appends.
-  ClashIndex earlier_rows;
+  ClashIndex taken;
+  const ReadRows read = ReadTitles(job, count, limits, taken);
   std::string stem;  // kept from row to row for its storage
-  for (int row = 0; row < count; ++row) {
-    TitleReadAhead::Row next = titles.Next();
-    std::string new_path;
-    if (next.title && ShowsSomething(next.title->text)) {
-      stem.assign(FolderPart(next.source));
-      stem.append(CleanedTitle(std::move(next.title->text)));
-      new_path = earlier_rows.NumberedName(stem, next.title->format);
-    } else {
-      new_path = std::move(next.source);
+  std::size_t title_begin = 0;
+  for (std::size_t row = 0; row < read.rows.size(); ++row) {
+    const ReadRows::Row& next = read.rows[row];
+    std::string new_path = sources.RowText(static_cast<int>(row));
+    if (next.named) {
+      stem.assign(FolderPart(new_path));
+      stem.append(read.titles, title_begin, next.title_end - title_begin);
+      new_path = taken.NumberedName(stem, next.format);
     }
+    title_begin = next.title_end;
     new_names.AppendRow(new_path);
-    earlier_rows.AddRow(new_path);
     job.SetPhase(JobPhase::kCorrecting);
-    job.ReportProgress(row + 1, count);
   }
+  if (read.unreadable) std::rethrow_exception(read.unreadable);
   new_names.SelectRow(0);
   job.SetCorrectionText(new_names.RowText(new_names.SelectedRow()));
 }

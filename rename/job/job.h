@@ -4,6 +4,7 @@
 // implements it without any window toolkit.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -93,5 +94,7 @@ void FollowNewNameSelection(Job& job);  // the user chose a row of the new names
 // Undo: takes back the newest run not undone yet, shows each file that does not come back
 // and the count of those that did, or the notice why nothing was undone.
 Result<MoveReport, UndoRefusal> UndoLastRun(Job& job);
+// The same for run `number`, the journal's number in the report of its Rename All Files.
+Result<MoveReport, UndoRefusal> UndoRun(Job& job, std::uint64_t number);
 
 }  // namespace vellicor

@@ -1,5 +1,7 @@
 #include "rename/job/new_name_policy.h"
 
+#include <cstddef>
+
 #include "rename/base/utf8.h"
 
 namespace vellicor {
@@ -24,6 +26,14 @@ bool NeedsCleaning(char c) {
   }
 }
 
+// U+0080 to U+009F, the C1 controls, in UTF-8: invisible, and 0x9B starts a terminal's
+// control sequence as ESC [ does.
+bool IsC1ControlAt(std::string_view text, std::size_t at) {
+  if (text[at] != '\xC2' || at + 1 == text.size()) return false;
+  const auto next = static_cast<unsigned char>(text[at + 1]);
+  return next >= 0x80 && next <= 0x9F;
+}
+
 // Characters that players show as nothing: controls, spaces of every width and
 // the marks that take no room.
 bool IsInvisible(char32_t c) {
@@ -46,11 +56,21 @@ bool ShowsSomething(std::string_view title) {
 }
 
 // The title is UTF-8, and every byte of a character past ASCII is 0x80 or more,
-// so replacing single ASCII bytes never splits a character.
+// so replacing single ASCII bytes never splits a character; a C1 control, two
+// bytes, becomes one "!" as a C0 control does.
 std::string CleanedTitle(std::string title) {
-  for (char& c : title) {
-    if (NeedsCleaning(c)) c = '!';
+  std::size_t length = 0;
+  for (std::size_t at = 0; at < title.size(); ++at) {
+    char c = title[at];
+    if (IsC1ControlAt(title, at)) {
+      c = '!';
+      ++at;
+    } else if (NeedsCleaning(c)) {
+      c = '!';
+    }
+    title[length++] = c;
   }
+  title.resize(length);
   return title;
 }
 

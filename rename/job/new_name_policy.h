@@ -14,7 +14,8 @@ namespace vellicor {
 bool ShowsSomething(std::string_view title);
 
 // The title with every byte that a name may not hold replaced by "!": the folder separators, the
-// full stop, the quote, question mark and asterisk, and the control bytes (0x00 to 0x1F, 0x7F).
+// full stop, the quote, question mark and asterisk, and the control characters (0x00 to 0x1F,
+// 0x7F, and the C1 controls U+0080 to U+009F, each one "!").
 std::string CleanedTitle(std::string title);
 
 }  // namespace vellicor

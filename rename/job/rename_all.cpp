@@ -96,7 +96,10 @@ MoveReport RenameAll(Job& job) {
     }
     job.ReportProgress(static_cast<int>(row) + 1, row_count);
   }
-  if (journal) journal->Finish();
+  if (journal) {
+    journal->Finish();
+    report.journal_number = journal->Number();
+  }
   if (plan.unreadable) std::rethrow_exception(plan.unreadable);
   job.ShowRunEnd(RenamedCountText(report.moved), report, journal != nullptr && report.moved > 0);
   return report;

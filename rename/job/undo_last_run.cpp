@@ -1,4 +1,6 @@
 // Undo as the window starts it: the engine of --undo, its report told through the job.
+#include <cstdint>
+
 #include "rename/job/job.h"
 
 namespace vellicor {
@@ -12,17 +14,8 @@ UserText RefusalText(const UndoRefusal& refusal) {
   return UserText("Notice", "%1; nothing was undone.").With(refusal.why);
 }
 
-}  // namespace
-
-Result<MoveReport, UndoRefusal> UndoLastRun(Job& job) {
-  const JournalFolder* journals = job.RunJournals();
-  if (journals == nullptr) {
-    const UndoRefusal refusal{UndoRefusal::Kind::kNothingToUndo,
-                              UserText("Notice", "runs are not journalled here")};
-    job.ShowNotice(RefusalText(refusal));
-    return refusal;
-  }
-  auto undone = UndoLastRun(*journals, job.Files());
+// What an undo did, told through the job.
+Result<MoveReport, UndoRefusal> Told(Job& job, Result<MoveReport, UndoRefusal> undone) {
   if (!undone) {
     job.ShowNotice(RefusalText(undone.error()));
     return undone;
@@ -31,6 +24,24 @@ Result<MoveReport, UndoRefusal> UndoLastRun(Job& job) {
   for (const MoveFailure& failure : report.failures) job.ShowMoveFailure(failure);
   job.ShowRunEnd(RestoredCountText(report.moved), report, false);
   return undone;
+}
+
+UndoRefusal NotJournalled() {
+  return {UndoRefusal::Kind::kNothingToUndo, UserText("Notice", "runs are not journalled here")};
+}
+
+}  // namespace
+
+Result<MoveReport, UndoRefusal> UndoLastRun(Job& job) {
+  const JournalFolder* journals = job.RunJournals();
+  if (journals == nullptr) return Told(job, NotJournalled());
+  return Told(job, UndoLastRun(*journals, job.Files()));
+}
+
+Result<MoveReport, UndoRefusal> UndoRun(Job& job, std::uint64_t number) {
+  const JournalFolder* journals = job.RunJournals();
+  if (journals == nullptr) return Told(job, NotJournalled());
+  return Told(job, UndoRun(*journals, job.Files(), number));
 }
 
 }  // namespace vellicor

@@ -92,13 +92,13 @@ std::uint64_t NextNumber(const JournalNames& names) {
 // Gives the synced plan the next free number: another run started at the
 // same moment may have taken one meanwhile. EEXIST once the numbers are used
 // up, or after many taken ones.
-Result<std::string, SystemError> NameThePlan(SystemCalls& calls, int dir,
-                                             const std::string& temporary, std::uint64_t first) {
+Result<std::uint64_t, SystemError> NameThePlan(SystemCalls& calls, int dir,
+                                               const std::string& temporary, std::uint64_t first) {
   for (std::uint64_t number = first, tries = 0;
        number <= kLastJournalNumber && tries < kMaxNameTries; ++number, ++tries) {
     const std::string name = RunFileName(number);
     const Status named = RenameWithoutReplacing(calls, dir, temporary.c_str(), dir, name.c_str());
-    if (named) return name;
+    if (named) return number;
     if (ErrorNumber(named) != EEXIST) return named.error();
   }
   return SystemError{EEXIST};
@@ -160,7 +160,8 @@ Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(
   if (written) {
     auto named = NameThePlan(calls, dir.get(), temporary, NextNumber(names));
     if (named) {
-      name = std::move(named).value();
+      journal->number_ = named.value();
+      name = RunFileName(journal->number_);
     } else {
       written = named.error();
     }

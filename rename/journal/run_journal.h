@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ class RunJournal {
   static Result<std::unique_ptr<RunJournal>, Reason> Begin(const JournalFolder& folder,
                                                            const std::vector<PlannedMove>& plan);
 
+  // The journal's number, which --history shows and undo takes.
+  std::uint64_t Number() const { return number_; }
+
   // Entry `index` of the plan has been moved.
   void Moved(std::size_t index);
   // The run has ended: the remaining marks and the closing line are synced.
@@ -36,6 +40,7 @@ class RunJournal {
 
  private:
   JournalWriter writer_;
+  std::uint64_t number_ = 0;
   std::size_t moved_ = 0;
   std::string mark_;  // reused, so that a mark costs no allocation
 };

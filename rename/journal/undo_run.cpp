@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "rename/base/system_words.h"
@@ -149,10 +152,8 @@ Result<MoveReport, UndoRefusal> TakeBack(const JournalFolder& folder, int dir,
   return report;
 }
 
-}  // namespace
-
-Result<MoveReport, UndoRefusal> UndoLastRun(const JournalFolder& folder, FileServices& files) {
-  SystemCalls& calls = folder.calls;
+// The journal folder, opened and held for one undo: two at a time would take back the same run.
+Result<OwnedFd, UndoRefusal> OpenForUndo(const JournalFolder& folder) {
   auto opened = OpenJournalFolder(folder, false);
   if (!opened) {
     if (opened.error().system_error.number == ENOENT) {
@@ -160,31 +161,74 @@ Result<MoveReport, UndoRefusal> UndoLastRun(const JournalFolder& folder, FileSer
     }
     return Refused(FaultText(folder.path, opened.error()));
   }
-  const OwnedFd dir = std::move(opened).value();
-  // One undo at a time: two would take back the same run.
-  if (calls.Flock(dir.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+  OwnedFd dir = std::move(opened).value();
+  if (folder.calls.Flock(dir.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     return Refused(UserText("Journal", "another undo is going on in %1").With(folder.path));
   }
-  const auto listed = ListJournals(calls, dir.get());
+  return dir;
+}
+
+// Run `number` taken back, or nullopt when it is undone already.
+Result<std::optional<MoveReport>, UndoRefusal> TakeBackUnlessUndone(const JournalFolder& folder,
+                                                                    int dir, std::uint64_t number,
+                                                                    FileServices& files) {
+  SystemCalls& calls = folder.calls;
+  const auto loaded = LoadRun(folder, dir, number);
+  if (!loaded) return Refused(loaded.error().text);
+  const StoredRun& stored = loaded.value();
+  if (stored.undo && stored.undo->done) return std::optional<MoveReport>();
+  // A run still going on holds its journal; held here, no run removes it.
+  if (calls.Flock(stored.run_journal->get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    return Refused(UserText("Journal", "the run of %1 is still going on")
+                       .With(folder.path + "/" + RunFileName(number)));
+  }
+  auto taken = TakeBack(folder, dir, stored, files);
+  if (!taken) return taken.error();
+  return std::optional<MoveReport>(std::move(taken).value());
+}
+
+}  // namespace
+
+Result<MoveReport, UndoRefusal> UndoLastRun(const JournalFolder& folder, FileServices& files) {
+  const auto opened = OpenForUndo(folder);
+  if (!opened) return opened.error();
+  const int dir = opened.value().get();
+  const auto listed = ListJournals(folder.calls, dir);
   if (!listed) return Refused(UnreadableText(folder.path, listed.error()));
   const JournalNames& names = listed.value();
   for (auto number = names.runs.rbegin(); number != names.runs.rend(); ++number) {
-    const auto loaded = LoadRun(folder, dir.get(), *number);
-    if (!loaded) return Refused(loaded.error().text);
-    const StoredRun& stored = loaded.value();
-    if (stored.undo && stored.undo->done) continue;
-    // A run still going on holds its journal; held here, no run removes it.
-    if (calls.Flock(stored.run_journal->get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-      return Refused(UserText("Journal", "the run of %1 is still going on")
-                         .With(folder.path + "/" + RunFileName(*number)));
-    }
-    return TakeBack(folder, dir.get(), stored, files);
+    auto taken = TakeBackUnlessUndone(folder, dir, *number, files);
+    if (!taken) return taken.error();
+    if (taken.value()) return std::move(*taken.value());
   }
   if (names.runs.empty()) {
     return NothingToUndo(UserText("Journal", "no run is recorded in %1").With(folder.path));
   }
   return NothingToUndo(
       UserText("Journal", "every run recorded in %1 is undone already").With(folder.path));
+}
+
+Result<MoveReport, UndoRefusal> UndoRun(const JournalFolder& folder, FileServices& files,
+                                        std::uint64_t number) {
+  const auto opened = OpenForUndo(folder);
+  if (!opened) return opened.error();
+  const int dir = opened.value().get();
+  const auto listed = ListJournals(folder.calls, dir);
+  if (!listed) return Refused(UnreadableText(folder.path, listed.error()));
+  const std::vector<std::uint64_t>& runs = listed.value().runs;
+  if (!std::binary_search(runs.begin(), runs.end(), number)) {
+    return NothingToUndo(UserText("Journal", "run %1 is not recorded in %2")
+                             .With(std::to_string(number))
+                             .With(folder.path));
+  }
+  auto taken = TakeBackUnlessUndone(folder, dir, number, files);
+  if (!taken) return taken.error();
+  if (!taken.value()) {
+    return NothingToUndo(UserText("Journal", "run %1 recorded in %2 is undone already")
+                             .With(std::to_string(number))
+                             .With(folder.path));
+  }
+  return std::move(*taken.value());
 }
 
 }  // namespace vellicor

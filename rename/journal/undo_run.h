@@ -1,8 +1,9 @@
-// Taking back the most recent run that is not undone yet: each file it moved
+// Taking back the most recent run that is not undone yet, or a chosen one: each file it moved
 // goes back to its old path, last move first, through the move that never
 // replaces, and only while the file at the new path is still the one moved.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "rename/base/result.h"
@@ -20,5 +21,10 @@ namespace vellicor {
 // files behind that are still there (their old name taken, their folder read-only): the run
 // stays partly undone.
 Result<MoveReport, UndoRefusal> UndoLastRun(const JournalFolder& folder, FileServices& files);
+
+// The same for run `number` (its journal's, as --history shows it), whatever became of the
+// runs after it: nothing to undo when no such run is recorded or it is undone already.
+Result<MoveReport, UndoRefusal> UndoRun(const JournalFolder& folder, FileServices& files,
+                                        std::uint64_t number);
 
 }  // namespace vellicor

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <sstream>
 
 namespace vellicor::cli {
@@ -12,12 +14,13 @@ using Texts = std::vector<std::string>;
 
 int Nothing(const CommandArguments&, const CommandSystem&) { return 0; }
 
-// The program's two commands and one that takes neither FOLDERs nor --null, as a command
-// added later may be.
+// The program's two commands, one that takes a RUN, and one that takes neither FOLDERs nor
+// --null, as a command added later may be.
 constexpr CommandOption kCommands[] = {
-    {"list", "List.", true, true, false, Nothing},
-    {"rename", "Rename.", true, true, true, Nothing},
-    {"undo", "Undo.", false, false, false, Nothing},
+    {"list", "List.", true, true, false, Nothing, false},
+    {"rename", "Rename.", true, true, true, Nothing, false},
+    {"undo", "Undo.", false, false, false, Nothing, true},
+    {"history", "History.", false, false, false, Nothing, false},
 };
 
 TEST(CommandLineTest, ReadsTheWindowsFolderTheCommandsAndEachMistake) {
@@ -28,6 +31,7 @@ TEST(CommandLineTest, ReadsTheWindowsFolderTheCommandsAndEachMistake) {
     Texts folders;
     bool null_separated;
     std::string mistake;
+    std::optional<std::uint64_t> run = std::nullopt;
   } cases[] = {
       {{}, Kind::kWindow, "", {}, false, ""},
       {{"Mods"}, Kind::kWindow, "", {"Mods"}, false, ""},
@@ -38,6 +42,9 @@ TEST(CommandLineTest, ReadsTheWindowsFolderTheCommandsAndEachMistake) {
       {{"--list", "a", "b"}, Kind::kCommand, "list", {"a", "b"}, false, ""},
       {{"a", "--rename", "b", "--null"}, Kind::kCommand, "rename", {"a", "b"}, true, ""},
       {{"--undo"}, Kind::kCommand, "undo", {}, false, ""},
+      {{"--undo", "12"}, Kind::kCommand, "undo", {}, false, "", 12},
+      {{"--undo", "99999999"}, Kind::kCommand, "undo", {}, false, "", 99999999},
+      {{"--history"}, Kind::kCommand, "history", {}, false, ""},
       {{"a", "b"},
        Kind::kMistake,
        "",
@@ -52,7 +59,40 @@ TEST(CommandLineTest, ReadsTheWindowsFolderTheCommandsAndEachMistake) {
        {},
        false,
        "--list and --rename cannot be used together"},
-      {{"--undo", "a"}, Kind::kMistake, "", {}, false, "--undo takes no FOLDER"},
+      {{"--history", "a"}, Kind::kMistake, "", {}, false, "--history takes no FOLDER"},
+      {{"--undo", "a"},
+       Kind::kMistake,
+       "",
+       {},
+       false,
+       "RUN is the number of a run that --history shows, not 'a'"},
+      {{"--undo", "0"},
+       Kind::kMistake,
+       "",
+       {},
+       false,
+       "RUN is the number of a run that --history shows, not '0'"},
+      {{"--undo", "1x"},
+       Kind::kMistake,
+       "",
+       {},
+       false,
+       "RUN is the number of a run that --history shows, not '1x'"},
+      {{"--undo", "123456789"},
+       Kind::kMistake,
+       "",
+       {},
+       false,
+       "RUN is the number of a run that --history shows, not '123456789'"},
+      {{"--undo", "1", "2"}, Kind::kMistake, "", {}, false, "--undo takes one RUN at most"},
+      {{"--version", "a"}, Kind::kMistake, "", {}, false, "--version takes no other argument"},
+      {{"--list", "a", "--version"},
+       Kind::kMistake,
+       "",
+       {},
+       false,
+       "--version takes no other argument"},
+      {{"--version", "--help"}, Kind::kHelp, "", {}, false, ""},
       {{"--undo", "--null"}, Kind::kMistake, "", {}, false, "--null does not go with --undo"},
       {{"--bogus", "a"}, Kind::kMistake, "", {}, false, "unknown option --bogus"},
       {{"-x"}, Kind::kMistake, "", {}, false, "unknown option -x"},
@@ -74,6 +114,7 @@ TEST(CommandLineTest, ReadsTheWindowsFolderTheCommandsAndEachMistake) {
     if (c.kind == Kind::kWindow || c.kind == Kind::kCommand) {
       EXPECT_EQ(parsed.arguments.folders, c.folders);
       EXPECT_EQ(parsed.arguments.null_separated, c.null_separated);
+      EXPECT_EQ(parsed.arguments.run, c.run);
     }
   }
 }
@@ -90,8 +131,8 @@ TEST(CommandLineTest, HelpShowsEveryCommandOfTheTableAndEveryOption) {
   const std::string usage = UsageText(kCommands);
   for (const char* line :
        {"vellicor [FOLDER]\n", "vellicor --list [--null] FOLDER...\n",
-        "vellicor --rename [--null] FOLDER...\n", "vellicor --undo\n", "  --undo  ", "  --null  ",
-        "  -h, --help  ", "  --version  ", "Examples:\n"}) {
+        "vellicor --rename [--null] FOLDER...\n", "vellicor --undo [RUN]\n", "  --undo [RUN]  ",
+        "vellicor --history\n", "  --null  ", "  -h, --help  ", "  --version  ", "Examples:\n"}) {
     EXPECT_NE(usage.find(line), std::string::npos) << line;
   }
   std::istringstream lines(usage);

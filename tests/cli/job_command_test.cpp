@@ -30,7 +30,7 @@ Outcome RunCommand(JobCommand command, const Names& folders, bool null_separated
   std::ostringstream rows;
   std::ostringstream messages;
   ProgressLine progress(messages, false);
-  const int status = RunJob(command, {folders, null_separated}, RealSystemCalls(),
+  const int status = RunJob(command, {folders, null_separated, std::nullopt}, RealSystemCalls(),
                             SystemFileServices(), nullptr, {rows, messages, progress});
   return {status, rows.str(), messages.str()};
 }
@@ -69,6 +69,26 @@ TEST_F(JobCommandTest, ListPrintsOneRowPerFileEscapedOrZeroSeparatedAndRenamesNo
     EXPECT_EQ(outcome.messages, "");
   }
   EXPECT_EQ(FolderNames(f), before);
+}
+
+// No two rows end with one name: a kept name counts wherever its row is, and equal titles
+// take the lowest free numbers.
+TEST_F(JobCommandTest, ListNumbersEqualTitlesPastTheNamesOtherFilesKeep) {
+  Module("aaa.it", "Zeta Song");
+  Module("bbb.it", "Zeta Song");
+  Module("Zeta Song.IT", "");
+  for (const char* name : {"s1.it", "s2.it", "s3.it", "s4.it", "s5.it"}) Module(name, "Song");
+  const std::string f = folder_.Path();
+  const Outcome outcome = RunCommand(JobCommand::kList, {f});
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.rows, f + "/aaa.it\t" + f + "/Zeta Song2.IT\n" +      //
+                              f + "/bbb.it\t" + f + "/Zeta Song3.IT\n" +  //
+                              f + "/s1.it\t" + f + "/Song.IT\n" +         //
+                              f + "/s2.it\t" + f + "/Song2.IT\n" +        //
+                              f + "/s3.it\t" + f + "/Song3.IT\n" +        //
+                              f + "/s4.it\t" + f + "/Song4.IT\n" +        //
+                              f + "/s5.it\t" + f + "/Song5.IT\n" +        //
+                              f + "/Zeta Song.IT\t" + f + "/Zeta Song.IT\n");
 }
 
 TEST_F(JobCommandTest, FoldersAreAddedInTheOrderGivenMadeAbsoluteAndTidied) {
@@ -146,10 +166,10 @@ TEST_F(JobCommandTest, OnATerminalTheFailuresAndTheCountAreInTheUsersLanguageToo
     std::ostringstream messages;
     ProgressLine progress(messages, false);
     const JobOutput output{rows, messages, progress, c.terminal};
-    EXPECT_EQ(RunJob(JobCommand::kRename, {{folder_.Path()}, false}, RealSystemCalls(),
-                     SystemFileServices(), nullptr, output),
+    EXPECT_EQ(RunJob(JobCommand::kRename, {{folder_.Path()}, false, std::nullopt},
+                     RealSystemCalls(), SystemFileServices(), nullptr, output),
               1);
-    EXPECT_EQ(RunJob(JobCommand::kList, {{Path("none")}, false}, RealSystemCalls(),
+    EXPECT_EQ(RunJob(JobCommand::kList, {{Path("none")}, false, std::nullopt}, RealSystemCalls(),
                      SystemFileServices(), nullptr, output),
               2);
     EXPECT_EQ(rows.str(), Path("a.it") + "\t" + Path("Tune.IT") + "\n" + Path("b.it") + "\t" +
@@ -214,7 +234,7 @@ TEST_F(JobCommandTest, ProgressGoesOnlyToTheMessagesAndIsWipedBeforeEachNotice) 
   // Every reading of the clock is a second later, so every report draws.
   auto now = std::chrono::steady_clock::time_point{};
   ProgressLine progress(messages, true, [&now] { return now += std::chrono::seconds(1); });
-  EXPECT_EQ(RunJob(JobCommand::kRename, {{folder_.Path()}, false}, RealSystemCalls(),
+  EXPECT_EQ(RunJob(JobCommand::kRename, {{folder_.Path()}, false, std::nullopt}, RealSystemCalls(),
                    SystemFileServices(), nullptr, {rows, messages, progress}),
             1);
 

@@ -63,6 +63,12 @@ TEST_F(ProgramTest, AnswersEverythingButTheWindowWithoutADisplay) {
        "vellicor: cannot open folder " + f + "/missing: No such file or directory\n"},
       {{f + "/plain"}, 2, "", "vellicor: cannot open folder " + f + "/plain: Not a directory\n"},
       {{"--rename"}, 2, "", "vellicor: --rename needs at least one FOLDER\n"},
+      {{"--version", "extra"}, 2, "", "vellicor: --version takes no other argument\n"},
+      {{"--undo", "first"},
+       2,
+       "",
+       "vellicor: RUN is the number of a run that --history shows, not 'first'\n"},
+      {{"--undo", "1", "2"}, 2, "", "vellicor: --undo takes one RUN at most\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.front());
@@ -137,6 +143,21 @@ TEST_F(ProgramTest, ControlBytesInRowsAreWrittenAsEscapesExceptWithNull) {
   EXPECT_EQ(rename.out, list.out);
   EXPECT_EQ(rename.err, "1 Files Renamed.\n");
   EXPECT_EQ(testing::FolderNames(odd.Path()), Texts{"Hi![2K!Tune!.IT"});
+}
+
+// A byte 0x9B outside UTF-8 drives an 8-bit terminal as ESC [ does; a Windows-1252 title byte
+// that the code page leaves undefined decodes to a C1 control, which a name never holds.
+TEST_F(ProgramTest, C1ControlsInRowsAreWrittenAsEscapesAndNeverMadeFromTitles) {
+  testing::TempFolder odd;
+  const std::string name =
+      "zz\x9b"
+      "2J\x9bH-clear.it";
+  fixtures::WriteModule(odd / name, "Caf\x81 \x9D", {0x5131, 0x0888});  // saved by OpenMPT
+  const ProgramRun list = Vellicor({"--list", odd.Path()});
+  EXPECT_EQ(list.outcome.exit_code, 0) << list.err;
+  EXPECT_EQ(list.out, (odd / "zz\\x9b2J\\x9bH-clear.it") + "\t" + (odd / "Caf! !.IT") + "\n");
+  const ProgramRun raw = Vellicor({"--list", "--null", odd.Path()});
+  EXPECT_EQ(raw.out, (odd / name) + '\0' + (odd / "Caf! !.IT") + '\0');
 }
 
 TEST_F(ProgramTest, ARelativeFolderIsFoundAsTheSystemFindsIt) {

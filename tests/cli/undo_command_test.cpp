@@ -9,6 +9,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <optional>
 #include <sstream>
 
 #include "language/catalogues.h"
@@ -35,9 +36,9 @@ JournalFolder Journals(const std::string& state_folder) {
   return {RealSystemCalls(), state_folder};
 }
 
-Printed Undo(const std::string& state_folder) {
+Printed Undo(const std::string& state_folder, std::optional<std::uint64_t> run = std::nullopt) {
   std::ostringstream out, err;
-  const int status = UndoCommand(Journals(state_folder), SystemFileServices(), out, err);
+  const int status = UndoCommand(Journals(state_folder), SystemFileServices(), run, out, err);
   return {status, out.str(), err.str()};
 }
 
@@ -91,6 +92,44 @@ TEST(UndoCommandTest, ARefusedUndoSaysWhyOnOneLineOfItsOwn) {
   EXPECT_EQ(Undo("").err,
             "vellicor: neither XDG_STATE_HOME nor HOME is set, so there are no "
             "journals\n");
+}
+
+// --undo RUN: the run chosen, whatever became of the runs after it; a number that names no
+// run, or one undone already, moves nothing.
+TEST(UndoCommandTest, TakesBackTheChosenRunAndOnlyIt) {
+  RunFiles files;
+  const std::string state = files.Journals().path;
+  files.Make({"a.it", "b.it", "c.it"});
+  files.Run({"a.it"}, {"A.IT"});
+  files.Run({"b.it"}, {"B.IT"});
+  files.Run({"c.it"}, {"C.IT"});
+
+  const Printed first = Undo(state, 1);
+  EXPECT_EQ(first.out, "1 Files Restored.\n");
+  EXPECT_EQ(first.err, "");
+  EXPECT_EQ(first.status, 0);
+  EXPECT_EQ(testing::FolderNames(files.Folder()),
+            (std::vector<std::string>{"B.IT", "C.IT", "a.it"}));
+
+  const Printed again = Undo(state, 1);
+  EXPECT_EQ(again.out, "");
+  EXPECT_EQ(again.err,
+            "vellicor: nothing to undo: run 1 recorded in " + state + " is undone already\n");
+  EXPECT_EQ(again.status, 1);
+  const Printed unknown = Undo(state, 9);
+  EXPECT_EQ(unknown.out, "");
+  EXPECT_EQ(unknown.err, "vellicor: nothing to undo: run 9 is not recorded in " + state + "\n");
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_EQ(testing::FolderNames(files.Folder()),
+            (std::vector<std::string>{"B.IT", "C.IT", "a.it"}));
+
+  // Without RUN, the newest not undone yet; then the one before it, skipping run 1.
+  EXPECT_EQ(Undo(state).out, "1 Files Restored.\n");
+  EXPECT_EQ(Undo(state).out, "1 Files Restored.\n");
+  EXPECT_EQ(testing::FolderNames(files.Folder()),
+            (std::vector<std::string>{"a.it", "b.it", "c.it"}));
+  EXPECT_EQ(Undo(state, 2).err,
+            "vellicor: nothing to undo: run 2 recorded in " + state + " is undone already\n");
 }
 
 // Journals as runs in other folders left them, at known times.
@@ -166,14 +205,14 @@ TEST_F(HistoryCommandTest, ListsTheRunsOldestFirstAndNamesAJournalThatCannotBeRe
 
   const Printed history = History(state_);
   EXPECT_EQ(history.out,
-            "2023-11-14 22:13:20  undone            2 files moved  /m and 1 more folder\n"
-            "2023-11-14 23:13:20  ended             3 files moved  /m and 1 more folder\n"
-            "2023-11-15 00:13:20  interrupted       1 file moved  " +
+            "1  2023-11-14 22:13:20  undone            2 files moved  /m and 1 more folder\n"
+            "2  2023-11-14 23:13:20  ended             3 files moved  /m and 1 more folder\n"
+            "3  2023-11-15 00:13:20  interrupted       1 file moved  " +
                 files_.Folder() +
                 "\n"
-                "2023-11-15 01:13:20  undo interrupted  1 file moved  /tab\\there\n"
-                "2023-11-15 02:13:20  ended             0 files moved  /n\n"
-                "2023-11-15 03:13:20  in progress       1 file moved  /m\n");
+                "4  2023-11-15 01:13:20  undo interrupted  1 file moved  /tab\\there\n"
+                "6  2023-11-15 02:13:20  ended             0 files moved  /n\n"
+                "7  2023-11-15 03:13:20  in progress       1 file moved  /m\n");
   ::close(held);
   EXPECT_EQ(history.err,
             "vellicor: " + state_ + "/" + RunFileName(5) + ":1: the line has no checksum\n");
@@ -192,9 +231,9 @@ TEST_F(HistoryCommandTest, OnATerminalTheLinesAreInTheUsersLanguageAndStillInCol
   language::LoadCatalogues({}, {});
   // The states take the width of the longest German one, "Rücknahme abgebrochen".
   EXPECT_EQ(out.str(),
-            "2023-11-14 22:13:20  rückgängig gemacht     2 Dateien verschoben  /m und 1 weiterer "
-            "Ordner\n"
-            "2023-11-14 23:13:20  beendet                1 Datei verschoben  /m\n");
+            "1  2023-11-14 22:13:20  rückgängig gemacht     2 Dateien verschoben  /m und 1 "
+            "weiterer Ordner\n"
+            "2  2023-11-14 23:13:20  beendet                1 Datei verschoben  /m\n");
   EXPECT_EQ(err.str(), "");
 }
 
@@ -210,7 +249,8 @@ TEST(JournalCommandTest, LookingForRunsWhereThereAreNoneMakesNoFolder) {
   testing::TempFolder state;
   std::ostringstream out, err;
   EXPECT_EQ(HistoryCommand(Journals(state / "vellicor"), out, err), 0);
-  EXPECT_EQ(UndoCommand(Journals(state / "vellicor"), SystemFileServices(), out, err), 1);
+  EXPECT_EQ(UndoCommand(Journals(state / "vellicor"), SystemFileServices(), std::nullopt, out, err),
+            1);
   EXPECT_NE(err.str().find("nothing to undo"), std::string::npos) << err.str();
   EXPECT_FALSE(testing::Exists(state / "vellicor")) << "looking made the folder";
 }

@@ -33,6 +33,7 @@ done
 
 actual=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
 expected=$({ installed_files "$id" | sed 's#^share/man/.*#&.gz#'
+             echo share/lintian/overrides/vellicor
              echo share/doc/vellicor/copyright
              echo share/doc/vellicor/changelog.gz; } | sed 's#^#./usr/#' | sort)
 [ "$actual" = "$expected" ] || fail "package files differ:

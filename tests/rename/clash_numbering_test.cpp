@@ -9,25 +9,16 @@
 namespace vellicor {
 namespace {
 
-// Scans all earlier rows and inserts "2" before the extension as long as any
-// of them equals the name.
-std::string LiteralScan(const std::vector<std::string>& earlier_rows, std::string_view stem,
+// Scans every name taken, the names kept and the earlier rows' names, for the stem with the
+// extension, then for the stem with 2, 3, ... before it, and gives the first that none equals.
+std::string LiteralScan(const std::vector<std::string>& taken, std::string_view stem,
                         std::string_view extension) {
+  const auto free = [&](const std::string& name) {
+    return std::find(taken.begin(), taken.end(), name) == taken.end();
+  };
   std::string name = std::string(stem) + std::string(extension);
-  while (std::find(earlier_rows.begin(), earlier_rows.end(), name) != earlier_rows.end()) {
-    name.insert(name.size() - extension.size(), 1, '2');
-  }
-  return name;
-}
-
-// One pass over the earlier rows in row order, inserting "2" at each row that
-// equals the name as it stands at that moment; it can end equal to a row
-// passed over before.
-std::string SinglePass(const std::vector<std::string>& earlier_rows, std::string_view stem,
-                       std::string_view extension) {
-  std::string name = std::string(stem) + std::string(extension);
-  for (const std::string& row : earlier_rows) {
-    if (row == name) name.insert(name.size() - extension.size(), 1, '2');
+  for (int number = 2; !free(name); ++number) {
+    name = std::string(stem) + std::to_string(number) + std::string(extension);
   }
   return name;
 }
@@ -40,68 +31,93 @@ std::string RandomText(std::mt19937& random, std::string_view alphabet, std::siz
   return text;
 }
 
-// What the random lists covered, so that a test can tell they really
-// exercised the index.
+// What the random lists covered, so that a test can tell they really exercised the index.
 struct Coverage {
   int numbered_rows = 0;
-  int single_pass_repeats = 0;  // rows the single pass would have named like an earlier one
-  std::size_t most_names = 0;   // different names ending in ".IT", in one list
+  int numbers_past_nine = 0;
+  int kept_names_skipped = 0;  // rows numbered because a row later in the list keeps a name
+  std::size_t most_names = 0;  // different names ending in ".IT", in one list
 };
 
-// Mostly one format, so that names of one extension clash often, and the same
-// titles in others, which must never clash with them.
+// Mostly one format, so that names of one extension clash often, and the same titles in
+// others, which must never clash with them.
 ModuleFormat RandomFormat(std::mt19937& random) {
   constexpr ModuleFormat kFormats[] = {ModuleFormat::kIt, ModuleFormat::kIt,   ModuleFormat::kIt,
                                        ModuleFormat::kXm, ModuleFormat::kMptm, ModuleFormat::kMod};
   return kFormats[random() % std::size(kFormats)];
 }
 
-// One random list of short names from a tiny alphabet, so that titles such as
-// S2 before S and S, names kept from their source that look generated, and
-// long chains occur. Every generated name must be the literal scan's, differ
-// from every earlier row, and be the single pass's wherever that one did.
+// One row of a random list: a name its file keeps, or a stem to be named in a format.
+struct RandomRow {
+  bool kept;
+  std::string text;  // the kept name, or the stem
+  ModuleFormat format = ModuleFormat::kIt;
+};
+
+// One random list of short names from a tiny alphabet, so that titles such as S2 before S and
+// S, names kept from their source that look generated, and long runs of numbers occur. The
+// names kept are taken first, wherever their rows are; every generated name must be the
+// literal scan's, and differ from every other row's name.
 void CheckRandomList(std::mt19937& random, int row_count, Coverage& coverage) {
   const std::vector<std::string> folders = {"/a/", "/b/", "/a2/", ""};
-  const std::vector<std::string> kept_endings = {".IT", "2.IT", ".it",  "",     "IT",
-                                                 "T",   ".XM",  "2.XM", ".MOD", ".MPTM"};
-  ClashIndex index;
-  std::vector<std::string> rows;
-  std::set<std::string> names;
+  const std::vector<std::string> kept_endings = {".IT", "2.IT", "12.IT", ".it",  "",     "IT",
+                                                 "T",   ".XM",  "2.XM",  ".MOD", ".MPTM"};
+  std::vector<RandomRow> list;
   for (int row = 0; row < row_count; ++row) {
     const std::string& folder = folders[random() % folders.size()];
-    std::string text;
     if (random() % 4 == 0) {  // a source path kept for an empty title
-      text = folder + RandomText(random, "S2.", 3) + kept_endings[random() % kept_endings.size()];
+      list.push_back({true, folder + RandomText(random, "S21.", 3) +
+                                kept_endings[random() % kept_endings.size()]});
     } else {
-      const std::string stem = folder + RandomText(random, "S2", 3);
-      const ModuleFormat format = RandomFormat(random);
-      const std::string_view extension = NewNameExtension(format);
-      text = index.NumberedName(stem, format);
-      ASSERT_EQ(text, LiteralScan(rows, stem, extension)) << "row " << row;
-      ASSERT_EQ(std::find(rows.begin(), rows.end(), text), rows.end()) << "row " << row;
-      const std::string single_pass = SinglePass(rows, stem, extension);
-      if (std::find(rows.begin(), rows.end(), single_pass) == rows.end()) {
-        ASSERT_EQ(text, single_pass) << "row " << row;
-      } else {
-        ++coverage.single_pass_repeats;
-      }
-      if (text.size() > stem.size() + extension.size()) ++coverage.numbered_rows;
+      list.push_back({false, folder + RandomText(random, "S21", 3), RandomFormat(random)});
     }
-    index.AddRow(text);
-    rows.push_back(text);
-    if (text.ends_with(NewNameExtension(ModuleFormat::kIt))) names.insert(text);
   }
-  coverage.most_names = std::max(coverage.most_names, names.size());
+  ClashIndex index;
+  std::vector<std::string> kept;
+  for (const RandomRow& row : list) {
+    if (row.kept) {
+      index.Take(row.text);
+      kept.push_back(row.text);
+    }
+  }
+  std::vector<std::string> taken = kept;
+  std::vector<std::string> names;
+  for (std::size_t row = 0; row < list.size(); ++row) {
+    if (list[row].kept) {
+      names.push_back(list[row].text);
+      continue;
+    }
+    const std::string& stem = list[row].text;
+    const std::string_view extension = NewNameExtension(list[row].format);
+    const std::string name = index.NumberedName(stem, list[row].format);
+    ASSERT_EQ(name, LiteralScan(taken, stem, extension)) << "row " << row;
+    if (name.size() > stem.size() + extension.size()) {
+      ++coverage.numbered_rows;
+      if (name.size() > stem.size() + extension.size() + 1) ++coverage.numbers_past_nine;
+      const std::vector<std::string> earlier(taken.begin() + static_cast<long>(kept.size()),
+                                             taken.end());
+      if (LiteralScan(earlier, stem, extension) != name) ++coverage.kept_names_skipped;
+    }
+    taken.push_back(name);
+    names.push_back(name);
+  }
+  std::set<std::string> it_names;
+  for (std::size_t row = 0; row < list.size(); ++row) {
+    if (names[row].ends_with(NewNameExtension(ModuleFormat::kIt))) it_names.insert(names[row]);
+    if (list[row].kept) continue;
+    ASSERT_EQ(std::count(names.begin(), names.end(), names[row]), 1) << "row " << row;
+  }
+  coverage.most_names = std::max(coverage.most_names, it_names.size());
 }
 
-// Many short lists, then a few long ones, whose index grows and moves its
-// entries several times.
+// Many short lists, then a few long ones, whose index grows and moves its entries several
+// times.
 TEST(ClashIndexTest, MatchesTheLiteralScanOnRandomLists) {
   struct Lists {
     int trials;
     int most_rows;
   };
-  std::mt19937 random(20261218);
+  std::mt19937 random(20261219);
   Coverage coverage;
   for (const Lists lists : {Lists{3000, 30}, Lists{40, 400}}) {
     for (int trial = 0; trial < lists.trials; ++trial) {
@@ -111,7 +127,8 @@ TEST(ClashIndexTest, MatchesTheLiteralScanOnRandomLists) {
     }
   }
   EXPECT_GT(coverage.numbered_rows, 1000);
-  EXPECT_GT(coverage.single_pass_repeats, 100);
+  EXPECT_GT(coverage.numbers_past_nine, 20);
+  EXPECT_GT(coverage.kept_names_skipped, 100);
   EXPECT_GT(coverage.most_names, 128u);
 }
 

@@ -70,23 +70,27 @@ TEST_P(GenerateListNamingTest, ProposesTheNewPaths) {
 INSTANTIATE_TEST_SUITE_P(
     Names, GenerateListNamingTest,
     ::testing::Values(
-        NamingCase{"ModsFolder",
-                   {{"a.it", "Summer Song"},
-                    {"b.it", "Summer Song"},
-                    {"c.it", "Summer Song"},
-                    {"d.it", ""},
-                    {"e.it", "What? Now/Then."}},
-                   {"Summer Song.IT", "Summer Song2.IT", "Summer Song22.IT", "d.it",
-                    "What! Now!Then!.IT"}},
-        NamingCase{"EachEqualEarlierRowAddsATwo",
-                   {{"a.it", "Song"}, {"b.it", "Song"}, {"c.it", "Song"}, {"d.it", "Song"}},
-                   {"Song.IT", "Song2.IT", "Song22.IT", "Song222.IT"}},
+        NamingCase{
+            "ModsFolder",
+            {{"a.it", "Summer Song"},
+             {"b.it", "Summer Song"},
+             {"c.it", "Summer Song"},
+             {"d.it", ""},
+             {"e.it", "What? Now/Then."}},
+            {"Summer Song.IT", "Summer Song2.IT", "Summer Song3.IT", "d.it", "What! Now!Then!.IT"}},
+        NamingCase{"EqualTitlesTakeTheNextNumbers",
+                   {{"a.it", "Song"},
+                    {"b.it", "Song"},
+                    {"c.it", "Song"},
+                    {"d.it", "Song"},
+                    {"e.it", "Song"}},
+                   {"Song.IT", "Song2.IT", "Song3.IT", "Song4.IT", "Song5.IT"}},
         NamingCase{"NumberedUntilNoEarlierRowIsEqual",
                    {{"a.it", "Song2"}, {"b.it", "Song"}, {"c.it", "Song"}},
-                   {"Song2.IT", "Song.IT", "Song22.IT"}},
+                   {"Song2.IT", "Song.IT", "Song3.IT"}},
         NamingCase{"KeptSourcesAmongTheNumbers",
                    {{"Song22.IT", ""}, {"a.it", "Song"}, {"b.it", "Song"}, {"c.it", "Song"}},
-                   {"Song22.IT", "Song.IT", "Song2.IT", "Song222.IT"}},
+                   {"Song22.IT", "Song.IT", "Song2.IT", "Song3.IT"}},
         NamingCase{
             "LetterCaseCounts", {{"a.it", "Song"}, {"b.it", "SONG"}}, {"Song.IT", "SONG.IT"}},
         NamingCase{"OtherFoldersDoNotClash",
@@ -97,9 +101,26 @@ INSTANTIATE_TEST_SUITE_P(
         NamingCase{"KeptSourceTakesPartLater",
                    {{"Tune.IT", ""}, {"a.it", "Tune"}},
                    {"Tune.IT", "Tune2.IT"}},
-        NamingCase{"KeptSourceIsNotComparedItself",
+        NamingCase{"KeptSourceOfALaterRowIsTakenToo",
                    {{"a.it", "Tune"}, {"Tune.IT", ""}},
-                   {"Tune.IT", "Tune.IT"}},
+                   {"Tune2.IT", "Tune.IT"}},
+        NamingCase{"KeptSourceAfterTwoEqualTitles",
+                   {{"aaa.it", "Zeta Song"}, {"bbb.it", "Zeta Song"}, {"Zeta Song.IT", ""}},
+                   {"Zeta Song2.IT", "Zeta Song3.IT", "Zeta Song.IT"}},
+        NamingCase{"NumbersPastNine",
+                   {{"a.it", "Song"},
+                    {"b.it", "Song"},
+                    {"c.it", "Song"},
+                    {"d.it", "Song"},
+                    {"e.it", "Song"},
+                    {"f.it", "Song"},
+                    {"g.it", "Song"},
+                    {"h.it", "Song"},
+                    {"i.it", "Song"},
+                    {"j.it", "Song"},
+                    {"k.it", "Song1"}},
+                   {"Song.IT", "Song2.IT", "Song3.IT", "Song4.IT", "Song5.IT", "Song6.IT",
+                    "Song7.IT", "Song8.IT", "Song9.IT", "Song10.IT", "Song1.IT"}},
         NamingCase{
             "OneCharacterTitleKeepsThePath", {{"x.it", "X"}, {"y.it", "XY"}}, {"x.it", "XY.IT"}},
         NamingCase{"CleanedCharacters",
@@ -109,6 +130,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {"d.it", "Song\0Old"s},
                     {"e.it", "<\x01\x1F|\x7F>\t"}},
                    {"!!!.IT", "q!u!o!t!e!s.IT", "!X.IT", "Song!Old.IT", "<!!|!>!.IT"}},
+        // The bytes that Windows-1252 leaves undefined decode to C1 controls.
+        NamingCase{"C1ControlsAreCleanedAsC0Controls",
+                   {{"a.it", "x\x81\x8D\x8F\x90\x9Dy", kOpenMpt},
+                    {"b.it", "\x81\x8D\x8F\x90\x9D", kOpenMpt},
+                    {"c.it", "Caf\x81", kOpenMpt}},
+                   {"x!!!!!y.IT", "b.it", "Caf!.IT"}},
         NamingCase{"OtherBytesPass",
                    {{"a.it", "Act 1: Intro"}, {"b.it", "Ends  "}, {"c.it", " <|>"}},
                    {"Act 1: Intro.IT", "Ends  .IT", " <|>.IT"}},
@@ -216,7 +243,7 @@ TEST(GenerateListOnDiskTest, TitlesThatOnceCollidedAllGetNamesOfTheirOwn) {
   GenerateList(job);
   EXPECT_TRUE(RenameAll(job).failures.empty());
   EXPECT_EQ(testing::FolderNames(folder.Path()),
-            (Rows{"Song.IT", "Song2.IT", "Song22.IT", "Song222.IT"}));
+            (Rows{"Song.IT", "Song2.IT", "Song3.IT", "Song4.IT"}));
   EXPECT_EQ(job.Notices(), (Rows{"4 Files Renamed."}));
 }
 
@@ -371,11 +398,7 @@ class RecordingJob final : public Job {
   RefusingNewNames new_names_;
 };
 
-// JobPhase::kCorrecting is 1.
-Rows RowSteps(const std::string& new_path, const std::string& progress) {
-  return {"append " + new_path, "phase 1", "progress " + progress};
-}
-
+// JobPhase::kCorrecting is 1 in the logs.
 class GenerateListOrderTest : public ::testing::Test {
  protected:
   FakeFileServices files;
@@ -389,20 +412,19 @@ class GenerateListOrderTest : public ::testing::Test {
   }
 };
 
-TEST_F(GenerateListOrderTest, EntersTheCorrectionPhaseAfterEveryAppendAndSelectsAtTheEnd) {
+// Every title is read before the first row is named, since a name that a later row keeps
+// counts as well.
+TEST_F(GenerateListOrderTest, ReadsEveryRowThenEntersTheCorrectionPhaseAfterEveryAppend) {
   GenerateList(job);
-  Rows expected = RowSteps("/m/One.IT", "1/2");
-  const Rows second = RowSteps("/m/Two.IT", "2/2");
-  expected.insert(expected.end(), second.begin(), second.end());
-  expected.push_back("select 0");
-  expected.push_back("edit /m/One.IT");
+  const Rows expected = {"progress 1/2",     "progress 2/2", "append /m/One.IT", "phase 1",
+                         "append /m/Two.IT", "phase 1",      "select 0",         "edit /m/One.IT"};
   EXPECT_EQ(job.log, expected);
 }
 
 TEST_F(GenerateListOrderTest, RefusedAppendEndsTheRunWithoutThatRowsPhaseChange) {
   job.refused_append = 1;
   EXPECT_THROW(GenerateList(job), RowInsertError);
-  EXPECT_EQ(job.log, RowSteps("/m/One.IT", "1/2"));
+  EXPECT_EQ(job.log, (Rows{"progress 1/2", "progress 2/2", "append /m/One.IT", "phase 1"}));
   EXPECT_EQ(job.NewNames().RowCount(), 1);
   EXPECT_EQ(job.Phase(), JobPhase::kCorrecting);
 }

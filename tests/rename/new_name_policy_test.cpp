@@ -16,10 +16,15 @@ TEST(NewNamePolicyTest, CleansTheBytesNoNameMayHold) {
       {"Mr. \"Big\"?*", "Mr! !Big!!!"},
       {std::string("x\0y", 3), "x!y"},
       {"tab\there\x1F\x7F", "tab!here!!"},
+      // C1 controls, U+0080 to U+009F, are two bytes and become one "!".
+      {"x\xC2\x80y\xC2\x9B"
+       "2J\xC2\x9F",
+       "x!y!2J!"},
+      {"\xC2\x8F\xFF", "!\xFF"},
       // Everything else stays, the bytes of characters past ASCII among them.
       {"<a>:b|c! -_,;'()[]{}~", "<a>:b|c! -_,;'()[]{}~"},
       {"Caf\xC3\xA9 \xE2\x99\xAA", "Caf\xC3\xA9 \xE2\x99\xAA"},
-      {"\xC2\x8F\xFF", "\xC2\x8F\xFF"},
+      {"\xC2\x7F\xC2\xA0\xC2", "\xC2!\xC2\xA0\xC2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);

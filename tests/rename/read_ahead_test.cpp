@@ -37,14 +37,14 @@ std::string Numbered(std::string_view prefix, int row, std::string_view suffix) 
 }
 
 // A job that notes every call made from another thread than the one that
-// built it, and how far ahead of the appended rows the source list was read.
+// built it, and how far ahead of the rows handed out the source list was read.
 class WatchedJob final : public Job {
  public:
   explicit WatchedJob(FileServices& files)
       : inner_(files), sources_(*this, inner_.Sources()), new_names_(*this, inner_.NewNames()) {}
 
   int off_thread_calls = 0;
-  int furthest_ahead = 0;  // source row read minus new-name rows appended
+  int furthest_ahead = 0;  // source row read minus rows whose title was handed out
 
   RowList& Sources() override { return Checked(sources_); }
   RowList& NewNames() override { return Checked(new_names_); }
@@ -57,7 +57,11 @@ class WatchedJob final : public Job {
   JobPhase Phase() const override { return inner_.Phase(); }
   void SetPhase(JobPhase phase) override { Checked(inner_).SetPhase(phase); }
   void ShowNotice(const UserText& text) override { Checked(inner_).ShowNotice(text); }
-  void ReportProgress(int done, int total) override { Checked(inner_).ReportProgress(done, total); }
+  // Called as each row's title is handed out.
+  void ReportProgress(int done, int total) override {
+    rows_handed_out_ = done;
+    Checked(inner_).ReportProgress(done, total);
+  }
   FileServices& Files() override { return Checked(inner_).Files(); }
   const JournalFolder* RunJournals() const override { return inner_.RunJournals(); }
 
@@ -70,8 +74,7 @@ class WatchedJob final : public Job {
     int RowCount() const override { return job_.Checked(inner_).RowCount(); }
     std::string RowText(int row) const override {
       if (&inner_ == &job_.inner_.Sources()) {
-        job_.furthest_ahead =
-            std::max(job_.furthest_ahead, row - job_.inner_.NewNames().RowCount());
+        job_.furthest_ahead = std::max(job_.furthest_ahead, row - job_.rows_handed_out_);
       }
       return job_.Checked(inner_).RowText(row);
     }
@@ -95,6 +98,7 @@ class WatchedJob final : public Job {
   }
 
   const std::thread::id owner_ = std::this_thread::get_id();
+  int rows_handed_out_ = 0;
   InMemoryJob inner_;
   WatchedList sources_;
   WatchedList new_names_;
@@ -282,7 +286,8 @@ TEST(ReadAheadTest, RowsSharingOneTitleAreNumberedInRowOrder) {
   const RunResult run = GenerateWith(files, sources, {8, 8, 16});
   ASSERT_EQ(run.state.new_names.size(), sources.size());
   for (std::size_t row = 0; row < sources.size(); ++row) {
-    EXPECT_EQ(run.state.new_names[row], "/mods/Song" + std::string(row, '2') + ".IT");
+    EXPECT_EQ(run.state.new_names[row],
+              "/mods/Song" + (row == 0 ? "" : std::to_string(row + 1)) + ".IT");
   }
 }
 

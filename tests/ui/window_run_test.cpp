@@ -51,7 +51,8 @@ TEST_F(WindowRunTest, UndoFromTheClosingBoxTakesTheRunBackAtOnce) {
   ASSERT_EQ(boxes.closings.size(), 2u);
   EXPECT_EQ(boxes.closings[0].text, "3 Files Renamed.");
   EXPECT_TRUE(boxes.closings[0].offered_undo);
-  EXPECT_EQ(boxes.closings[1].text, "3 Files Restored.");
+  EXPECT_EQ(boxes.closings[1].text,
+            "3 Files Restored.\rRun 1: 3 files renamed in " + folder.Path());
   EXPECT_FALSE(boxes.closings[1].offered_undo);
   EXPECT_EQ(FolderNames(folder.Path()), original_names);
   EXPECT_EQ(RowsOf(form->ModuleFiles()), original_names);
@@ -99,8 +100,9 @@ TEST_F(WindowRunTest, UndoFromTheWindowsOwnControlTakesBackEachRunOfTheWindowNew
   EXPECT_FALSE(undo->isEnabled());
   Rows closing_texts;
   for (const auto& closing : boxes.closings) closing_texts.push_back(closing.text);
-  EXPECT_EQ(closing_texts, (Rows{"3 Files Renamed.", "1 Files Renamed.", "1 Files Restored.",
-                                 "3 Files Restored."}));
+  EXPECT_EQ(closing_texts, (Rows{"3 Files Renamed.", "1 Files Renamed.",
+                                 "1 Files Restored.\rRun 2: 1 file renamed in " + Path("more"),
+                                 "3 Files Restored.\rRun 1: 3 files renamed in " + folder.Path()}));
   // Nothing left to take back: Ctrl+Z shows no box.
   QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(boxes.closings.size(), 4u);
@@ -115,11 +117,12 @@ TEST_F(WindowRunTest, AnUndoThatLeftAFileBehindStaysOfferedUntilTheFileIsBack) {
   ASSERT_EQ(boxes.failures.size(), 1u);
   EXPECT_EQ(boxes.failures[0], "Error Converting " + Path("Beyond.IT") + " InTo " + Path("c.it") +
                                    "\rA file or folder of that name exists.");
-  EXPECT_EQ(boxes.closings.back().text, "2 Files Restored.");
+  const std::string run_words = "\rRun 1: 3 files renamed in " + folder.Path();
+  EXPECT_EQ(boxes.closings.back().text, "2 Files Restored." + run_words);
   EXPECT_TRUE(undo->isEnabled());
   std::filesystem::remove(Path("c.it"));
   undo->trigger();
-  EXPECT_EQ(boxes.closings.back().text, "1 Files Restored.");
+  EXPECT_EQ(boxes.closings.back().text, "1 Files Restored." + run_words);
   EXPECT_EQ(FolderNames(folder.Path()), original_names);
   EXPECT_FALSE(undo->isEnabled());
 }
