@@ -81,10 +81,12 @@ class MainWindow final : public QWidget, public Job {
   const JournalFolder* journals_;
   WindowBoxes boxes_;
   JobPhase phase_ = JobPhase::kCollecting;
+  // First made and last gone: every child added or removed, also by the members below while
+  // they are made and destroyed, is an event that the geometry follows.
+  WindowGeometry geometry_{this};
   HintController hints_;
   // Shows how far a long Generate List or Rename All Files run is.
   ProgressBox progress_{this, [this] { PublishRows(); }};
-  WindowGeometry geometry_{this};
   WindowUndo undo_{this};
   DropTarget drops_{this, *this, [this](const std::function<void()>& action) { Guarded(action); }};
 
