@@ -16,7 +16,7 @@ namespace {
 
 // What the folder read tells is taken as it is; a link counts as what it leads to (a broken
 // one is neither file nor folder), and an entry of no told type is asked with a stat.
-PathKind KindOf(SystemCalls& calls, int folder_fd, const FolderEntry& entry) {
+PathKind KindOf(SystemCalls& calls, int folder_fd, const DirectoryEntry& entry) {
   if (entry.type == EntryType::kFile) return PathKind::kFile;
   if (entry.type == EntryType::kFolder) return PathKind::kFolder;
   if (entry.type == EntryType::kOther) return PathKind::kOther;
@@ -38,7 +38,7 @@ Result<Names, SystemError> ReadNames(SystemCalls& calls, const std::string& fold
   auto read = calls.ReadFolder(fd.get());
   if (!read) return read.error();
   Names names;
-  for (FolderEntry& entry : read.value()) {
+  for (DirectoryEntry& entry : read.value()) {
     if (entry.name.front() == '.' || !name_matches(entry.name)) continue;
     if (KindOf(calls, fd.get(), entry) == wanted) names.push_back(std::move(entry.name));
   }

@@ -97,7 +97,7 @@ EntryType TypeOf(const dirent& entry) {
 
 }  // namespace
 
-Result<std::vector<FolderEntry>, SystemError> SystemCalls::ReadFolder(int dir) {
+Result<std::vector<DirectoryEntry>, SystemError> SystemCalls::ReadFolder(int dir) {
   // fdopendir takes the descriptor it is given, so it gets its own.
   const int own = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (own < 0) return SystemError{errno};
@@ -107,7 +107,7 @@ Result<std::vector<FolderEntry>, SystemError> SystemCalls::ReadFolder(int dir) {
     ::close(own);
     return SystemError{err};
   }
-  std::vector<FolderEntry> entries;
+  std::vector<DirectoryEntry> entries;
   int err = 0;
   for (;;) {
     errno = 0;
@@ -117,7 +117,7 @@ Result<std::vector<FolderEntry>, SystemError> SystemCalls::ReadFolder(int dir) {
       break;
     }
     if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
-    entries.push_back(FolderEntry{entry->d_name, TypeOf(*entry)});
+    entries.push_back(DirectoryEntry{entry->d_name, TypeOf(*entry)});
   }
   ::closedir(folder);
   if (err != 0) return SystemError{err};

@@ -23,7 +23,7 @@ namespace vellicor {
 // some file systems tell nothing (kUnknown): for both, only a stat says what the entry is.
 enum class EntryType { kFile, kFolder, kLink, kOther, kUnknown };
 
-struct FolderEntry {
+struct DirectoryEntry {
   std::string name;
   EntryType type = EntryType::kUnknown;
 };
@@ -55,7 +55,7 @@ class SystemCalls {
   [[nodiscard]] virtual int Ftruncate(int fd, off_t length);
   [[nodiscard]] virtual int Flock(int fd, int operation);
   // The entries of an open folder, names byte for byte, without "." and "..".
-  [[nodiscard]] virtual Result<std::vector<FolderEntry>, SystemError> ReadFolder(int dir);
+  [[nodiscard]] virtual Result<std::vector<DirectoryEntry>, SystemError> ReadFolder(int dir);
 };
 
 // What the call that just failed left in errno: where a failure leaves this layer.

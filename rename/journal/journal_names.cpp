@@ -60,7 +60,7 @@ Result<JournalNames, SystemError> ListJournals(SystemCalls& calls, int folder_fd
   const auto entries = calls.ReadFolder(folder_fd);
   if (!entries) return entries.error();
   JournalNames names;
-  for (const FolderEntry& entry : entries.value()) {
+  for (const DirectoryEntry& entry : entries.value()) {
     const std::string& name = entry.name;
     if (const auto run = NumberOf(name, kRunSuffix)) names.runs.push_back(*run);
     if (const auto undo = NumberOf(name, kUndoSuffix)) names.undos.push_back(*undo);

@@ -97,10 +97,10 @@ class TypeHidingCalls : public SystemCalls {
     if (::strcmp(name, ".") != 0) ++entry_stats_;
     return SystemCalls::Fstatat(dir, name, status, flags);
   }
-  Result<std::vector<FolderEntry>, SystemError> ReadFolder(int dir) override {
+  Result<std::vector<DirectoryEntry>, SystemError> ReadFolder(int dir) override {
     auto read = SystemCalls::ReadFolder(dir);
     if (read && !tell_types_) {
-      for (FolderEntry& entry : read.value()) entry.type = EntryType::kUnknown;
+      for (DirectoryEntry& entry : read.value()) entry.type = EntryType::kUnknown;
     }
     return read;
   }
@@ -148,7 +148,7 @@ class RefusingCalls : public SystemCalls {
     if (step_ == Step::kEnter && ::strcmp(name, ".") == 0) return Refuse();
     return SystemCalls::Fstatat(dir, name, status, flags);
   }
-  Result<std::vector<FolderEntry>, SystemError> ReadFolder(int dir) override {
+  Result<std::vector<DirectoryEntry>, SystemError> ReadFolder(int dir) override {
     if (step_ == Step::kRead) return SystemError{error_};
     return SystemCalls::ReadFolder(dir);
   }
