@@ -69,14 +69,15 @@ std::vector<std::string> LocalPathsOfUriList(std::string_view uri_list) {
   return paths;
 }
 
-std::vector<std::string> DroppedModulePaths(const std::vector<std::string>& paths) {
+std::vector<std::string> DroppedModulePaths(SystemCalls& calls,
+                                            const std::vector<std::string>& paths) {
   std::vector<std::string> modules;
   for (const std::string& path : paths) {
     switch (listing::KindOfPath(path)) {
       case listing::PathKind::kFolder: {
         // The folder text as the folder panel writes it, joined as Add joins it.
         const std::string folder = listing::NormalizeFolder(path, "/");
-        const auto names = listing::ListModuleFiles(RealSystemCalls(), folder);
+        const auto names = listing::ListModuleFiles(calls, folder);
         if (!names) throw FolderReadError(names.error());
         for (const std::string& name : names.value()) {
           modules.push_back(folder + kFolderSeparator + name);
