@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
                                      vellicor::language::CatalogueFolder());
   // The one place where the system is reached from: both front ends are given it.
   vellicor::SystemCalls& calls = vellicor::RealSystemCalls();
-  vellicor::FileServices& files = vellicor::SystemFileServices();
+  vellicor::PosixFileServices files(calls);
   const vellicor::JournalFolder journals{calls, vellicor::StateFolderFromEnvironment()};
   if (const std::optional<int> exit_status =
           vellicor::cli::RunCommandLine(argc, argv, {calls, files, journals})) {
@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral(VELLICOR_APP_ID));
   QApplication::setWindowIcon(vellicor::app::ApplicationIcon());
 
-  vellicor::ui::MainWindow form(files, vellicor::ui::StandardBoxes(), &journals);
+  vellicor::ui::MainWindow form(calls, files, vellicor::ui::StandardBoxes(), &journals);
   form.show();
   QApplication::exec();
   return 0;

@@ -6,6 +6,7 @@
 
 #include "bench/figures.h"
 #include "bench/floors.h"
+#include "rename/files/system_calls.h"
 #include "tests/support/temp_folder.h"
 #include "ui/folder_panel/module_file_list.h"
 
@@ -16,7 +17,7 @@ Comparison CompareListing(const FixtureFolder& folder, int rounds) {
   // Between rounds the list shows an empty folder on the same file system.
   const testing::TempFolder empty(folder.Path().substr(0, folder.Path().rfind('/')));
   const std::string& empty_folder = empty.Path();
-  ui::ModuleFileList box;
+  ui::ModuleFileList box(RealSystemCalls());
   box.resize(225, 137);
   box.show();
   const Step figure{[&] {

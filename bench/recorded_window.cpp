@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "rename/files/posix_file_services.h"
+#include "rename/files/system_calls.h"
 #include "tests/support/named_control.h"
 
 namespace vellicor::bench {
@@ -12,7 +13,7 @@ using vellicor::testing::NamedControl;
 
 RecordedWindow::RecordedWindow(const std::string& folder, const JournalFolder* journals) {
   form_ = std::make_unique<ui::MainWindow>(
-      SystemFileServices(),
+      RealSystemCalls(), SystemFileServices(),
       ui::RecordingBoxes([this](const std::string& text) { notices_.push_back(text); },
                          [this](const std::string& message) { errors_.push_back(message); }),
       journals);

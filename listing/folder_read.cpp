@@ -14,17 +14,21 @@ namespace vellicor::listing {
 
 namespace {
 
-// A link counts as what it leads to; a broken one is neither file nor folder.
-PathKind KindOf(SystemCalls& calls, int folder_fd, const std::string& name) {
+// What the folder read tells is taken as it is; a link counts as what it leads to (a broken
+// one is neither file nor folder), and an entry of no told type is asked with a stat.
+PathKind KindOf(SystemCalls& calls, int folder_fd, const DirectoryEntry& entry) {
+  if (entry.type == EntryType::kFile) return PathKind::kFile;
+  if (entry.type == EntryType::kFolder) return PathKind::kFolder;
+  if (entry.type == EntryType::kOther) return PathKind::kOther;
   struct stat target {};
-  if (calls.Fstatat(folder_fd, name.c_str(), &target, 0) != 0) return PathKind::kOther;
+  if (calls.Fstatat(folder_fd, entry.name.c_str(), &target, 0) != 0) return PathKind::kOther;
   if (S_ISREG(target.st_mode)) return PathKind::kFile;
   if (S_ISDIR(target.st_mode)) return PathKind::kFolder;
   return PathKind::kOther;
 }
 
 // The visible entries of `wanted` kind whose names match. The name is tried first, so that
-// the kind, which needs a stat, is asked only for names that can matter.
+// the kind, which may need a stat, is asked only for names that can matter.
 Result<Names, SystemError> ReadNames(SystemCalls& calls, const std::string& folder,
                                      const std::function<bool(const std::string&)>& name_matches,
                                      PathKind wanted) {
@@ -34,9 +38,9 @@ Result<Names, SystemError> ReadNames(SystemCalls& calls, const std::string& fold
   auto read = calls.ReadFolder(fd.get());
   if (!read) return read.error();
   Names names;
-  for (std::string& name : read.value()) {
-    if (name.front() == '.' || !name_matches(name)) continue;
-    if (KindOf(calls, fd.get(), name) == wanted) names.push_back(std::move(name));
+  for (DirectoryEntry& entry : read.value()) {
+    if (entry.name.front() == '.' || !name_matches(entry.name)) continue;
+    if (KindOf(calls, fd.get(), entry) == wanted) names.push_back(std::move(entry.name));
   }
   return names;
 }

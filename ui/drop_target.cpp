@@ -16,8 +16,8 @@ constexpr char kUriList[] = "text/uri-list";
 
 }  // namespace
 
-DropTarget::DropTarget(QWidget* window, Job& job, GuardedRunner run_guarded)
-    : window_(window), job_(job), run_guarded_(std::move(run_guarded)) {
+DropTarget::DropTarget(QWidget* window, Job& job, SystemCalls& calls, GuardedRunner run_guarded)
+    : window_(window), job_(job), calls_(calls), run_guarded_(std::move(run_guarded)) {
   window_->setAcceptDrops(true);
   window_->installEventFilter(this);
 }
@@ -38,16 +38,16 @@ bool DropTarget::eventFilter(QObject* watched, QEvent* event) {
     drop->acceptProposedAction();
     // Once the drop has ended: a box must not open inside the file manager's drag.
     QTimer::singleShot(0, this, [this, paths = std::move(paths)] {
-      run_guarded_([this, &paths] { AddDropped(job_, paths); });
+      run_guarded_([this, &paths] { AddDropped(job_, calls_, paths); });
     });
     return true;
   }
   return QObject::eventFilter(watched, event);
 }
 
-void AddDropped(Job& job, const std::vector<std::string>& paths) {
+void AddDropped(Job& job, SystemCalls& calls, const std::vector<std::string>& paths) {
   if (!Allows(job.Phase(), JobAction::kAddFolder)) return;
-  AddPaths(job, DroppedModulePaths(paths));
+  AddPaths(job, DroppedModulePaths(calls, paths));
 }
 
 }  // namespace vellicor::ui

@@ -12,14 +12,19 @@
 class QEvent;
 class QWidget;
 
+namespace vellicor {
+class SystemCalls;
+}  // namespace vellicor
+
 namespace vellicor::ui {
 
 class DropTarget final : public QObject {
   Q_OBJECT
 
  public:
-  // Takes the drops onto `window` for `job`; each is added through `run_guarded`.
-  DropTarget(QWidget* window, Job& job, GuardedRunner run_guarded);
+  // Takes the drops onto `window` for `job`, dropped folders read through `calls`; each is
+  // added through `run_guarded`.
+  DropTarget(QWidget* window, Job& job, SystemCalls& calls, GuardedRunner run_guarded);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -27,11 +32,12 @@ class DropTarget final : public QObject {
  private:
   QWidget* window_;
   Job& job_;
+  SystemCalls& calls_;
   GuardedRunner run_guarded_;
 };
 
 // Adds the module files that the dropped paths stand for, as Add does; nothing once the
 // job's phase no longer allows Add.
-void AddDropped(Job& job, const std::vector<std::string>& paths);
+void AddDropped(Job& job, SystemCalls& calls, const std::vector<std::string>& paths);
 
 }  // namespace vellicor::ui

@@ -2,6 +2,7 @@
 
 #include "listing/folder_listing.h"
 #include "listing/folder_path.h"
+#include "rename/base/hex_digits.h"
 #include "rename/base/row_list.h"
 #include "rename/files/system_calls.h"
 #include "ui/folder_panel/folder_read_error.h"
@@ -10,23 +11,16 @@ namespace vellicor::ui {
 
 namespace {
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // Percent escapes decoded; an escape that is not one stays as it is.
 std::string Unescaped(std::string_view text) {
   std::string bytes;
   bytes.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '%' && i + 2 < text.size()) {
-      const int high = HexValue(text[i + 1]);
-      const int low = HexValue(text[i + 2]);
-      if (high >= 0 && low >= 0) {
-        bytes.push_back(static_cast<char>(high * 16 + low));
+      const auto high = HexValue(text[i + 1]);
+      const auto low = HexValue(text[i + 2]);
+      if (high && low) {
+        bytes.push_back(static_cast<char>(*high * 16 + *low));
         i += 2;
         continue;
       }
@@ -69,14 +63,15 @@ std::vector<std::string> LocalPathsOfUriList(std::string_view uri_list) {
   return paths;
 }
 
-std::vector<std::string> DroppedModulePaths(const std::vector<std::string>& paths) {
+std::vector<std::string> DroppedModulePaths(SystemCalls& calls,
+                                            const std::vector<std::string>& paths) {
   std::vector<std::string> modules;
   for (const std::string& path : paths) {
     switch (listing::KindOfPath(path)) {
       case listing::PathKind::kFolder: {
         // The folder text as the folder panel writes it, joined as Add joins it.
         const std::string folder = listing::NormalizeFolder(path, "/");
-        const auto names = listing::ListModuleFiles(RealSystemCalls(), folder);
+        const auto names = listing::ListModuleFiles(calls, folder);
         if (!names) throw FolderReadError(names.error());
         for (const std::string& name : names.value()) {
           modules.push_back(folder + kFolderSeparator + name);

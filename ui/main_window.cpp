@@ -28,9 +28,9 @@ QString Translated(std::string_view english) {
 
 }  // namespace
 
-MainWindow::MainWindow(FileServices& files, WindowBoxes boxes, const JournalFolder* journals,
-                       QWidget* parent)
-    : QWidget(parent), files_(files), journals_(journals), boxes_(std::move(boxes)) {
+MainWindow::MainWindow(SystemCalls& calls, FileServices& files, WindowBoxes boxes,
+                       const JournalFolder* journals, QWidget* parent)
+    : QWidget(parent), calls_(calls), files_(files), journals_(journals), boxes_(std::move(boxes)) {
   setWindowTitle(Translated(kMainWindowDescription.caption).arg(QStringLiteral(VELLICOR_VERSION)));
   setWindowIconText(QStringLiteral("Vellicor"));
   BuildControls();
@@ -62,10 +62,10 @@ void MainWindow::BuildControls() {
 
 QWidget* MainWindow::CreateControl(const ControlDescription& description, QWidget* canvas) {
   switch (description.id) {
-    case ControlId::kModuleFiles: return module_files_ = new ModuleFileList(canvas);
+    case ControlId::kModuleFiles: return module_files_ = new ModuleFileList(calls_, canvas);
     case ControlId::kFolderTree:
       return folder_tree_ = new FolderTree(
-                 [this](const std::function<void()>& action) { Guarded(action); }, canvas);
+                 calls_, [this](const std::function<void()>& action) { Guarded(action); }, canvas);
     case ControlId::kVolumeSelector: return volume_selector_ = new VolumeSelector(canvas);
     case ControlId::kSources: return sources_ = new RowListView(canvas);
     case ControlId::kNewNames: return new_names_ = new RowListView(canvas);

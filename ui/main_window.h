@@ -22,16 +22,21 @@
 #include "ui/window_geometry.h"
 #include "ui/window_undo.h"
 
+namespace vellicor {
+class SystemCalls;
+}  // namespace vellicor
+
 namespace vellicor::ui {
 
 class MainWindow final : public QWidget, public Job {
   Q_OBJECT
 
  public:
-  // journals: where Rename All Files journals its run, and Undo takes it back; nullptr:
-  // nowhere.
-  MainWindow(FileServices& files, WindowBoxes boxes, const JournalFolder* journals = nullptr,
-             QWidget* parent = nullptr);
+  // calls: what the folder panel and drops read folders through; files: the module files'
+  // titles and moves; journals: where Rename All Files journals its run, and Undo takes it
+  // back; nullptr: nowhere.
+  MainWindow(SystemCalls& calls, FileServices& files, WindowBoxes boxes,
+             const JournalFolder* journals = nullptr, QWidget* parent = nullptr);
 
   // Job, over the controls.
   RowList& Sources() override { return *sources_; }
@@ -77,6 +82,7 @@ class MainWindow final : public QWidget, public Job {
   void ConnectHandlers();
   void PublishRows();
 
+  SystemCalls& calls_;
   FileServices& files_;
   const JournalFolder* journals_;
   WindowBoxes boxes_;
@@ -88,7 +94,8 @@ class MainWindow final : public QWidget, public Job {
   // Shows how far a long Generate List or Rename All Files run is.
   ProgressBox progress_{this, [this] { PublishRows(); }};
   WindowUndo undo_{this};
-  DropTarget drops_{this, *this, [this](const std::function<void()>& action) { Guarded(action); }};
+  DropTarget drops_{this, *this, calls_,
+                    [this](const std::function<void()>& action) { Guarded(action); }};
 
   ModuleFileList* module_files_ = nullptr;
   FolderTree* folder_tree_ = nullptr;

@@ -17,6 +17,7 @@
 #include "listing/folder_read.h"
 #include "listing/name_order.h"
 #include "listing/readable_name.h"
+#include "rename/files/system_calls.h"
 #include "tests/support/temp_folder.h"
 #include "ui/folder_panel/module_file_list.h"
 
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
   std::printf("sort by compare() per pair: %.1f ms (same order: %s)\n", Milliseconds(timer),
               by_pairs == by_keys ? "yes" : "no");
 
-  vellicor::ui::ModuleFileList box;
+  vellicor::ui::ModuleFileList box(vellicor::RealSystemCalls());
   box.resize(300, 400);
   box.show();
   timer.restart();

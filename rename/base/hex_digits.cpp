@@ -8,6 +8,11 @@ std::optional<unsigned> LowerHexValue(char digit) {
   return static_cast<unsigned>(at);
 }
 
+std::optional<unsigned> HexValue(char digit) {
+  if (digit >= 'A' && digit <= 'F') return static_cast<unsigned>(digit - 'A' + 10);
+  return LowerHexValue(digit);
+}
+
 std::optional<std::uint32_t> ParseLowerHex32(std::string_view digits) {
   if (digits.empty() || digits.size() > 8) return std::nullopt;
   std::uint32_t value = 0;

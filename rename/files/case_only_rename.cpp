@@ -48,13 +48,14 @@ Status RenameCaseOnly(SystemCalls& calls, const std::string& from, const std::st
   }
   const auto read = calls.ReadFolder(folder.get());
   if (!read) return taken;
-  const std::vector<std::string>& names = read.value();
+  const std::vector<DirectoryEntry>& entries = read.value();
   // One folder of a case-insensitive file system cannot hold both spellings,
   // so both listed means two files. The target listed without the source is
   // still the source: lowntfs-3g with ignore_case lists every name in lower
   // case. Every step below refuses to replace, so a wrong guess fails safely.
-  const auto listed = [&names](const std::string& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
+  const auto listed = [&entries](const std::string& name) {
+    return std::any_of(entries.begin(), entries.end(),
+                       [&name](const DirectoryEntry& entry) { return entry.name == name; });
   };
   if (listed(target.name) && listed(source.name)) return taken;
 

@@ -54,7 +54,7 @@ Result<FileServices::Handle, IoFault> PosixFileServices::OpenForReading(const st
   if (::stat(path.c_str(), &before) != 0) return PathFault(path, errno);
   if (!S_ISREG(before.st_mode)) return Fault(IoCondition::kAccessDenied, EACCES);
 
-  OwnedFd file(RealSystemCalls(), OpenRetrying(AT_FDCWD, path.c_str(), kFileOpenFlags));
+  OwnedFd file(calls_, OpenRetrying(AT_FDCWD, path.c_str(), kFileOpenFlags));
   if (file.get() < 0) return PathFault(path, errno);
 
   struct stat opened {};
@@ -89,7 +89,7 @@ Result<void, IoFault> PosixFileServices::Close(Handle file) {
 }
 
 PosixFileServices& SystemFileServices() {
-  static PosixFileServices services;
+  static PosixFileServices services(RealSystemCalls());
   return services;
 }
 

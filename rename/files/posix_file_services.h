@@ -4,16 +4,25 @@
 
 namespace vellicor {
 
+class SystemCalls;
+
 class PosixFileServices final : public FileServices {
  public:
+  // Moves go through `calls`, and so does the descriptor of a file read.
+  explicit PosixFileServices(SystemCalls& calls) : calls_(calls) {}
+
   Result<Handle, IoFault> OpenForReading(const std::string& path) override;
   Result<std::size_t, IoFault> ReadAt(Handle file, std::span<std::byte> into,
                                       std::uint64_t offset) override;
   Result<void, IoFault> Close(Handle file) override;
   Status MoveWithoutReplacing(const std::string& from, const std::string& to) override;
+
+ private:
+  SystemCalls& calls_;
 };
 
-// The process-wide instance used by the program and by tests with real files.
+// One instance over the real calls, for tests and benchmarks with real files (the program
+// makes its own over the calls it gives both front ends).
 PosixFileServices& SystemFileServices();
 
 }  // namespace vellicor

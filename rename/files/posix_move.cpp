@@ -28,7 +28,7 @@ Status MoveWithoutReplacing(SystemCalls& calls, const std::string& from, const s
 }
 
 Status PosixFileServices::MoveWithoutReplacing(const std::string& from, const std::string& to) {
-  return vellicor::MoveWithoutReplacing(RealSystemCalls(), from, to);
+  return vellicor::MoveWithoutReplacing(calls_, from, to);
 }
 
 }  // namespace vellicor

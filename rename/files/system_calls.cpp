@@ -79,7 +79,25 @@ int SystemCalls::Flock(int fd, int operation) {
   return result;
 }
 
-Result<std::vector<std::string>, SystemError> SystemCalls::ReadFolder(int dir) {
+namespace {
+
+EntryType TypeOf(const dirent& entry) {
+#ifdef _DIRENT_HAVE_D_TYPE
+  switch (entry.d_type) {
+    case DT_REG: return EntryType::kFile;
+    case DT_DIR: return EntryType::kFolder;
+    case DT_LNK: return EntryType::kLink;
+    case DT_UNKNOWN: return EntryType::kUnknown;
+    default: return EntryType::kOther;
+  }
+#else
+  return EntryType::kUnknown;
+#endif
+}
+
+}  // namespace
+
+Result<std::vector<DirectoryEntry>, SystemError> SystemCalls::ReadFolder(int dir) {
   // fdopendir takes the descriptor it is given, so it gets its own.
   const int own = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (own < 0) return SystemError{errno};
@@ -89,7 +107,7 @@ Result<std::vector<std::string>, SystemError> SystemCalls::ReadFolder(int dir) {
     ::close(own);
     return SystemError{err};
   }
-  std::vector<std::string> names;
+  std::vector<DirectoryEntry> entries;
   int err = 0;
   for (;;) {
     errno = 0;
@@ -99,11 +117,11 @@ Result<std::vector<std::string>, SystemError> SystemCalls::ReadFolder(int dir) {
       break;
     }
     if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
-    names.emplace_back(entry->d_name);
+    entries.push_back(DirectoryEntry{entry->d_name, TypeOf(*entry)});
   }
   ::closedir(folder);
   if (err != 0) return SystemError{err};
-  return names;
+  return entries;
 }
 
 SystemCalls& RealSystemCalls() {

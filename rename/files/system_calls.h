@@ -19,6 +19,15 @@
 
 namespace vellicor {
 
+// An entry's type as the folder read tells it, without a stat. A link is not followed, and
+// some file systems tell nothing (kUnknown): for both, only a stat says what the entry is.
+enum class EntryType { kFile, kFolder, kLink, kOther, kUnknown };
+
+struct DirectoryEntry {
+  std::string name;
+  EntryType type = EntryType::kUnknown;
+};
+
 class SystemCalls {
  public:
   virtual ~SystemCalls() = default;
@@ -45,8 +54,8 @@ class SystemCalls {
   [[nodiscard]] virtual int Fsync(int fd);
   [[nodiscard]] virtual int Ftruncate(int fd, off_t length);
   [[nodiscard]] virtual int Flock(int fd, int operation);
-  // The names in an open folder, byte for byte, without "." and "..".
-  [[nodiscard]] virtual Result<std::vector<std::string>, SystemError> ReadFolder(int dir);
+  // The entries of an open folder, names byte for byte, without "." and "..".
+  [[nodiscard]] virtual Result<std::vector<DirectoryEntry>, SystemError> ReadFolder(int dir);
 };
 
 // What the call that just failed left in errno: where a failure leaves this layer.

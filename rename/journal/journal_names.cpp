@@ -60,10 +60,11 @@ Result<JournalNames, SystemError> ListJournals(SystemCalls& calls, int folder_fd
   const auto entries = calls.ReadFolder(folder_fd);
   if (!entries) return entries.error();
   JournalNames names;
-  for (const auto& entry : entries.value()) {
-    if (const auto run = NumberOf(entry, kRunSuffix)) names.runs.push_back(*run);
-    if (const auto undo = NumberOf(entry, kUndoSuffix)) names.undos.push_back(*undo);
-    if (IsHiddenTemporaryName(entry)) names.unnamed.push_back(entry);
+  for (const DirectoryEntry& entry : entries.value()) {
+    const std::string& name = entry.name;
+    if (const auto run = NumberOf(name, kRunSuffix)) names.runs.push_back(*run);
+    if (const auto undo = NumberOf(name, kUndoSuffix)) names.undos.push_back(*undo);
+    if (IsHiddenTemporaryName(name)) names.unnamed.push_back(name);
   }
   std::sort(names.runs.begin(), names.runs.end());
   std::sort(names.undos.begin(), names.undos.end());

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "rename/files/posix_file_services.h"
+#include "rename/files/system_calls.h"
 #include "tests/support/named_control.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
@@ -32,7 +33,8 @@ Rows WindowRows(const std::string& folder, const QLocale& locale) {
   Rows rows;
   {
     const auto record = [&boxes](const std::string& text) { boxes.push_back(text); };
-    ui::MainWindow form(SystemFileServices(), ui::RecordingBoxes(record, record));
+    ui::MainWindow form(RealSystemCalls(), SystemFileServices(),
+                        ui::RecordingBoxes(record, record));
     form.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
     QTest::mouseClick(NamedControl<QPushButton>(form, "add"), Qt::LeftButton);

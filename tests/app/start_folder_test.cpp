@@ -56,7 +56,8 @@ TEST(StartFolderTest, TheThreeFolderControlsOpenOnTheFolderGiven) {
 
     std::vector<std::string> boxes;
     const auto record = [&boxes](const std::string& text) { boxes.push_back(text); };
-    ui::MainWindow form(SystemFileServices(), ui::RecordingBoxes(record, record));
+    ui::MainWindow form(RealSystemCalls(), SystemFileServices(),
+                        ui::RecordingBoxes(record, record));
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(form.CurrentFolderText(), c.folder);

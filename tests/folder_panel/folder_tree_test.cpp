@@ -8,6 +8,7 @@
 
 #include "listing/folder_path.h"
 #include "rename/base/errors.h"
+#include "rename/files/system_calls.h"
 #include "tests/folder_panel/panel_fixture.h"
 #include "tests/support/in_folder.h"
 #include "tests/support/temp_folder.h"
@@ -80,7 +81,7 @@ class FolderTreeTest : public ::testing::Test {
 
   TempFolder tree_;
   RecordingRunner runner_;
-  FolderTree box_{runner_.Runner()};
+  FolderTree box_{RealSystemCalls(), runner_.Runner()};
 };
 
 TEST_F(FolderTreeTest, ShowsThePathDownThenVisibleSubfoldersSortedAndIndented) {
@@ -108,7 +109,7 @@ TEST_F(FolderTreeTest, CurrentFolderTextIsSlashAtTheRootAndHasNoTrailingSlashEls
 
 TEST_F(FolderTreeTest, StartsInTheProcessFolderWithoutAChange) {
   testing::InFolder in(tree_ / "alpha");
-  FolderTree box(runner_.Runner());
+  FolderTree box(RealSystemCalls(), runner_.Runner());
   QSignalSpy changes(&box, &FolderTree::folderChanged);
   box.show();
   EXPECT_EQ(box.Folder(), tree_ / "alpha");

@@ -6,6 +6,7 @@
 
 #include <QLocale>
 
+#include "rename/files/system_calls.h"
 #include "tests/folder_panel/panel_fixture.h"
 #include "tests/support/in_folder.h"
 #include "tests/support/rows_of.h"
@@ -28,7 +29,7 @@ using Rows = std::vector<std::string>;
 class ModuleFileListTest : public ::testing::Test {
  protected:
   TempFolder folder_;
-  ModuleFileList box_;
+  ModuleFileList box_{RealSystemCalls()};
 };
 
 TEST_F(ModuleFileListTest, SortsLetterCaseIgnoredByLocaleAndByEnglishUnderC) {
@@ -38,7 +39,7 @@ TEST_F(ModuleFileListTest, SortsLetterCaseIgnoredByLocaleAndByEnglishUnderC) {
   const Rows expected = {"alpha.IT", "\xc3\x84rger.it", "Beta.it", "Gamma.it"};
   for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c()}) {
     DefaultLocale in(locale);
-    ModuleFileList box;
+    ModuleFileList box(RealSystemCalls());
     box.SetFolder(folder_.Path());
     EXPECT_EQ(RowsOf(box.Rows()), expected) << locale.name().toStdString();
   }
@@ -79,7 +80,7 @@ TEST_F(ModuleFileListTest, NameThatIsNotUtf8IsKeptByteForByte) {
 TEST_F(ModuleFileListTest, StartsWithTheProcessFolderRead) {
   MakeFile(folder_ / "start.it");
   testing::InFolder in(folder_.Path());
-  ModuleFileList box;
+  ModuleFileList box(RealSystemCalls());
   EXPECT_EQ(box.Folder(), folder_.Path());
   EXPECT_EQ(RowsOf(box.Rows()), Rows{"start.it"});
 }

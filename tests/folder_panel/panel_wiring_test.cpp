@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "rename/files/system_calls.h"
 #include "tests/folder_panel/panel_fixture.h"
 #include "tests/support/in_folder.h"
 #include "tests/support/rows_of.h"
@@ -32,8 +33,9 @@ TEST(PanelWiringTest, StartsInTheProcessFolderAndTheFileListFollowsTheDirectoryL
 
   QWidget window;
   auto* volume_selector = new VolumeSelector;
-  auto* folder_tree = new FolderTree([](const std::function<void()>& action) { action(); });
-  auto* file_box = new ModuleFileList;
+  auto* folder_tree =
+      new FolderTree(RealSystemCalls(), [](const std::function<void()>& action) { action(); });
+  auto* file_box = new ModuleFileList(RealSystemCalls());
   auto* layout = new QVBoxLayout(&window);
   layout->addWidget(volume_selector);
   layout->addWidget(folder_tree);

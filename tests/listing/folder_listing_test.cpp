@@ -61,9 +61,8 @@ TEST(NameOrderTest, FollowsTheLocaleAndCollatesTheCLocaleAsEnglish) {
   }
 }
 
-TEST(FolderListingTest, ListsModuleFilesAndSubfoldersEachSorted) {
-  const ListingLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
-  testing::TempFolder folder;
+// Files of every extension, folders, and links to a file, to a folder and to nothing.
+void FillMixedFolder(const testing::TempFolder& folder) {
   for (const std::string name :
        {"b.IT", "A.it", "c.txt", ".hidden.it", "d.Xm", "e.S3M", "f.mod", "g.MPTM", "h.mod.bak",
         "i.xmx", "j.s3", "k.its", "l.mptmx", "mod", "xm", ".mod"}) {
@@ -75,10 +74,64 @@ TEST(FolderListingTest, ListsModuleFilesAndSubfoldersEachSorted) {
   ASSERT_EQ(::symlink("alpha", (folder / "link-to-alpha").c_str()), 0);
   ASSERT_EQ(::symlink("A.it", (folder / "link.it").c_str()), 0);
   ASSERT_EQ(::symlink("nowhere", (folder / "dangling.it").c_str()), 0);
-  EXPECT_EQ(ListModuleFiles(RealSystemCalls(), folder.Path()).value(),
-            (Names{"A.it", "b.IT", "d.Xm", "e.S3M", "f.mod", "g.MPTM", "link.it"}));
-  EXPECT_EQ(ListSubfolders(RealSystemCalls(), folder.Path()).value(),
-            (Names{"alpha", "link-to-alpha", "mods.it", "songs.xm", "Zulu"}));
+}
+
+const Names kMixedModuleFiles = {"A.it", "b.IT", "d.Xm", "e.S3M", "f.mod", "g.MPTM", "link.it"};
+const Names kMixedSubfolders = {"alpha", "link-to-alpha", "mods.it", "songs.xm", "Zulu"};
+
+TEST(FolderListingTest, ListsModuleFilesAndSubfoldersEachSorted) {
+  const ListingLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+  testing::TempFolder folder;
+  FillMixedFolder(folder);
+  EXPECT_EQ(ListModuleFiles(RealSystemCalls(), folder.Path()).value(), kMixedModuleFiles);
+  EXPECT_EQ(ListSubfolders(RealSystemCalls(), folder.Path()).value(), kMixedSubfolders);
+}
+
+// The real calls, counting the stats of entries, and telling no entry's type where a file
+// system would not.
+class TypeHidingCalls : public SystemCalls {
+ public:
+  explicit TypeHidingCalls(bool tell_types) : tell_types_(tell_types) {}
+
+  int Fstatat(int dir, const char* name, struct stat* status, int flags) override {
+    if (::strcmp(name, ".") != 0) ++entry_stats_;
+    return SystemCalls::Fstatat(dir, name, status, flags);
+  }
+  Result<std::vector<DirectoryEntry>, SystemError> ReadFolder(int dir) override {
+    auto read = SystemCalls::ReadFolder(dir);
+    if (read && !tell_types_) {
+      for (DirectoryEntry& entry : read.value()) entry.type = EntryType::kUnknown;
+    }
+    return read;
+  }
+  int entry_stats() const { return entry_stats_; }
+
+ private:
+  bool tell_types_;
+  int entry_stats_ = 0;
+};
+
+TEST(FolderListingTest, StatsOnlyTheLinksAndTheEntriesWhoseTypeTheFolderReadDoesNotTell) {
+  const ListingLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+  testing::TempFolder folder;
+  FillMixedFolder(folder);
+  const struct {
+    bool tell_types;
+    int module_stats;     // of the names with a module's extension
+    int subfolder_stats;  // of the visible names
+  } cases[] = {
+      {true, 2, 3},     // link.it, dangling.it; and link-to-alpha
+      {false, 10, 21},  // every candidate
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tell_types ? "types told" : "types untold");
+    TypeHidingCalls files_calls(c.tell_types);
+    EXPECT_EQ(ListModuleFiles(files_calls, folder.Path()).value(), kMixedModuleFiles);
+    EXPECT_EQ(files_calls.entry_stats(), c.module_stats);
+    TypeHidingCalls folders_calls(c.tell_types);
+    EXPECT_EQ(ListSubfolders(folders_calls, folder.Path()).value(), kMixedSubfolders);
+    EXPECT_EQ(folders_calls.entry_stats(), c.subfolder_stats);
+  }
 }
 
 // The real calls, but for the step of reading a folder that a case refuses.
@@ -95,7 +148,7 @@ class RefusingCalls : public SystemCalls {
     if (step_ == Step::kEnter && ::strcmp(name, ".") == 0) return Refuse();
     return SystemCalls::Fstatat(dir, name, status, flags);
   }
-  Result<Names, SystemError> ReadFolder(int dir) override {
+  Result<std::vector<DirectoryEntry>, SystemError> ReadFolder(int dir) override {
     if (step_ == Step::kRead) return SystemError{error_};
     return SystemCalls::ReadFolder(dir);
   }

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "rename/files/file_services.h"
+#include "rename/files/system_calls.h"
 #include "tests/support/named_control.h"
 #include "ui/main_window.h"
 #include "ui/progress_box/progress_dialog.h"
@@ -87,12 +88,13 @@ class WindowProgressTest : public ::testing::Test {
  protected:
   void SetUp() override {
     form = std::make_unique<MainWindow>(
-        files, RecordingBoxes(
-                   [this](const std::string& text) {
-                     notices.push_back(text);
-                     box_over_notice = box_over_notice || ProgressBoxShowing();
-                   },
-                   [this](const std::string& message) { errors.push_back(message); }));
+        RealSystemCalls(), files,
+        RecordingBoxes(
+            [this](const std::string& text) {
+              notices.push_back(text);
+              box_over_notice = box_over_notice || ProgressBoxShowing();
+            },
+            [this](const std::string& message) { errors.push_back(message); }));
     form->show();
     appearances = std::make_unique<BoxAppearances>();
     for (int row = 0; row < kRows; ++row) {

@@ -14,6 +14,7 @@
 
 #include "language/catalogues.h"
 #include "rename/files/posix_file_services.h"
+#include "rename/files/system_calls.h"
 #include "tests/support/named_control.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes/message_boxes.h"
@@ -33,7 +34,8 @@ class TranslatedWindowTest : public ::testing::TestWithParam<const char*> {
                              QStringLiteral(VELLICOR_BUILD_CATALOGUES));
     language::InstallCatalogues();
     const auto nothing = [](const std::string&) {};
-    window_ = std::make_unique<MainWindow>(SystemFileServices(), RecordingBoxes(nothing, nothing));
+    window_ = std::make_unique<MainWindow>(RealSystemCalls(), SystemFileServices(),
+                                           RecordingBoxes(nothing, nothing));
   }
   void TearDown() override {
     window_.reset();

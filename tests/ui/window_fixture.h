@@ -70,7 +70,8 @@ class WindowTest : public ::testing::Test {
     fixtures::WriteModule(folder / "c.it", "Beyond");
     fixtures::WriteModule(folder / "d.it", "");
     in_folder = std::make_unique<InFolder>(folder.Path());
-    form = std::make_unique<MainWindow>(SystemFileServices(), boxes.Boxes(), &journals);
+    form = std::make_unique<MainWindow>(RealSystemCalls(), SystemFileServices(), boxes.Boxes(),
+                                        &journals);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   }

@@ -54,16 +54,18 @@ QIcon CurrentFolderPicture(const QIcon& open) {
 }
 
 // The folder's entries, or the system's reason why it cannot be read.
-Result<std::vector<FolderEntry>, SystemError> ReadEntries(const std::string& folder) {
-  const auto subfolders = listing::ListSubfolders(RealSystemCalls(), folder);
+Result<std::vector<FolderEntry>, SystemError> ReadEntries(SystemCalls& calls,
+                                                          const std::string& folder) {
+  const auto subfolders = listing::ListSubfolders(calls, folder);
   if (!subfolders) return subfolders.error();
   return FolderEntries(folder, subfolders.value());
 }
 
 }  // namespace
 
-FolderTree::FolderTree(GuardedRunner run_guarded, QWidget* parent)
+FolderTree::FolderTree(SystemCalls& calls, GuardedRunner run_guarded, QWidget* parent)
     : ListView(parent),
+      calls_(calls),
       run_guarded_(std::move(run_guarded)),
       model_(new FolderTreeModel(this)),
       directory_(listing::ProcessFolder()) {
@@ -77,7 +79,7 @@ FolderTree::FolderTree(GuardedRunner run_guarded, QWidget* parent)
   setIconSize(QSize(picture, picture));
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  auto entries = ReadEntries(directory_);
+  auto entries = ReadEntries(calls_, directory_);
   model_->SetEntries(entries ? std::move(entries).value() : FolderEntries(directory_, {}));
   setCurrentIndex(model_->index(model_->CurrentRow()));
 }
@@ -118,7 +120,7 @@ void FolderTree::Open(const QModelIndex& entry) {
 
 void FolderTree::ShowFolder(const std::string& folder) {
   // Read first: when the folder cannot be entered, nothing here has changed yet.
-  auto entries = ReadEntries(folder);
+  auto entries = ReadEntries(calls_, folder);
   if (!entries) throw FolderReadError(entries.error());
   directory_ = folder;
   model_->SetEntries(std::move(entries).value());

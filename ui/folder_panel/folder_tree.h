@@ -7,6 +7,10 @@
 #include "ui/folder_panel/guarded_runner.h"
 #include "ui/folder_panel/list_view.h"
 
+namespace vellicor {
+class SystemCalls;
+}  // namespace vellicor
+
 namespace vellicor::ui {
 
 class FolderTreeModel;
@@ -15,8 +19,9 @@ class FolderTree : public ListView {
   Q_OBJECT
  public:
   // Starts at the process's current folder; if that folder cannot be read, its entry and the
-  // folders above it are shown without subfolders. `run_guarded` must be callable.
-  explicit FolderTree(GuardedRunner run_guarded, QWidget* parent = nullptr);
+  // folders above it are shown without subfolders. Folders are read through `calls`;
+  // `run_guarded` must be callable.
+  FolderTree(SystemCalls& calls, GuardedRunner run_guarded, QWidget* parent = nullptr);
 
   // Current folder text: "/" at the root, no trailing separator anywhere else. Bytes.
   std::string Folder() const;
@@ -40,6 +45,7 @@ class FolderTree : public ListView {
   void Open(const QModelIndex& entry);
   void ShowFolder(const std::string& folder);
 
+  SystemCalls& calls_;
   GuardedRunner run_guarded_;
   FolderTreeModel* model_;
   std::string directory_;

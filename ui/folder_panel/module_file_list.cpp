@@ -46,8 +46,9 @@ class ModuleFileList::RowView final : public RowList {
   QListView& view_;
 };
 
-ModuleFileList::ModuleFileList(QWidget* parent)
+ModuleFileList::ModuleFileList(SystemCalls& calls, QWidget* parent)
     : ListView(parent),
+      calls_(calls),
       model_(new NameListModel(this)),
       rows_(std::make_unique<RowView>(*model_, *this)),
       directory_(listing::ProcessFolder()) {
@@ -80,7 +81,7 @@ void ModuleFileList::Refresh() { ListOrThrow(); }
 Status ModuleFileList::List() {
   listed_ = false;
   model_->SetNames({});
-  auto names = listing::ListModuleFiles(RealSystemCalls(), directory_);
+  auto names = listing::ListModuleFiles(calls_, directory_);
   if (!names) return names.error();
   model_->SetNames(std::move(names).value());
   listed_ = true;

@@ -9,6 +9,10 @@
 #include "rename/base/row_list.h"
 #include "ui/folder_panel/list_view.h"
 
+namespace vellicor {
+class SystemCalls;
+}  // namespace vellicor
+
 namespace vellicor::ui {
 
 class NameListModel;
@@ -16,8 +20,9 @@ class NameListModel;
 class ModuleFileList : public ListView {
   Q_OBJECT
  public:
-  // Lists the process's current folder at once; shows no names if it cannot be read.
-  explicit ModuleFileList(QWidget* parent = nullptr);
+  // Lists the process's current folder at once, read through `calls`; shows no names if it
+  // cannot be read.
+  explicit ModuleFileList(SystemCalls& calls, QWidget* parent = nullptr);
   ~ModuleFileList() override;
 
   // The rows as the renaming logic reads them.
@@ -39,6 +44,7 @@ class ModuleFileList : public ListView {
   // The same, for a reading the user asked for: a failure goes to the error box.
   void ListOrThrow();
 
+  SystemCalls& calls_;
   NameListModel* model_;
   std::unique_ptr<RowView> rows_;
   std::string directory_;
