@@ -10,7 +10,9 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
+#include "ui/help_text.h"
 #include "ui/message_boxes/message_dialog.h"
 #include "ui/message_boxes/notice_text.h"
 
@@ -171,6 +173,41 @@ TEST(MessageBoxesTest, TheClosingBoxListsTheFailuresToCopyAndOffersUndo) {
                 EXPECT_EQ(box.ListBlock(), nullptr);
                 EXPECT_EQ(box.findChildren<QPushButton*>().size(), 1);
               });
+}
+
+TEST(MessageBoxesTest, ABoxTallerOrWiderThanTheScreenFitsItAndScrollsItsText) {
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  // The help twice: taller than this screen, as the help alone is at twice the scale.
+  std::string help = std::string(kHelpText) + "\n" + std::string(kHelpText);
+  std::replace(help.begin(), help.end(), '\n', '\r');
+  const std::string wide = "Error Converting /m/" + std::string(400, 'x') + ".it InTo /m/A.IT";
+  for (const std::string& text : {help, wide}) {
+    WithOpenBox([&] { ShowNoticeBox(text); },
+                [&](MessageDialog& box) {
+                  EXPECT_TRUE(available.contains(box.frameGeometry()))
+                      << box.frameGeometry().width() << "x" << box.frameGeometry().height();
+                  EXPECT_TRUE(available.contains(
+                      box.OkButton()->mapToGlobal(box.OkButton()->rect().bottomRight())));
+                  // The text is whole, larger than the box, and scrolls.
+                  const QSize whole = box.TextBlock()->size();
+                  EXPECT_TRUE(whole.width() > box.width() || whole.height() > box.height());
+                });
+  }
+}
+
+TEST(MessageBoxesTest, ABoxOpensOverTheWindowItBelongsTo) {
+  QWidget window;
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  window.setGeometry(available.left() + 20, available.top() + 30, 400, 300);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  WithOpenBox(
+      [] { ShowNoticeBox("0 Files Renamed."); },
+      [&](MessageDialog& box) {
+        EXPECT_LE(
+            (box.frameGeometry().center() - window.frameGeometry().center()).manhattanLength(), 2);
+      });
 }
 
 }  // namespace
