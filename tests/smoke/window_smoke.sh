@@ -51,18 +51,32 @@ press_after_tabs() {
   [ "$1" -gt 0 ] && xdotool key --delay 60 $(printf 'Tab %.0s' $(seq "$1"))
   xdotool key space
 }
-# Screenshot of the box, then Enter on it.
+# Where a box of SIZE centred on CENTRE starts, kept within a screen side of EXTENT.
+box_start() {  # centre size extent
+  local start=$(($1 - $2 / 2))
+  [ "$start" -gt $(($3 - $2)) ] && start=$(($3 - $2))
+  [ "$start" -lt 0 ] && start=0
+  echo "$start"
+}
+# Screenshot of the box, then Enter on it. The box stands over the main window, centred on
+# it as far as the screen lets it, and within the screen.
 shoot_box_and_close() {
   local box
   box=$(wait_for "$box_title") || fail "no box appeared for $1"
   sleep 0.5
   import -window root "$shots/$1.png"
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  local main_x=$((X + WIDTH / 2)) main_y=$((Y + HEIGHT / 2))
   eval "$(xdotool getwindowgeometry --shell "$box")"
   local centre_x=$((X + WIDTH / 2)) centre_y=$((Y + HEIGHT / 2))
-  [ $((centre_x - 640)) -ge -8 ] && [ $((centre_x - 640)) -le 8 ] ||
-    fail "$1 box not centred horizontally ($centre_x)"
-  [ $((centre_y - 512)) -ge -8 ] && [ $((centre_y - 512)) -le 8 ] ||
-    fail "$1 box not centred vertically ($centre_y)"
+  local want_x=$(($(box_start "$main_x" "$WIDTH" 1280) + WIDTH / 2))
+  local want_y=$(($(box_start "$main_y" "$HEIGHT" 1024) + HEIGHT / 2))
+  [ $((centre_x - want_x)) -ge -8 ] && [ $((centre_x - want_x)) -le 8 ] ||
+    fail "$1 box not over the window horizontally ($centre_x, not $want_x)"
+  [ $((centre_y - want_y)) -ge -8 ] && [ $((centre_y - want_y)) -le 8 ] ||
+    fail "$1 box not over the window vertically ($centre_y, not $want_y)"
+  [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1280 ] && [ $((Y + HEIGHT)) -le 1024 ] ||
+    fail "$1 box not within the screen (${WIDTH}x$HEIGHT at $X,$Y)"
   xdotool mousemove "$centre_x" "$centre_y"
   sleep 0.2
   xdotool key Return
