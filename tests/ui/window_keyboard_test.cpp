@@ -110,9 +110,9 @@ TEST_F(WindowKeyboardTest, EveryTabStopShowsTheFocus) {
 TEST_F(WindowKeyboardTest, CtrlZInTheEditBoxUndoesItsOwnTypingFirstThenTheRun) {
   auto* edit = form->findChild<QLineEdit*>("correction");
   ASSERT_NE(edit, nullptr);
-  QTest::keyClick(form.get(), Qt::Key_A, Qt::AltModifier);
-  QTest::keyClick(form.get(), Qt::Key_G, Qt::AltModifier);
-  QTest::keyClick(form.get(), Qt::Key_R, Qt::AltModifier);
+  Press("add");
+  Press("generateList");
+  Press("renameAll");
   ASSERT_EQ(boxes.closings.size(), 1u);
   ASSERT_NE(vellicor::testing::FolderNames(folder.Path()), (Rows{"a.it", "b.it", "c.it", "d.it"}));
   edit->setFocus();
