@@ -748,6 +748,10 @@
             <numerusform>Lauf %1: %n Dateien umbenannt in %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Delete From The Lists</source>
+        <translation>Aus den Listen &amp;entfernen</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>

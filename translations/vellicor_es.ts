@@ -747,6 +747,10 @@
             <numerusform>Tanda %1: %n archivos renombrados en %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Delete From The Lists</source>
+        <translation>&amp;Quitar de las listas</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>

@@ -746,6 +746,10 @@
             <numerusform>Série %1 : %n fichiers renommés dans %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Delete From The Lists</source>
+        <translation>&amp;Retirer des listes</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>

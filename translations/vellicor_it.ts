@@ -746,6 +746,10 @@
             <numerusform>Serie %1: %n file rinominati in %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Delete From The Lists</source>
+        <translation>&amp;Togli dalle liste</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>

@@ -747,6 +747,10 @@
             <numerusform>Rodada %1: %n arquivos renomeados em %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Delete From The Lists</source>
+        <translation>&amp;Remover das listas</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
