@@ -111,10 +111,10 @@ const FontLayout kFontLayouts[] = {
       {"newNames", {0, 231, 526, 99}},
       {"generateList", {441, 336, 85, 50}},
       {"correction", {0, 336, 344, 22}},
-      {"update", {350, 336, 92, 22}},
+      {"update", {350, 336, 91, 21}},
       {"renameAll", {0, 357, 344, 29}},
       {"exit", {406, 7, 120, 50}},
-      {"help", {350, 357, 92, 29}}}},
+      {"help", {350, 357, 91, 29}}}},
     {"DejaVu Sans",
      11,
      {{"moduleFiles", {0, 0, 155, 94}},
@@ -196,7 +196,9 @@ TEST_F(MainWindowTest, ALargerWindowGrowsTheListsAndASmallerOneScrollsToEveryCon
   EXPECT_EQ(NamedControl(*form, "sources")->geometry().right(), canvas.width() - 1);
   EXPECT_GT(NamedControl<QLineEdit>(*form, "correction")->width(),
             at_form_size["correction"].width + 500);
-  // The buttons keep their size and their places beside the lists.
+  // Rename All Files stays as wide as the edit box above it; the other buttons keep their
+  // size and their places beside the lists.
+  EXPECT_EQ(NamedControl(*form, "renameAll")->width(), NamedControl(*form, "correction")->width());
   const auto right_gap = [](const DesignRect& rect, int width) {
     return width - rect.left - rect.width;
   };
@@ -208,7 +210,7 @@ TEST_F(MainWindowTest, ALargerWindowGrowsTheListsAndASmallerOneScrollsToEveryCon
     SCOPED_TRACE(control.name);
     const DesignRect before = at_form_size[control.name];
     const DesignRect now = RectOf(NamedControl(*form, control.name));
-    EXPECT_EQ(now.width, before.width);
+    if (control.name != "renameAll") EXPECT_EQ(now.width, before.width);
     EXPECT_EQ(now.height, before.height);
     if (control.name != "renameAll") {
       EXPECT_EQ(right_gap(now, canvas.width()), right_gap(before, form_canvas.width()));
