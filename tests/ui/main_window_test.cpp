@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
@@ -112,7 +113,7 @@ const FontLayout kFontLayouts[] = {
       {"generateList", {441, 336, 85, 50}},
       {"correction", {0, 336, 344, 22}},
       {"update", {350, 336, 91, 21}},
-      {"renameAll", {0, 357, 344, 29}},
+      {"renameAll", {0, 358, 344, 28}},
       {"exit", {406, 7, 120, 50}},
       {"help", {350, 357, 91, 29}}}},
     {"DejaVu Sans",
@@ -127,7 +128,7 @@ const FontLayout kFontLayouts[] = {
       {"generateList", {347, 264, 66, 39}},
       {"correction", {0, 264, 270, 19}},
       {"update", {275, 264, 72, 17}},
-      {"renameAll", {0, 281, 270, 22}},
+      {"renameAll", {0, 283, 270, 20}},
       {"exit", {319, 6, 94, 39}},
       {"help", {275, 281, 72, 22}}}},
 };
@@ -158,8 +159,14 @@ TEST_F(MainWindowTest, ControlsStandAtTheirScaledPlacesInTheFontInUseGrownToTheW
     const DesignRect grown =
         GrownRect({rect.x(), rect.y(), rect.width(), rect.height()}, described->growth,
                   canvas.width() - extent.width, canvas.height() - extent.height);
-    EXPECT_EQ(NamedControl(*form, name)->geometry(),
-              QRect(grown.left, grown.top, grown.width, grown.height));
+    QRect expected(grown.left, grown.top, grown.width, grown.height);
+    // A list grown by a line or more has its label in the top of its room.
+    if (auto* label = NamedControl<QLabel>(*form, std::string(name) + "Label");
+        label != nullptr && label->isVisible()) {
+      EXPECT_EQ(label->geometry(), QRect(grown.left, grown.top, grown.width, label->height()));
+      expected.setTop(expected.top() + label->height());
+    }
+    EXPECT_EQ(NamedControl(*form, name)->geometry(), expected);
   }
 }
 
@@ -173,8 +180,15 @@ TEST_F(MainWindowTest, ALargerWindowGrowsTheListsAndASmallerOneScrollsToEveryCon
   for (const auto& control : kMainWindowControls) {
     if (KeepsOwnHeight(control.kind)) continue;
     SCOPED_TRACE(control.name);
-    EXPECT_EQ(RectOf(NamedControl(*form, control.name)),
-              ScaledRect(kMainWindowDescription, control.rect, text_height));
+    DesignRect expected = ScaledRect(kMainWindowDescription, control.rect, text_height);
+    if (control.name == "renameAll") {
+      // It starts where the edit box above it, as high as its font needs, ends.
+      const DesignRect edit = RectOf(NamedControl(*form, "correction"));
+      const int bottom = expected.top + expected.height;
+      expected.top = std::max(expected.top, edit.top + edit.height);
+      expected.height = bottom - expected.top;
+    }
+    EXPECT_EQ(RectOf(NamedControl(*form, control.name)), expected);
   }
   std::map<std::string_view, DesignRect> at_form_size;
   for (const auto& control : kMainWindowControls) {
