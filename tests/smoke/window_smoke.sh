@@ -97,11 +97,14 @@ exit_with_code_zero() {
 }
 
 # --- The window, the help box and a whole job -------------------------------
-mkdir -p "$work/start/mods"
-"$make_module" "$work/start/mods/b.it" "Space Debris"
-"$make_module" "$work/start/mods/a.it" "Space Debris"
-"$make_module" "$work/start/mods/c.it" "Beyond"
-"$make_module" "$work/start/mods/untitled.it" ""
+# A folder path of well over a hundred characters: the lists still show every file name.
+mods_name="Tracker modules from the old demo scene disks and bulletin boards, sorted by year and group - 1991 to 1999"
+mods="$work/start/$mods_name"
+mkdir -p "$mods"
+"$make_module" "$mods/b.it" "Space Debris"
+"$make_module" "$mods/a.it" "Space Debris"
+"$make_module" "$mods/c.it" "Beyond"
+"$make_module" "$mods/untitled.it" ""
 start_in "$work/start"
 
 [ "$(xdotool getwindowname "$main")" = "Vellicor Ver 1.0" ] || fail "title"
@@ -138,13 +141,13 @@ press_after_tabs 5   # Generate List
 press_after_tabs 8   # Rename All Files: past Clear, the lists, the correction and UpDate
 shoot_box_and_close closing-notice
 for name in "Space Debris.IT" "Space Debris2.IT" "Beyond.IT" "untitled.it"; do
-  [ -f "$work/start/mods/$name" ] || fail "missing $name after the job: $(ls "$work/start/mods")"
+  [ -f "$mods/$name" ] || fail "missing $name after the job: $(ls "$mods")"
 done
-[ "$(ls "$work/start/mods" | wc -l)" -eq 4 ] || fail "files: $(ls "$work/start/mods")"
+[ "$(ls "$mods" | wc -l)" -eq 4 ] || fail "files: $(ls "$mods")"
 import -window root -crop 615x480+0+0 "$shots/after-job.png"
 # The window's own Undo: the menu of the new-name list, which the README shows.
 eval "$(xdotool getwindowgeometry --shell "$main")"
-xdotool mousemove $((X + 60)) $((Y + 300)) click 3
+xdotool mousemove $((X + 60)) $((Y + 330)) click 3
 sleep 0.5
 import -window root -crop 615x480+0+0 "$shots/after-job-undo.png"
 xdotool key Escape
@@ -156,9 +159,9 @@ exit_with_code_zero 8   # Exit, in the done phase: past Clear, the lists, the co
 [ "$(stat -c %a "$XDG_STATE_HOME/vellicor/00000001.run")" = 600 ] || fail "journal mode"
 undo_output=$(env -u DISPLAY "$vellicor" --undo) || fail "--undo: exit $?: $undo_output"
 [ "$undo_output" = "3 Files Restored." ] || fail "--undo printed: $undo_output"
-[ "$(ls "$work/start/mods")" = "$(printf '%s\n' a.it b.it c.it untitled.it)" ] ||
-  fail "files after --undo: $(ls "$work/start/mods")"
-env -u DISPLAY "$vellicor" --history | grep -q ' undone  *3 files moved  .*/start/mods$' ||
+[ "$(ls "$mods")" = "$(printf '%s\n' a.it b.it c.it untitled.it)" ] ||
+  fail "files after --undo: $(ls "$mods")"
+env -u DISPLAY "$vellicor" --history | grep -F "  $mods" | grep -q ' undone  *3 files moved  ' ||
   fail "--history: $(env -u DISPLAY "$vellicor" --history)"
 
 # --- A file that cannot be read ---------------------------------------------
