@@ -224,7 +224,9 @@ TEST_F(MainWindowTest, ALargerWindowGrowsTheListsAndASmallerOneScrollsToEveryCon
     SCOPED_TRACE(control.name);
     const DesignRect before = at_form_size[control.name];
     const DesignRect now = RectOf(NamedControl(*form, control.name));
-    if (control.name != "renameAll") EXPECT_EQ(now.width, before.width);
+    if (control.name != "renameAll") {
+      EXPECT_EQ(now.width, before.width);
+    }
     EXPECT_EQ(now.height, before.height);
     if (control.name != "renameAll") {
       EXPECT_EQ(right_gap(now, canvas.width()), right_gap(before, form_canvas.width()));

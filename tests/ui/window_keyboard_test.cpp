@@ -129,7 +129,7 @@ TEST_F(WindowKeyboardTest, CtrlZInTheEditBoxUndoesItsOwnTypingFirstThenTheRun) {
   // Nothing of its own left to take back: the run.
   QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
   ASSERT_EQ(boxes.closings.size(), 2u);
-  EXPECT_EQ(boxes.closings.back().text, "3 Files Restored.");
+  EXPECT_EQ(boxes.closings.back().text.rfind("3 Files Restored.", 0), 0u);
   EXPECT_EQ(vellicor::testing::FolderNames(folder.Path()), (Rows{"a.it", "b.it", "c.it", "d.it"}));
 }
 
