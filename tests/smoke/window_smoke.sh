@@ -176,4 +176,12 @@ shoot_box_and_close error-box
 exit_with_code_zero 10   # Exit, in the correction phase with row 0 generated
 [ -f "$work/broken/a.it" ] || fail "a file was renamed although the job was left"
 
+# --- At twice the scale: the help box fits the screen, its text scrolls -------
+export QT_SCALE_FACTOR=2
+start_in "$work/start"
+xdotool mousemove 3 3 click 1 sleep 0.2 key alt+h
+shoot_box_and_close help-box-at-twice-the-scale
+exit_with_code_zero 10   # Exit, in the collecting phase
+unset QT_SCALE_FACTOR
+
 echo "smoke test passed; screenshots in $shots"

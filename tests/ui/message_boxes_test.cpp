@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -181,16 +183,29 @@ TEST(MessageBoxesTest, ABoxTallerOrWiderThanTheScreenFitsItAndScrollsItsText) {
   std::string help = std::string(kHelpText) + "\n" + std::string(kHelpText);
   std::replace(help.begin(), help.end(), '\n', '\r');
   const std::string wide = "Error Converting /m/" + std::string(400, 'x') + ".it InTo /m/A.IT";
-  for (const std::string& text : {help, wide}) {
-    WithOpenBox([&] { ShowNoticeBox(text); },
+  const struct {
+    const char* what;
+    std::string text;
+    bool scrolls_across;
+    bool scrolls_down;
+  } cases[] = {{"tall", help, false, true}, {"wide", wide, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WithOpenBox([&] { ShowNoticeBox(c.text); },
                 [&](MessageDialog& box) {
                   EXPECT_TRUE(available.contains(box.frameGeometry()))
                       << box.frameGeometry().width() << "x" << box.frameGeometry().height();
                   EXPECT_TRUE(available.contains(
                       box.OkButton()->mapToGlobal(box.OkButton()->rect().bottomRight())));
-                  // The text is whole, larger than the box, and scrolls.
-                  const QSize whole = box.TextBlock()->size();
-                  EXPECT_TRUE(whole.width() > box.width() || whole.height() > box.height());
+                  // The text is whole, and scrolls only the way it does not fit.
+                  auto* area = box.findChild<QScrollArea*>();
+                  ASSERT_NE(area, nullptr);
+                  EXPECT_EQ(area->widget(), box.TextBlock());
+                  EXPECT_EQ(area->horizontalScrollBar()->isVisible(), c.scrolls_across);
+                  EXPECT_EQ(area->verticalScrollBar()->isVisible(), c.scrolls_down);
+                  if (!c.scrolls_across) {
+                    EXPECT_GE(area->viewport()->width(), box.TextBlock()->sizeHint().width());
+                  }
                 });
   }
 }

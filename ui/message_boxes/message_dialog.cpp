@@ -109,8 +109,9 @@ void MessageDialog::FitText(const QSize& room) {
   text_area_->setFixedSize(text);
   layout_->activate();
   const QSize whole = sizeHint();
-  const int most_width = text.width() - std::max(0, whole.width() - room.width());
-  const int most_height = text.height() - std::max(0, whole.height() - room.height());
+  // The most the text's area may have: the room left beside the rest of the box.
+  const int most_width = text.width() + room.width() - whole.width();
+  const int most_height = text.height() + room.height() - whole.height();
   if (most_width >= text.width() && most_height >= text.height()) return;
   // A scroll bar takes its room from the other direction, if the box has it.
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, text_area_);
