@@ -656,6 +656,24 @@
         <source>Left alone: it keeps its name.</source>
         <translation>Unverändert: Die Datei behält ihren Namen.</translation>
     </message>
+    <message numerus="yes">
+        <source>Run %1: %n file renamed in %2</source>
+        <translation>
+            <numerusform>Lauf %1: %n Datei umbenannt in %2</numerusform>
+            <numerusform>Lauf %1: %n Dateien umbenannt in %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Run %1: %n files renamed in %2</source>
+        <translation>
+            <numerusform>Lauf %1: %n Datei umbenannt in %2</numerusform>
+            <numerusform>Lauf %1: %n Dateien umbenannt in %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Delete From The Lists</source>
+        <translation>Aus den Listen &amp;entfernen</translation>
+    </message>
     <message>
         <source>          Vellicor
  
@@ -684,6 +702,7 @@
 5.You Can Manually Edit The New File Names List To Recover Such Problems.
   Just Select The File Name From One Of The Lists, Type Your New Name In
   The Edit Box And Click The &quot;UpDate&quot; Button Or Press Enter.
+  The Delete Key Takes The Selected File Out Of Both Lists Before The Run.
 6.When You Are Done With Your Manual Name Changing,
   Press The &quot;Rename All Files&quot; Button.
   Each File That Cannot Be Renamed Is Shown With The Reason;
@@ -723,6 +742,7 @@
   Wählen Sie den Dateinamen in einer der Listen, tippen Sie den neuen Namen
   in das Eingabefeld und klicken Sie auf „Übernehmen“ oder drücken Sie die
   Eingabetaste.
+  Die Entf-Taste nimmt die gewählte Datei vor dem Lauf aus beiden Listen.
 6.Wenn Sie mit dem Bearbeiten fertig sind,
   drücken Sie „Alle Dateien umbenennen“.
   Jede Datei, die sich nicht umbenennen lässt, wird mit dem Grund gezeigt;
@@ -733,20 +753,6 @@
   dasselbe. „Leeren“ beginnt eine neue Aufgabe.
  
                                              Erstellt von Kelvorth </translation>
-    </message>
-    <message numerus="yes">
-        <source>Run %1: %n file renamed in %2</source>
-        <translation>
-            <numerusform>Lauf %1: %n Datei umbenannt in %2</numerusform>
-            <numerusform>Lauf %1: %n Dateien umbenannt in %2</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Run %1: %n files renamed in %2</source>
-        <translation>
-            <numerusform>Lauf %1: %n Datei umbenannt in %2</numerusform>
-            <numerusform>Lauf %1: %n Dateien umbenannt in %2</numerusform>
-        </translation>
     </message>
 </context>
 <context>

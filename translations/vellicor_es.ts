@@ -656,6 +656,24 @@
         <source>Left alone: it keeps its name.</source>
         <translation>Sin cambios: conserva su nombre.</translation>
     </message>
+    <message numerus="yes">
+        <source>Run %1: %n file renamed in %2</source>
+        <translation>
+            <numerusform>Tanda %1: %n archivo renombrado en %2</numerusform>
+            <numerusform>Tanda %1: %n archivos renombrados en %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Run %1: %n files renamed in %2</source>
+        <translation>
+            <numerusform>Tanda %1: %n archivo renombrado en %2</numerusform>
+            <numerusform>Tanda %1: %n archivos renombrados en %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Delete From The Lists</source>
+        <translation>&amp;Quitar de las listas</translation>
+    </message>
     <message>
         <source>          Vellicor
  
@@ -684,6 +702,7 @@
 5.You Can Manually Edit The New File Names List To Recover Such Problems.
   Just Select The File Name From One Of The Lists, Type Your New Name In
   The Edit Box And Click The &quot;UpDate&quot; Button Or Press Enter.
+  The Delete Key Takes The Selected File Out Of Both Lists Before The Run.
 6.When You Are Done With Your Manual Name Changing,
   Press The &quot;Rename All Files&quot; Button.
   Each File That Cannot Be Renamed Is Shown With The Reason;
@@ -722,6 +741,7 @@
 5.Puede editar a mano la lista de nombres nuevos para corregir estos problemas:
   seleccione el nombre en una de las listas, escriba el nombre nuevo en el
   cuadro de edición y pulse el botón «Actualizar» o la tecla Intro.
+  La tecla Supr quita el archivo elegido de las dos listas antes de renombrar.
 6.Cuando termine de cambiar nombres a mano,
   pulse el botón «Renombrar todos los archivos».
   Cada archivo que no se pueda renombrar se muestra con el motivo;
@@ -732,20 +752,6 @@
   trabajo nuevo.
  
                                              Hecho por Kelvorth </translation>
-    </message>
-    <message numerus="yes">
-        <source>Run %1: %n file renamed in %2</source>
-        <translation>
-            <numerusform>Tanda %1: %n archivo renombrado en %2</numerusform>
-            <numerusform>Tanda %1: %n archivos renombrados en %2</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Run %1: %n files renamed in %2</source>
-        <translation>
-            <numerusform>Tanda %1: %n archivo renombrado en %2</numerusform>
-            <numerusform>Tanda %1: %n archivos renombrados en %2</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -656,6 +656,24 @@
         <source>Left alone: it keeps its name.</source>
         <translation>Laissé tel quel&#xa0;: il garde son nom.</translation>
     </message>
+    <message numerus="yes">
+        <source>Run %1: %n file renamed in %2</source>
+        <translation>
+            <numerusform>Série %1 : %n fichier renommé dans %2</numerusform>
+            <numerusform>Série %1 : %n fichiers renommés dans %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Run %1: %n files renamed in %2</source>
+        <translation>
+            <numerusform>Série %1 : %n fichier renommé dans %2</numerusform>
+            <numerusform>Série %1 : %n fichiers renommés dans %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Delete From The Lists</source>
+        <translation>&amp;Retirer des listes</translation>
+    </message>
     <message>
         <source>          Vellicor
  
@@ -684,6 +702,7 @@
 5.You Can Manually Edit The New File Names List To Recover Such Problems.
   Just Select The File Name From One Of The Lists, Type Your New Name In
   The Edit Box And Click The &quot;UpDate&quot; Button Or Press Enter.
+  The Delete Key Takes The Selected File Out Of Both Lists Before The Run.
 6.When You Are Done With Your Manual Name Changing,
   Press The &quot;Rename All Files&quot; Button.
   Each File That Cannot Be Renamed Is Shown With The Reason;
@@ -722,6 +741,7 @@
 5.Vous pouvez modifier à la main la liste des nouveaux noms pour corriger ces problèmes&#xa0;:
   sélectionnez le nom dans l’une des listes, tapez le nouveau nom dans la zone
   de saisie et cliquez sur «&#xa0;Appliquer&#xa0;» ou appuyez sur Entrée.
+  La touche Suppr retire le fichier choisi des deux listes avant l’exécution.
 6.Quand vous avez fini vos modifications,
   appuyez sur «&#xa0;Renommer tous les fichiers&#xa0;».
   Chaque fichier qui ne peut pas être renommé est montré avec la raison&#xa0;;
@@ -731,20 +751,6 @@
   terminal, «&#xa0;vellicor --undo&#xa0;» fait de même. «&#xa0;Vider&#xa0;» commence un nouveau travail.
  
                                              Réalisé par Kelvorth </translation>
-    </message>
-    <message numerus="yes">
-        <source>Run %1: %n file renamed in %2</source>
-        <translation>
-            <numerusform>Série %1 : %n fichier renommé dans %2</numerusform>
-            <numerusform>Série %1 : %n fichiers renommés dans %2</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Run %1: %n files renamed in %2</source>
-        <translation>
-            <numerusform>Série %1 : %n fichier renommé dans %2</numerusform>
-            <numerusform>Série %1 : %n fichiers renommés dans %2</numerusform>
-        </translation>
     </message>
 </context>
 <context>

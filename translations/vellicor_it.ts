@@ -656,6 +656,24 @@
         <source>Left alone: it keeps its name.</source>
         <translation>Lasciato com’è: mantiene il suo nome.</translation>
     </message>
+    <message numerus="yes">
+        <source>Run %1: %n file renamed in %2</source>
+        <translation>
+            <numerusform>Serie %1: %n file rinominato in %2</numerusform>
+            <numerusform>Serie %1: %n file rinominati in %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Run %1: %n files renamed in %2</source>
+        <translation>
+            <numerusform>Serie %1: %n file rinominato in %2</numerusform>
+            <numerusform>Serie %1: %n file rinominati in %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Delete From The Lists</source>
+        <translation>&amp;Togli dalle liste</translation>
+    </message>
     <message>
         <source>          Vellicor
  
@@ -684,6 +702,7 @@
 5.You Can Manually Edit The New File Names List To Recover Such Problems.
   Just Select The File Name From One Of The Lists, Type Your New Name In
   The Edit Box And Click The &quot;UpDate&quot; Button Or Press Enter.
+  The Delete Key Takes The Selected File Out Of Both Lists Before The Run.
 6.When You Are Done With Your Manual Name Changing,
   Press The &quot;Rename All Files&quot; Button.
   Each File That Cannot Be Renamed Is Shown With The Reason;
@@ -722,6 +741,7 @@
 5.Si può modificare a mano l’elenco dei nuovi nomi per correggere questi problemi:
   selezionare il nome in uno dei due elenchi, scrivere il nuovo nome nella
   casella di modifica e fare clic sul pulsante «Aggiorna» o premere Invio.
+  Il tasto Canc toglie il file scelto da entrambi gli elenchi prima dell’avvio.
 6.Finite le modifiche a mano,
   premere il pulsante «Rinomina tutti i file».
   Ogni file che non si può rinominare viene mostrato con il motivo;
@@ -731,20 +751,6 @@
   «vellicor --undo» fa lo stesso. «Svuota» inizia un nuovo lavoro.
  
                                              Realizzato da Kelvorth </translation>
-    </message>
-    <message numerus="yes">
-        <source>Run %1: %n file renamed in %2</source>
-        <translation>
-            <numerusform>Serie %1: %n file rinominato in %2</numerusform>
-            <numerusform>Serie %1: %n file rinominati in %2</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Run %1: %n files renamed in %2</source>
-        <translation>
-            <numerusform>Serie %1: %n file rinominato in %2</numerusform>
-            <numerusform>Serie %1: %n file rinominati in %2</numerusform>
-        </translation>
     </message>
 </context>
 <context>

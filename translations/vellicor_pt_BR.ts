@@ -656,6 +656,24 @@
         <source>Left alone: it keeps its name.</source>
         <translation>Mantido: o arquivo conserva o nome.</translation>
     </message>
+    <message numerus="yes">
+        <source>Run %1: %n file renamed in %2</source>
+        <translation>
+            <numerusform>Rodada %1: %n arquivo renomeado em %2</numerusform>
+            <numerusform>Rodada %1: %n arquivos renomeados em %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Run %1: %n files renamed in %2</source>
+        <translation>
+            <numerusform>Rodada %1: %n arquivo renomeado em %2</numerusform>
+            <numerusform>Rodada %1: %n arquivos renomeados em %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Delete From The Lists</source>
+        <translation>&amp;Remover das listas</translation>
+    </message>
     <message>
         <source>          Vellicor
  
@@ -684,6 +702,7 @@
 5.You Can Manually Edit The New File Names List To Recover Such Problems.
   Just Select The File Name From One Of The Lists, Type Your New Name In
   The Edit Box And Click The &quot;UpDate&quot; Button Or Press Enter.
+  The Delete Key Takes The Selected File Out Of Both Lists Before The Run.
 6.When You Are Done With Your Manual Name Changing,
   Press The &quot;Rename All Files&quot; Button.
   Each File That Cannot Be Renamed Is Shown With The Reason;
@@ -722,6 +741,7 @@
 5.Você pode editar à mão a lista dos novos nomes para corrigir esses problemas:
   selecione o nome em uma das listas, digite o novo nome na caixa de edição
   e clique no botão “Atualizar” ou pressione Enter.
+  A tecla Delete tira o arquivo escolhido das duas listas antes da execução.
 6.Quando terminar as alterações à mão,
   pressione o botão “Renomear todos os arquivos”.
   Cada arquivo que não puder ser renomeado é mostrado com o motivo;
@@ -732,20 +752,6 @@
   “Limpar” começa um novo trabalho.
  
                                              Feito por Kelvorth </translation>
-    </message>
-    <message numerus="yes">
-        <source>Run %1: %n file renamed in %2</source>
-        <translation>
-            <numerusform>Rodada %1: %n arquivo renomeado em %2</numerusform>
-            <numerusform>Rodada %1: %n arquivos renomeados em %2</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Run %1: %n files renamed in %2</source>
-        <translation>
-            <numerusform>Rodada %1: %n arquivo renomeado em %2</numerusform>
-            <numerusform>Rodada %1: %n arquivos renomeados em %2</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "ui/byte_row_model.h"
 
 #include <QMetaObject>
+#include <QPixmap>
 
 #include "listing/readable_name.h"
 
@@ -43,6 +44,10 @@ void ByteRowModel::Clear() {
 }
 
 void ByteRowModel::SetMarkLook(QIcon failed, QIcon left_alone, QString left_alone_note) {
+  // As large as the marks' own pictures, so that it takes the room theirs take.
+  QPixmap blank(failed.actualSize(QSize(256, 256)));
+  blank.fill(Qt::transparent);
+  blank_icon_ = QIcon(blank);
   failed_icon_ = std::move(failed);
   left_alone_icon_ = std::move(left_alone);
   left_alone_note_ = std::move(left_alone_note);
@@ -95,7 +100,8 @@ QVariant ByteRowModel::data(const QModelIndex& index, int role) const {
       switch (MarkOf(index.row())) {
         case RowMark::kFailed: return failed_icon_;
         case RowMark::kLeftAlone: return left_alone_icon_;
-        case RowMark::kNone: return {};
+        // Once any row is marked, the others stand as far in as the marked ones.
+        case RowMark::kNone: return marks_.empty() ? QVariant() : QVariant(blank_icon_);
       }
       return {};
     case Qt::ToolTipRole:

@@ -58,6 +58,7 @@ class ByteRowModel final : public QAbstractListModel {
   QHash<int, QString> failure_notes_;
   QIcon failed_icon_;
   QIcon left_alone_icon_;
+  QIcon blank_icon_;
   QString left_alone_note_;
   int published_ = 0;
   bool publish_queued_ = false;

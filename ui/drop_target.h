@@ -9,6 +9,7 @@
 #include "rename/job/job.h"
 #include "ui/folder_panel/guarded_runner.h"
 
+class QDropEvent;
 class QEvent;
 class QWidget;
 
@@ -26,11 +27,20 @@ class DropTarget final : public QObject {
   // added through `run_guarded`.
   DropTarget(QWidget* window, Job& job, SystemCalls& calls, GuardedRunner run_guarded);
 
+  // Also the files dropped onto `control`, a control of the window that takes text drops of
+  // its own (the edit box): they are added, not their file:///... addresses typed into it.
+  // Other drags stay the control's.
+  void AlsoOnto(QWidget* control);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Whether the window takes a drag of `event` now.
+  bool Takes(const QDropEvent& event) const;
+
   QWidget* window_;
+  std::vector<QObject*> controls_;
   Job& job_;
   SystemCalls& calls_;
   GuardedRunner run_guarded_;

@@ -34,6 +34,7 @@ const std::string_view kHelpText = QT_TRANSLATE_NOOP(
     "5.You Can Manually Edit The New File Names List To Recover Such Problems.\n"
     "  Just Select The File Name From One Of The Lists, Type Your New Name In\n"
     "  The Edit Box And Click The \"UpDate\" Button Or Press Enter.\n"
+    "  The Delete Key Takes The Selected File Out Of Both Lists Before The Run.\n"
     "6.When You Are Done With Your Manual Name Changing,\n"
     "  Press The \"Rename All Files\" Button.\n"
     "  Each File That Cannot Be Renamed Is Shown With The Reason;\n"

@@ -57,7 +57,9 @@ bool HintController::eventFilter(QObject* watched, QEvent* event) {
 void HintController::Show() {
   QWidget* control = pending_;
   if (control == nullptr || !control->isVisible()) return;
-  const QString hint = control->property(kHintProperty).toString();
+  QString hint = control->property(kHintProperty).toString();
+  // A control's own tip (the whole text of what it shows cut short) goes below its hint.
+  if (!control->toolTip().isEmpty()) hint += QLatin1Char('\n') + control->toolTip();
   const QPoint below_left = control->mapToGlobal(QPoint(0, control->height()));
   QToolTip::showText(below_left, hint, control, control->rect(),
                      static_cast<int>(kShowTime.count()));

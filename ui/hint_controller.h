@@ -1,7 +1,8 @@
 // Tooltips ("hints") for the window's controls, with fixed timings: the
 // pointer rests 500 ms before a hint shows, 50 ms when it moves on from a
 // control whose hint is showing; a hint hides after 2,500 ms. Hints show on
-// disabled controls too, just below the control, starting at its left.
+// disabled controls too, just below the control, starting at its left. A
+// control's own tip, if it has one, shows in a line below its hint.
 #pragma once
 
 #include <QObject>

@@ -10,6 +10,7 @@
 #include "rename/base/errors.h"
 #include "ui/help_text.h"
 #include "ui/row_marks.h"
+#include "ui/undo_key_filter.h"
 #include "ui/window_runs.h"
 
 namespace vellicor::ui {
@@ -53,7 +54,13 @@ void MainWindow::BuildControls() {
   }
   for (std::size_t i = 1; i < controls.size(); ++i) setTabOrder(controls[i - 1], controls[i]);
 
+  // Delete in either list, not in the edit box, where it deletes text.
+  remove_action_ =
+      new QAction(QCoreApplication::translate("MainWindow", "&Delete From The Lists"), this);
+  remove_action_->setShortcut(QKeySequence::Delete);
+  remove_action_->setShortcutContext(Qt::WidgetShortcut);
   for (RowListView* list : {sources_, new_names_}) {
+    list->addAction(remove_action_);
     list->addAction(undo_.Action());
     list->setContextMenuPolicy(Qt::ActionsContextMenu);
   }
@@ -70,7 +77,10 @@ QWidget* MainWindow::CreateControl(const ControlDescription& description, QWidge
     case ControlId::kSources: return sources_ = new RowListView(canvas);
     case ControlId::kNewNames: return new_names_ = new RowListView(canvas);
     case ControlId::kCorrection:
-      return correction_edit_ = new QLineEdit(Translated(description.caption), canvas);
+      correction_edit_ = new QLineEdit(Translated(description.caption), canvas);
+      new UndoKeyFilter(correction_edit_);
+      drops_.AlsoOnto(correction_edit_);
+      return correction_edit_;
     case ControlId::kAdd: return add_button_ = CreateButton(description, canvas);
     case ControlId::kClear: return clear_button_ = CreateButton(description, canvas);
     case ControlId::kGenerateList: return generate_button_ = CreateButton(description, canvas);
@@ -118,6 +128,8 @@ void MainWindow::ConnectHandlers() {
     if (update_button_->isEnabled()) update_button_->click();
   });
   connect(undo_.Action(), &QAction::triggered, this, [this] { Guarded([this] { UndoRun(); }); });
+  connect(remove_action_, &QAction::triggered, this,
+          [this] { Guarded([this] { vellicor::RemoveSelectedRow(*this); }); });
   connect(sources_, &RowListView::rowChosen, this,
           [this] { Guarded([this] { vellicor::FollowSourceSelection(*this); }); });
   connect(new_names_, &RowListView::rowChosen, this,
@@ -203,6 +215,7 @@ void MainWindow::SetPhase(JobPhase phase) {
   generate_button_->setEnabled(Allows(phase, JobAction::kGenerateList));
   update_button_->setEnabled(Allows(phase, JobAction::kApplyCorrection));
   rename_button_->setEnabled(Allows(phase, JobAction::kRenameAll));
+  remove_action_->setEnabled(Allows(phase, JobAction::kRemoveRow));
 }
 
 void MainWindow::PlaceAtStart() { geometry_.FitOuterGeometry(); }
@@ -250,7 +263,12 @@ void MainWindow::UndoRun() {
   if (!undo_.HasRun()) return;
   // By its number: whatever other programs ran or undid meanwhile, only this window's run.
   const auto undone = vellicor::UndoRun(*this, undo_.StartUndo().number);
-  if (undo_.Undone(undone)) ClearMarks(*sources_, *new_names_);
+  const bool rows_show_the_run = undo_.Undone(undone);
+  if (rows_show_the_run) ClearMarks(*sources_, *new_names_);
+  // The rows show the run just taken back whole: its job can be corrected and run again.
+  if (rows_show_the_run && undone.value().LeftBehind() == 0 && phase_ == JobPhase::kDone) {
+    SetPhase(JobPhase::kCorrecting);
+  }
   module_files_->Refresh();
 }
 

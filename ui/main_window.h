@@ -5,6 +5,7 @@
 // drops, its undo and the marks of a run's rows each have a home of their own.
 #pragma once
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -110,6 +111,8 @@ class MainWindow final : public QWidget, public Job {
   QPushButton* rename_button_ = nullptr;
   QPushButton* exit_button_ = nullptr;
   QPushButton* help_button_ = nullptr;
+  // Delete: takes the selected row out of both lists, before the run.
+  QAction* remove_action_ = nullptr;
 
   // Set while a run shows no more failure boxes: its closing box lists them all.
   bool skipping_failures_ = false;

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "rename/base/errors.h"
+#include "ui/path_eliding_delegate.h"
 
 namespace vellicor::ui {
 
@@ -17,8 +18,9 @@ RowListView::RowListView(QWidget* parent) : ListView(parent) {
   setUniformItemSizes(true);
   setLayoutMode(QListView::SinglePass);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  // A row wider than the list is cut at the right edge: no elision, no
-  // horizontal scrolling.
+  // A row wider than the list shows its file name and as much of its folder as fits (its
+  // tip shows it whole): no horizontal scrolling, and the style elides nothing itself.
+  setItemDelegate(new PathElidingDelegate(this));
   setTextElideMode(Qt::ElideNone);
   setWordWrap(false);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

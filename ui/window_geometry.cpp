@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -68,6 +69,14 @@ WindowGeometry::WindowGeometry(QWidget* window) : window_(window) {
 
 void WindowGeometry::Place(const Controls& controls) {
   controls_ = controls;
+  for (std::size_t i = 0; i < kMainWindowControls.size(); ++i) {
+    if (kMainWindowControls[i].kind != ControlKind::kList) continue;
+    auto* label = new QLabel(controls_[i]->accessibleName(), canvas_);
+    label->setObjectName(controls_[i]->objectName() + QStringLiteral("Label"));
+    label->setBuddy(controls_[i]);
+    label->hide();
+    labels_[i] = label;
+  }
   ScaleForm(screen_font_height_);
 }
 
@@ -83,6 +92,21 @@ void WindowGeometry::ScaleForm(int font_height) {
       rect.height = FontFollowingHeight(kMainWindowDescription, description.rect, text_height);
     }
     form_rects_[i] = rect;
+  }
+  // A control that takes the height its font needs may end lower than the form has it: the
+  // control below it then starts where it ends, and keeps its bottom edge.
+  for (std::size_t above = 0; above < kMainWindowControls.size(); ++above) {
+    if (!KeepsOwnHeight(kMainWindowControls[above].kind)) continue;
+    const DesignRect& own = form_rects_[above];
+    for (DesignRect& below : form_rects_) {
+      const bool same_column =
+          below.left < own.left + own.width && own.left < below.left + below.width;
+      const int overlap = own.top + own.height - below.top;
+      if (&below != &own && same_column && below.top > own.top && overlap > 0) {
+        below.top += overlap;
+        below.height -= overlap;
+      }
+    }
   }
   const DesignRect extent = FormExtent(kMainWindowDescription, text_height);
   form_extent_ = QSize(extent.width, extent.height);
@@ -106,8 +130,20 @@ void WindowGeometry::LayOutControls() {
       std::max(0, available.height() - (scrolls_across ? bar : 0) - form_extent_.height());
   canvas_->setFixedSize(form_extent_ + QSize(extra_width, extra_height));
   for (std::size_t i = 0; i < kMainWindowControls.size(); ++i) {
-    controls_[i]->setGeometry(ToQRect(
-        GrownRect(form_rects_[i], kMainWindowControls[i].growth, extra_width, extra_height)));
+    DesignRect rect =
+        GrownRect(form_rects_[i], kMainWindowControls[i].growth, extra_width, extra_height);
+    if (QLabel* label = labels_[i]) {
+      // The form as drawn has no labels; a list grown by at least a line shows one.
+      const int label_height = label->fontMetrics().height();
+      const bool room = rect.height - label_height >= form_rects_[i].height;
+      label->setVisible(room);
+      if (room) {
+        label->setGeometry(rect.left, rect.top, rect.width, label_height);
+        rect.top += label_height;
+        rect.height -= label_height;
+      }
+    }
+    controls_[i]->setGeometry(ToQRect(rect));
   }
 }
 

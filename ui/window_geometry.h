@@ -11,6 +11,7 @@
 #include "ui/form_description.h"
 
 class QEvent;
+class QLabel;
 class QScrollArea;
 class QWidget;
 
@@ -29,7 +30,9 @@ class WindowGeometry final : public QObject {
   // The parent of the controls.
   QWidget* Canvas() const { return canvas_; }
 
-  // Takes the controls and scales them, and the window's font, to the screen's density.
+  // Takes the controls and scales them, and the window's font, to the screen's density. Each
+  // list gets a label of its accessible name, shown above it where the window is large
+  // enough that the list keeps at least its height in the form.
   void Place(const Controls& controls);
 
   // Top and left edge first, then the outer width and height, frame included; never larger
@@ -56,6 +59,8 @@ class WindowGeometry final : public QObject {
   QScrollArea* scroll_area_ = nullptr;
   QWidget* canvas_ = nullptr;
   Controls controls_{};
+  // The lists' labels, by the lists' places in the controls; null for the other controls.
+  std::array<QLabel*, kMainWindowControls.size()> labels_{};
   // The controls' rectangles at the form's size, for the font in use, and their extent.
   std::array<DesignRect, kMainWindowControls.size()> form_rects_{};
   QSize form_extent_;

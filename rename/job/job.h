@@ -27,7 +27,14 @@ enum class JobPhase { kCollecting, kCorrecting, kDone };
 inline constexpr char kStartCorrectionText[] = "New File Name";
 
 // The operations a user starts, each of which only some phases allow.
-enum class JobAction { kAddFolder, kClearSources, kGenerateList, kApplyCorrection, kRenameAll };
+enum class JobAction {
+  kAddFolder,
+  kClearSources,
+  kGenerateList,
+  kApplyCorrection,
+  kRenameAll,
+  kRemoveRow,
+};
 
 // Whether `action` can be started in `phase`: every control's enabled state follows from it.
 constexpr bool Allows(JobPhase phase, JobAction action) {
@@ -38,6 +45,8 @@ constexpr bool Allows(JobPhase phase, JobAction action) {
     case JobAction::kClearSources: return true;
     case JobAction::kApplyCorrection:
     case JobAction::kRenameAll: return phase == JobPhase::kCorrecting;
+    // A job is amended until it runs.
+    case JobAction::kRemoveRow: return phase != JobPhase::kDone;
   }
   return false;
 }
@@ -87,6 +96,9 @@ void GenerateList(Job& job);            // Generate List
 void ApplyCorrection(Job& job);         // UpDate
 void FollowSourceSelection(Job& job);   // the user chose a row of the sources
 void FollowNewNameSelection(Job& job);  // the user chose a row of the new names
+// Delete: takes the selected row (of the sources, else of the new names) out of both lists
+// before the run; the row after it, or else the last one, is selected in its place.
+void RemoveSelectedRow(Job& job);
 
 // Rename All Files: each failed move is also shown while the run goes on.
 [[nodiscard]] MoveReport RenameAll(Job& job);

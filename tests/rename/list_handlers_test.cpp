@@ -140,5 +140,81 @@ TEST(MemoryRowListTest, IndexesThatAreNotRowsFailAndChangeNothing) {
   EXPECT_EQ(list.SelectedRow(), kNoRow);
 }
 
+TEST_F(ListHandlersTest, RemoveTakesTheSelectedRowOutOfBothListsUntilTheRun) {
+  const Rows sources = {"/m/0.it", "/m/1.it", "/m/2.it"};
+  const Rows new_names = {"/m/A.IT", "/m/B.IT", "/m/C.IT"};
+  struct Case {
+    const char* what;
+    JobPhase phase;
+    int selected_source;
+    int selected_new_name;
+    Rows sources_left;
+    Rows new_names_left;
+    int selected_after;
+    std::string correction;
+  };
+  const Case cases[] = {
+      {"a middle row",
+       JobPhase::kCorrecting,
+       1,
+       1,
+       {"/m/0.it", "/m/2.it"},
+       {"/m/A.IT", "/m/C.IT"},
+       1,
+       "/m/C.IT"},
+      {"the last row",
+       JobPhase::kCorrecting,
+       2,
+       2,
+       {"/m/0.it", "/m/1.it"},
+       {"/m/A.IT", "/m/B.IT"},
+       1,
+       "/m/B.IT"},
+      {"chosen in the new names",
+       JobPhase::kCorrecting,
+       kNoRow,
+       0,
+       {"/m/1.it", "/m/2.it"},
+       {"/m/B.IT", "/m/C.IT"},
+       0,
+       "/m/B.IT"},
+      {"nothing selected", JobPhase::kCorrecting, kNoRow, kNoRow, sources, new_names, kNoRow,
+       "typed"},
+      {"after the run", JobPhase::kDone, 1, 1, sources, new_names, 1, "typed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearSources(job);
+    EnterCorrectionPhase(sources, new_names);
+    job.SetPhase(c.phase);
+    job.Sources().SelectRow(c.selected_source);
+    job.NewNames().SelectRow(c.selected_new_name);
+    job.SetCorrectionText("typed");
+    RemoveSelectedRow(job);
+    EXPECT_EQ(job.SourceRows().Rows(), c.sources_left);
+    EXPECT_EQ(job.NewNameRows().Rows(), c.new_names_left);
+    EXPECT_EQ(job.Sources().SelectedRow(), c.selected_after);
+    EXPECT_EQ(job.NewNames().SelectedRow(), c.selected_after);
+    EXPECT_EQ(job.CorrectionText(), c.correction);
+    EXPECT_EQ(job.Phase(), c.phase);
+  }
+}
+
+TEST_F(ListHandlersTest, RemoveWhileCollectingAndOfTheOnlyRowLeavesNoneSelected) {
+  job.ShowFolder("/mods", {"a.it", "b.it"});
+  AddFolder(job);
+  job.Sources().SelectRow(0);
+  RemoveSelectedRow(job);
+  EXPECT_EQ(job.SourceRows().Rows(), (Rows{"/mods/b.it"}));
+  EXPECT_EQ(job.Sources().SelectedRow(), 0);
+  RemoveSelectedRow(job);
+  EXPECT_EQ(job.Sources().RowCount(), 0);
+  EXPECT_EQ(job.Sources().SelectedRow(), kNoRow);
+  EXPECT_EQ(job.CorrectionText(), "New File Name");
+  // Taken out, a file can be added again.
+  AddFolder(job);
+  EXPECT_EQ(job.SourceRows().Rows(), (Rows{"/mods/a.it", "/mods/b.it"}));
+}
+
 }  // namespace
 }  // namespace vellicor

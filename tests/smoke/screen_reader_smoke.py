@@ -211,14 +211,17 @@ def find_frame(app):
 
 def find_controls(frame):
     """The window's controls, in tab order: the children of the one canvas that holds them,
-    below a chain of single containers."""
+    below a chain of single containers, besides the labels that name the lists where the
+    window has room for them."""
     node = frame
     for _ in range(6):
-        if node.childCount == len(CONTROLS):
-            return [node.getChildAtIndex(i) for i in range(node.childCount)]
+        children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+        controls = [child for child in children if child.getRoleName() != "label"]
+        if len(controls) == len(CONTROLS):
+            return controls
         if node.childCount != 1:
             return None
-        node = node.getChildAtIndex(0)
+        node = children[0]
     return None
 
 

@@ -51,18 +51,32 @@ press_after_tabs() {
   [ "$1" -gt 0 ] && xdotool key --delay 60 $(printf 'Tab %.0s' $(seq "$1"))
   xdotool key space
 }
-# Screenshot of the box, then Enter on it.
+# Where a box of SIZE centred on CENTRE starts, kept within a screen side of EXTENT.
+box_start() {  # centre size extent
+  local start=$(($1 - $2 / 2))
+  [ "$start" -gt $(($3 - $2)) ] && start=$(($3 - $2))
+  [ "$start" -lt 0 ] && start=0
+  echo "$start"
+}
+# Screenshot of the box, then Enter on it. The box stands over the main window, centred on
+# it as far as the screen lets it, and within the screen.
 shoot_box_and_close() {
   local box
   box=$(wait_for "$box_title") || fail "no box appeared for $1"
   sleep 0.5
   import -window root "$shots/$1.png"
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  local main_x=$((X + WIDTH / 2)) main_y=$((Y + HEIGHT / 2))
   eval "$(xdotool getwindowgeometry --shell "$box")"
   local centre_x=$((X + WIDTH / 2)) centre_y=$((Y + HEIGHT / 2))
-  [ $((centre_x - 640)) -ge -8 ] && [ $((centre_x - 640)) -le 8 ] ||
-    fail "$1 box not centred horizontally ($centre_x)"
-  [ $((centre_y - 512)) -ge -8 ] && [ $((centre_y - 512)) -le 8 ] ||
-    fail "$1 box not centred vertically ($centre_y)"
+  local want_x=$(($(box_start "$main_x" "$WIDTH" 1280) + WIDTH / 2))
+  local want_y=$(($(box_start "$main_y" "$HEIGHT" 1024) + HEIGHT / 2))
+  [ $((centre_x - want_x)) -ge -8 ] && [ $((centre_x - want_x)) -le 8 ] ||
+    fail "$1 box not over the window horizontally ($centre_x, not $want_x)"
+  [ $((centre_y - want_y)) -ge -8 ] && [ $((centre_y - want_y)) -le 8 ] ||
+    fail "$1 box not over the window vertically ($centre_y, not $want_y)"
+  [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1280 ] && [ $((Y + HEIGHT)) -le 1024 ] ||
+    fail "$1 box not within the screen (${WIDTH}x$HEIGHT at $X,$Y)"
   xdotool mousemove "$centre_x" "$centre_y"
   sleep 0.2
   xdotool key Return
@@ -83,11 +97,14 @@ exit_with_code_zero() {
 }
 
 # --- The window, the help box and a whole job -------------------------------
-mkdir -p "$work/start/mods"
-"$make_module" "$work/start/mods/b.it" "Space Debris"
-"$make_module" "$work/start/mods/a.it" "Space Debris"
-"$make_module" "$work/start/mods/c.it" "Beyond"
-"$make_module" "$work/start/mods/untitled.it" ""
+# A folder path of well over a hundred characters: the lists still show every file name.
+mods_name="Tracker modules from the old demo scene disks and bulletin boards, sorted by year and group - 1991 to 1999"
+mods="$work/start/$mods_name"
+mkdir -p "$mods"
+"$make_module" "$mods/b.it" "Space Debris"
+"$make_module" "$mods/a.it" "Space Debris"
+"$make_module" "$mods/c.it" "Beyond"
+"$make_module" "$mods/untitled.it" ""
 start_in "$work/start"
 
 [ "$(xdotool getwindowname "$main")" = "Vellicor Ver 1.0" ] || fail "title"
@@ -124,13 +141,13 @@ press_after_tabs 5   # Generate List
 press_after_tabs 8   # Rename All Files: past Clear, the lists, the correction and UpDate
 shoot_box_and_close closing-notice
 for name in "Space Debris.IT" "Space Debris2.IT" "Beyond.IT" "untitled.it"; do
-  [ -f "$work/start/mods/$name" ] || fail "missing $name after the job: $(ls "$work/start/mods")"
+  [ -f "$mods/$name" ] || fail "missing $name after the job: $(ls "$mods")"
 done
-[ "$(ls "$work/start/mods" | wc -l)" -eq 4 ] || fail "files: $(ls "$work/start/mods")"
+[ "$(ls "$mods" | wc -l)" -eq 4 ] || fail "files: $(ls "$mods")"
 import -window root -crop 615x480+0+0 "$shots/after-job.png"
 # The window's own Undo: the menu of the new-name list, which the README shows.
 eval "$(xdotool getwindowgeometry --shell "$main")"
-xdotool mousemove $((X + 60)) $((Y + 300)) click 3
+xdotool mousemove $((X + 60)) $((Y + 330)) click 3
 sleep 0.5
 import -window root -crop 615x480+0+0 "$shots/after-job-undo.png"
 xdotool key Escape
@@ -142,9 +159,9 @@ exit_with_code_zero 8   # Exit, in the done phase: past Clear, the lists, the co
 [ "$(stat -c %a "$XDG_STATE_HOME/vellicor/00000001.run")" = 600 ] || fail "journal mode"
 undo_output=$(env -u DISPLAY "$vellicor" --undo) || fail "--undo: exit $?: $undo_output"
 [ "$undo_output" = "3 Files Restored." ] || fail "--undo printed: $undo_output"
-[ "$(ls "$work/start/mods")" = "$(printf '%s\n' a.it b.it c.it untitled.it)" ] ||
-  fail "files after --undo: $(ls "$work/start/mods")"
-env -u DISPLAY "$vellicor" --history | grep -q ' undone  *3 files moved  .*/start/mods$' ||
+[ "$(ls "$mods")" = "$(printf '%s\n' a.it b.it c.it untitled.it)" ] ||
+  fail "files after --undo: $(ls "$mods")"
+env -u DISPLAY "$vellicor" --history | grep -F "  $mods" | grep -q ' undone  *3 files moved  ' ||
   fail "--history: $(env -u DISPLAY "$vellicor" --history)"
 
 # --- A file that cannot be read ---------------------------------------------
@@ -158,5 +175,13 @@ press_after_tabs 5   # Generate List
 shoot_box_and_close error-box
 exit_with_code_zero 10   # Exit, in the correction phase with row 0 generated
 [ -f "$work/broken/a.it" ] || fail "a file was renamed although the job was left"
+
+# --- At twice the scale: the help box fits the screen, its text scrolls -------
+export QT_SCALE_FACTOR=2
+start_in "$work/start"
+xdotool mousemove 3 3 click 1 sleep 0.2 key alt+h
+shoot_box_and_close help-box-at-twice-the-scale
+exit_with_code_zero 10   # Exit, in the collecting phase
+unset QT_SCALE_FACTOR
 
 echo "smoke test passed; screenshots in $shots"

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
 
@@ -41,16 +42,21 @@ TEST(LocalPathsOfUriListTest, TakesThisMachinesFilesAsTheBytesTheyEscape) {
 class WindowDropTest : public testing::WindowTest {
  protected:
   // Drops the URI list onto the window as a file manager would, and lets the window add it.
-  void Drop(const std::string& uri_list) {
+  // Onto `target` when given: a control of the window instead of the window itself.
+  void Drop(const std::string& uri_list, QWidget* target = nullptr) {
     QMimeData data;
     data.setData("text/uri-list", QByteArray::fromStdString(uri_list));
-    const QPointF at(20, 20);
+    data.setText(QString::fromStdString(uri_list));  // as file managers offer it too
+    QWidget* onto = target != nullptr ? target : form.get();
+    const QPointF at(5, 5);
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form.get(), &enter);
+    QApplication::sendEvent(onto, &enter);
     accepted = enter.isAccepted();
     if (!accepted) return;
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(onto, &move);
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form.get(), &drop);
+    QApplication::sendEvent(onto, &drop);
     QApplication::processEvents();
   }
   bool accepted = false;
@@ -81,6 +87,22 @@ TEST_F(WindowDropTest, OnlyTheCollectingPhaseTakesADrop) {
   Drop("file://" + Path("late.it") + "\r\n");
   EXPECT_FALSE(accepted);
   EXPECT_EQ(form->Sources().RowCount(), 4);
+}
+
+TEST_F(WindowDropTest, FilesDroppedOntoTheEditBoxAreAddedAndLeaveItsTextAlone) {
+  auto* edit = form->findChild<QLineEdit*>("correction");
+  ASSERT_NE(edit, nullptr);
+  Drop("file://" + Path("c.it") + "\r\nfile://" + Path("a.it") + "\r\n", edit);
+  ASSERT_TRUE(accepted);
+  EXPECT_EQ(RowsOf(form->Sources()), (Rows{Path("c.it"), Path("a.it")}));
+  EXPECT_EQ(edit->text(), "New File Name");
+  // Once the job has its new names, the edit box takes no files either.
+  Press("generateList");
+  const QString shown = edit->text();
+  Drop("file://" + Path("b.it") + "\r\n", edit);
+  EXPECT_FALSE(accepted);
+  EXPECT_EQ(form->Sources().RowCount(), 2);
+  EXPECT_EQ(edit->text(), shown);
 }
 
 }  // namespace

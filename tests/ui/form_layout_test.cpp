@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "ui/form_description.h"
 #include "ui/form_scaling.h"
@@ -34,7 +36,7 @@ TEST(FormLayoutTest, EdgesScaleByTheTextHeightOverSixteenEachRoundedOnItsOwn) {
   };
   const Case cases[] = {
       {"moduleFiles", 16, {0, 0, 225, 137}}, {"moduleFiles", 12, {0, 0, 169, 103}},
-      {"sources", 12, {0, 108, 451, 85}},    {"update", 12, {300, 288, 79, 19}},
+      {"sources", 12, {0, 108, 451, 85}},    {"update", 12, {300, 288, 78, 18}},
       {"clear", 12, {402, 72, 49, 31}},      {"generateList", 20, {630, 480, 121, 71}},
   };
   for (const Case& c : cases) {
@@ -122,6 +124,29 @@ TEST(FormLayoutTest, TheFittingFontIsTheLargestWhoseFormFitsAndNeverLarger) {
   EXPECT_LE(fits.height, 330);
   const DesignRect larger = FormExtent(kMainWindowDescription, text_height(fitting + 1));
   EXPECT_TRUE(larger.width > 500 || larger.height > 330);
+}
+
+// Each edge is rounded on its own, so neighbours that touch in the design must touch, not
+// overlap, at every scale. (The drive box and the edit box take the height their font needs.)
+TEST(FormLayoutTest, NoTwoControlsOfTheFormsScaleOverlapAtAnyTextHeight) {
+  for (int text_height = 8; text_height <= 48; ++text_height) {
+    std::vector<std::pair<std::string_view, DesignRect>> placed;
+    for (const auto& control : kMainWindowControls) {
+      if (KeepsOwnHeight(control.kind)) continue;
+      placed.emplace_back(control.name,
+                          ScaledRect(kMainWindowDescription, control.rect, text_height));
+    }
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+      for (std::size_t j = i + 1; j < placed.size(); ++j) {
+        const DesignRect& a = placed[i].second;
+        const DesignRect& b = placed[j].second;
+        const bool overlap = a.left < b.left + b.width && b.left < a.left + a.width &&
+                             a.top < b.top + b.height && b.top < a.top + a.height;
+        EXPECT_FALSE(overlap) << placed[i].first << " and " << placed[j].first << " at "
+                              << text_height;
+      }
+    }
+  }
 }
 
 }  // namespace

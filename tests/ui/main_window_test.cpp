@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
@@ -111,10 +112,10 @@ const FontLayout kFontLayouts[] = {
       {"newNames", {0, 231, 526, 99}},
       {"generateList", {441, 336, 85, 50}},
       {"correction", {0, 336, 344, 22}},
-      {"update", {350, 336, 92, 22}},
-      {"renameAll", {0, 357, 344, 29}},
+      {"update", {350, 336, 91, 21}},
+      {"renameAll", {0, 358, 344, 28}},
       {"exit", {406, 7, 120, 50}},
-      {"help", {350, 357, 92, 29}}}},
+      {"help", {350, 357, 91, 29}}}},
     {"DejaVu Sans",
      11,
      {{"moduleFiles", {0, 0, 155, 94}},
@@ -127,7 +128,7 @@ const FontLayout kFontLayouts[] = {
       {"generateList", {347, 264, 66, 39}},
       {"correction", {0, 264, 270, 19}},
       {"update", {275, 264, 72, 17}},
-      {"renameAll", {0, 281, 270, 22}},
+      {"renameAll", {0, 283, 270, 20}},
       {"exit", {319, 6, 94, 39}},
       {"help", {275, 281, 72, 22}}}},
 };
@@ -158,8 +159,14 @@ TEST_F(MainWindowTest, ControlsStandAtTheirScaledPlacesInTheFontInUseGrownToTheW
     const DesignRect grown =
         GrownRect({rect.x(), rect.y(), rect.width(), rect.height()}, described->growth,
                   canvas.width() - extent.width, canvas.height() - extent.height);
-    EXPECT_EQ(NamedControl(*form, name)->geometry(),
-              QRect(grown.left, grown.top, grown.width, grown.height));
+    QRect expected(grown.left, grown.top, grown.width, grown.height);
+    // A list grown by a line or more has its label in the top of its room.
+    if (auto* label = NamedControl<QLabel>(*form, std::string(name) + "Label");
+        label != nullptr && label->isVisible()) {
+      EXPECT_EQ(label->geometry(), QRect(grown.left, grown.top, grown.width, label->height()));
+      expected.setTop(expected.top() + label->height());
+    }
+    EXPECT_EQ(NamedControl(*form, name)->geometry(), expected);
   }
 }
 
@@ -173,8 +180,15 @@ TEST_F(MainWindowTest, ALargerWindowGrowsTheListsAndASmallerOneScrollsToEveryCon
   for (const auto& control : kMainWindowControls) {
     if (KeepsOwnHeight(control.kind)) continue;
     SCOPED_TRACE(control.name);
-    EXPECT_EQ(RectOf(NamedControl(*form, control.name)),
-              ScaledRect(kMainWindowDescription, control.rect, text_height));
+    DesignRect expected = ScaledRect(kMainWindowDescription, control.rect, text_height);
+    if (control.name == "renameAll") {
+      // It starts where the edit box above it, as high as its font needs, ends.
+      const DesignRect edit = RectOf(NamedControl(*form, "correction"));
+      const int bottom = expected.top + expected.height;
+      expected.top = std::max(expected.top, edit.top + edit.height);
+      expected.height = bottom - expected.top;
+    }
+    EXPECT_EQ(RectOf(NamedControl(*form, control.name)), expected);
   }
   std::map<std::string_view, DesignRect> at_form_size;
   for (const auto& control : kMainWindowControls) {
@@ -196,7 +210,9 @@ TEST_F(MainWindowTest, ALargerWindowGrowsTheListsAndASmallerOneScrollsToEveryCon
   EXPECT_EQ(NamedControl(*form, "sources")->geometry().right(), canvas.width() - 1);
   EXPECT_GT(NamedControl<QLineEdit>(*form, "correction")->width(),
             at_form_size["correction"].width + 500);
-  // The buttons keep their size and their places beside the lists.
+  // Rename All Files stays as wide as the edit box above it; the other buttons keep their
+  // size and their places beside the lists.
+  EXPECT_EQ(NamedControl(*form, "renameAll")->width(), NamedControl(*form, "correction")->width());
   const auto right_gap = [](const DesignRect& rect, int width) {
     return width - rect.left - rect.width;
   };
@@ -208,7 +224,9 @@ TEST_F(MainWindowTest, ALargerWindowGrowsTheListsAndASmallerOneScrollsToEveryCon
     SCOPED_TRACE(control.name);
     const DesignRect before = at_form_size[control.name];
     const DesignRect now = RectOf(NamedControl(*form, control.name));
-    EXPECT_EQ(now.width, before.width);
+    if (control.name != "renameAll") {
+      EXPECT_EQ(now.width, before.width);
+    }
     EXPECT_EQ(now.height, before.height);
     if (control.name != "renameAll") {
       EXPECT_EQ(right_gap(now, canvas.width()), right_gap(before, form_canvas.width()));
@@ -401,7 +419,7 @@ TEST_F(MainWindowTest, HelpShowsTheHelpTextAndChangesNothing) {
   Press("help");
   ASSERT_EQ(boxes.notices.size(), 1u);
   // The box shows the help text byte for byte, its lines broken by carriage returns alone:
-  // 1,997 bytes whose FNV-1a digest is this.
+  // 2,072 bytes whose FNV-1a digest is this.
   const std::string& help = boxes.notices.front();
   // Undo, in the window and in a terminal.
   EXPECT_NE(help.find("Ctrl+Z"), std::string::npos);
@@ -410,10 +428,13 @@ TEST_F(MainWindowTest, HelpShowsTheHelpTextAndChangesNothing) {
   EXPECT_NE(help.find("The Characters . \" * / \\ ? Or Control\r  Characters."), std::string::npos);
   EXPECT_NE(help.find("All Others, Such As :, Stay."), std::string::npos);
   EXPECT_NE(help.find("Song, Song2, Song3."), std::string::npos);
+  // Delete amends a job.
+  EXPECT_NE(help.find("The Delete Key Takes The Selected File Out Of Both Lists Before The Run."),
+            std::string::npos);
   std::uint64_t hash = 0xcbf29ce484222325u;
   for (char byte : help) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3u;
-  EXPECT_EQ(help.size(), 1997u);
-  EXPECT_EQ(hash, 0x7386dbf6f9fdfc59u) << help;
+  EXPECT_EQ(help.size(), 2072u);
+  EXPECT_EQ(hash, 0x5d6a38363cb7ddd9u) << help;
   EXPECT_EQ(form->Sources().RowCount(), 4);
   EXPECT_TRUE(NamedControl<QPushButton>(*form, "add")->isEnabled());
 }

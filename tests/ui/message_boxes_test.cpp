@@ -8,9 +8,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
+#include "ui/help_text.h"
 #include "ui/message_boxes/message_dialog.h"
 #include "ui/message_boxes/notice_text.h"
 
@@ -171,6 +175,54 @@ TEST(MessageBoxesTest, TheClosingBoxListsTheFailuresToCopyAndOffersUndo) {
                 EXPECT_EQ(box.ListBlock(), nullptr);
                 EXPECT_EQ(box.findChildren<QPushButton*>().size(), 1);
               });
+}
+
+TEST(MessageBoxesTest, ABoxTallerOrWiderThanTheScreenFitsItAndScrollsItsText) {
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  // The help twice: taller than this screen, as the help alone is at twice the scale.
+  std::string help = std::string(kHelpText) + "\n" + std::string(kHelpText);
+  std::replace(help.begin(), help.end(), '\n', '\r');
+  const std::string wide = "Error Converting /m/" + std::string(400, 'x') + ".it InTo /m/A.IT";
+  const struct {
+    const char* what;
+    std::string text;
+    bool scrolls_across;
+    bool scrolls_down;
+  } cases[] = {{"tall", help, false, true}, {"wide", wide, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WithOpenBox([&] { ShowNoticeBox(c.text); },
+                [&](MessageDialog& box) {
+                  EXPECT_TRUE(available.contains(box.frameGeometry()))
+                      << box.frameGeometry().width() << "x" << box.frameGeometry().height();
+                  EXPECT_TRUE(available.contains(
+                      box.OkButton()->mapToGlobal(box.OkButton()->rect().bottomRight())));
+                  // The text is whole, and scrolls only the way it does not fit.
+                  auto* area = box.findChild<QScrollArea*>();
+                  ASSERT_NE(area, nullptr);
+                  EXPECT_EQ(area->widget(), box.TextBlock());
+                  EXPECT_EQ(area->horizontalScrollBar()->isVisible(), c.scrolls_across);
+                  EXPECT_EQ(area->verticalScrollBar()->isVisible(), c.scrolls_down);
+                  if (!c.scrolls_across) {
+                    EXPECT_GE(area->viewport()->width(), box.TextBlock()->sizeHint().width());
+                  }
+                });
+  }
+}
+
+TEST(MessageBoxesTest, ABoxOpensOverTheWindowItBelongsTo) {
+  QWidget window;
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  window.setGeometry(available.left() + 20, available.top() + 30, 400, 300);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  WithOpenBox(
+      [] { ShowNoticeBox("0 Files Renamed."); },
+      [&](MessageDialog& box) {
+        EXPECT_LE(
+            (box.frameGeometry().center() - window.frameGeometry().center()).manhattanLength(), 2);
+      });
 }
 
 }  // namespace

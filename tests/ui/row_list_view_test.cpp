@@ -8,6 +8,7 @@
 #include <QToolTip>
 
 #include "rename/base/errors.h"
+#include "ui/path_eliding_delegate.h"
 
 namespace vellicor::ui {
 namespace {
@@ -136,6 +137,56 @@ TEST_F(RowListViewTest, ARowCutAtTheRightEdgeShowsItsWholeTextAndAMarkedRowItsNo
   EXPECT_TRUE(both.contains("Left alone: it keeps its name."));
   list.ClearMarks();
   EXPECT_TRUE(TipOf(list, 1).isEmpty());
+}
+
+TEST(ElidedPathTest, TheFolderGivesWayInItsMiddleAndTheFileNameStaysWhole) {
+  const QFontMetrics metrics(QApplication::font());
+  const QString folder = "/home/user/" + QString(60, 'f') + "/Modules/";
+  const QString path = folder + "Space Debris.IT";
+  const int name_width = metrics.horizontalAdvance("Space Debris.IT");
+  const QString ellipsis(QChar(0x2026));
+  struct Case {
+    const char* what;
+    QString path;
+    int width;
+    QString starts;
+    QString ends;
+  };
+  const Case cases[] = {
+      {"fits", "/m/a.it", 1000, "/m/a.it", "/m/a.it"},
+      {"folder elided", path, name_width + metrics.horizontalAdvance("/home/u" + ellipsis + "es/"),
+       "/home", "/Space Debris.IT"},
+      {"name alone wider", path, name_width - 10, "Spa", ".IT"},
+      {"no folder", QString(300, 'n') + ".IT", 200, "nnn", ".IT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString shown = ElidedPath(c.path, metrics, c.width);
+    EXPECT_LE(metrics.horizontalAdvance(shown), c.width) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(c.starts)) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(c.ends)) << shown.toStdString();
+    EXPECT_EQ(shown.contains(ellipsis), shown != c.path);
+  }
+}
+
+TEST_F(RowListViewTest, ALongRowShowsItsFileNameWithinTheListAndAShortOneAsItIs) {
+  const std::string long_path = "/home/user/" + std::string(150, 'f') + "/Modules/Zeta Song.IT";
+  list.AppendRow(long_path);
+  list.PublishRows();
+  auto* delegate = qobject_cast<PathElidingDelegate*>(list.itemDelegate());
+  ASSERT_NE(delegate, nullptr);
+  const auto shown = [&](int row) {
+    QStyleOptionViewItem option;
+    option.initFrom(list.viewport());
+    option.rect = list.visualRect(list.model()->index(row, 0));
+    option.widget = &list;
+    return delegate->ShownText(option, list.model()->index(row, 0));
+  };
+  EXPECT_EQ(shown(1), "/m/1.it");
+  const QString cut = shown(4);
+  EXPECT_TRUE(cut.startsWith("/home/")) << cut.toStdString();
+  EXPECT_TRUE(cut.endsWith("/Modules/Zeta Song.IT")) << cut.toStdString();
+  EXPECT_LT(list.fontMetrics().horizontalAdvance(cut), list.viewport()->width());
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QTest>
 #include <map>
 #include <set>
 
+#include "tests/support/file_tree.h"
 #include "tests/ui/window_fixture.h"
 
 namespace vellicor::ui {
@@ -103,6 +105,32 @@ TEST_F(WindowKeyboardTest, EveryTabStopShowsTheFocus) {
     if (!seen.insert(next->objectName().toStdString()).second) break;
   }
   EXPECT_EQ(seen.size(), 11u);
+}
+
+TEST_F(WindowKeyboardTest, CtrlZInTheEditBoxUndoesItsOwnTypingFirstThenTheRun) {
+  auto* edit = form->findChild<QLineEdit*>("correction");
+  ASSERT_NE(edit, nullptr);
+  Press("add");
+  Press("generateList");
+  Press("renameAll");
+  ASSERT_EQ(boxes.closings.size(), 1u);
+  ASSERT_NE(vellicor::testing::FolderNames(folder.Path()), (Rows{"a.it", "b.it", "c.it", "d.it"}));
+  edit->setFocus();
+  edit->end(false);
+  QTest::keyClicks(edit, "typed");
+  const QString typed = edit->text();
+  ASSERT_TRUE(typed.endsWith("typed"));
+  // The box's own change first, one Ctrl+Z at a time, and the run stays.
+  QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_NE(edit->text(), typed);
+  EXPECT_EQ(boxes.closings.size(), 1u);
+  while (edit->isUndoAvailable()) QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(boxes.closings.size(), 1u);
+  // Nothing of its own left to take back: the run.
+  QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_EQ(boxes.closings.size(), 2u);
+  EXPECT_EQ(boxes.closings.back().text.rfind("3 Files Restored.", 0), 0u);
+  EXPECT_EQ(vellicor::testing::FolderNames(folder.Path()), (Rows{"a.it", "b.it", "c.it", "d.it"}));
 }
 
 }  // namespace

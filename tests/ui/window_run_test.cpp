@@ -165,7 +165,7 @@ TEST_F(WindowRunTest, SkipTheRestEndsTheBoxesAndTheClosingBoxListsEveryFailureWi
       EXPECT_EQ(Description(list, row).toStdString(), "Not renamed: " + exists);
     }
     EXPECT_EQ(list->MarkOf(50), RowMark::kNone);
-    EXPECT_FALSE(HasIcon(list, 50));
+    EXPECT_TRUE(Description(list, 50).isEmpty());
   }
 
   // The next run shows its failures one by one again.

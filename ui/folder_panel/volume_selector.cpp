@@ -1,6 +1,11 @@
 #include "ui/folder_panel/volume_selector.h"
 
+#include <QAbstractItemView>
+#include <QEvent>
 #include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <algorithm>
 
 #include "listing/folder_path.h"
 #include "ui/folder_panel/personal_places.h"
@@ -14,6 +19,7 @@ VolumeSelector::VolumeSelector(VolumeSource volumes, QWidget* parent)
   setEditable(false);
   // activated comes from the user alone (mouse, keys, wheel), also for the selected entry.
   connect(this, &QComboBox::activated, this, &VolumeSelector::Picked);
+  connect(this, &QComboBox::currentIndexChanged, this, &VolumeSelector::UpdateTip);
 }
 
 std::string VolumeSelector::VolumeRoot() const {
@@ -49,6 +55,57 @@ void VolumeSelector::Build() {
     if (volume.root == start) selected_ = static_cast<int>(i);
   }
   setCurrentIndex(selected_);
+  FitPopupToEntries();
+  UpdateTip();
+}
+
+QString VolumeSelector::ShownText() const {
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  QRect label =
+      style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+  // As the style draws the label: the icon and a gap first, then a pixel inside each side.
+  if (!option.currentIcon.isNull()) label.setLeft(label.left() + option.iconSize.width() + 4);
+  return fontMetrics().elidedText(option.currentText, Qt::ElideMiddle, label.width() - 2);
+}
+
+void VolumeSelector::paintEvent(QPaintEvent* /*event*/) {
+  QStylePainter painter(this);
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  painter.drawComplexControl(QStyle::CC_ComboBox, option);
+  option.currentText = ShownText();
+  painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void VolumeSelector::resizeEvent(QResizeEvent* event) {
+  QComboBox::resizeEvent(event);
+  UpdateTip();
+}
+
+void VolumeSelector::changeEvent(QEvent* event) {
+  QComboBox::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    FitPopupToEntries();
+    UpdateTip();
+  }
+}
+
+void VolumeSelector::UpdateTip() {
+  const QString whole = currentText();
+  setToolTip(ShownText() == whole ? QString() : whole);
+}
+
+void VolumeSelector::FitPopupToEntries() {
+  // The entries drop down whole, however narrow the box is: the icon, a gap, the text and
+  // the margins of an item.
+  const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) +
+                      style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  int widest = 0;
+  for (int i = 0; i < count(); ++i) {
+    widest = std::max(widest, fontMetrics().horizontalAdvance(itemText(i)));
+  }
+  view()->setMinimumWidth(widest + iconSize().width() + 4 + margins);
 }
 
 void VolumeSelector::Picked(int index) {

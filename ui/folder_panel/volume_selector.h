@@ -27,6 +27,9 @@ class VolumeSelector : public QComboBox {
   bool SelectedIsPlace() const;
   // The entries offered, in their order; empty before the widget is first shown.
   const std::vector<Volume>& Entries() const { return volumes_; }
+  // The selected entry's text as the box shows it: whole where it fits, else elided in its
+  // middle, and then whole in the box's tip.
+  QString ShownText() const;
 
  signals:
   // Fires whenever the selected volume becomes a different one: once when the widget is first
@@ -36,10 +39,16 @@ class VolumeSelector : public QComboBox {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void Build();
   void Picked(int index);
+  // The tip is the whole text of an entry that the box shows elided, and none otherwise.
+  void UpdateTip();
+  void FitPopupToEntries();
 
   VolumeSource source_;
   std::vector<Volume> volumes_;

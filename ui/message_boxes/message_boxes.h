@@ -1,7 +1,8 @@
 // The modal boxes through which the program speaks: the notice box that the handlers ask
 // for, the box of a failed move, the box that closes a run, and the error box for an error
-// that ends a handler. All are captioned with the application title, centred on the screen
-// and modal over every other window of the application.
+// that ends a handler. All are captioned with the application title, centred over the
+// window (on the screen when there is none), never larger than the screen's available area
+// (their text scrolls instead), and modal over every other window of the application.
 #pragma once
 
 #include <functional>

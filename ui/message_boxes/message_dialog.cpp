@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -60,7 +61,13 @@ MessageDialog::MessageDialog(const QString& text, const QIcon& icon, QWidget* pa
     icon_label->setAlignment(Qt::AlignTop);
     content->addWidget(icon_label);
   }
-  content->addWidget(text_block_, 1);
+  // A text longer or wider than the screen scrolls, so that OK stays within reach.
+  text_area_ = new QScrollArea;
+  text_area_->setFrameShape(QFrame::NoFrame);
+  text_area_->setWidgetResizable(true);
+  text_area_->setWidget(text_block_);
+  text_area_->setFocusPolicy(Qt::NoFocus);
+  content->addWidget(text_area_, 1);
 
   buttons_ = new QHBoxLayout;
   buttons_->addStretch();
@@ -97,12 +104,43 @@ void MessageDialog::AddList(const QString& lines) {
   layout_->insertWidget(1, list_block_);
 }
 
+void MessageDialog::FitText(const QSize& room) {
+  const QSize text = text_block_->sizeHint();
+  text_area_->setFixedSize(text);
+  layout_->activate();
+  const QSize whole = sizeHint();
+  // The most the text's area may have: the room left beside the rest of the box.
+  const int most_width = text.width() + room.width() - whole.width();
+  const int most_height = text.height() + room.height() - whole.height();
+  if (most_width >= text.width() && most_height >= text.height()) return;
+  // A scroll bar takes its room from the other direction, if the box has it.
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, text_area_);
+  const bool scrolls_down = most_height < text.height();
+  const int width = std::min(most_width, text.width() + (scrolls_down ? bar : 0));
+  const bool scrolls_across = width - (scrolls_down ? bar : 0) < text.width();
+  const int height = std::min(most_height, text.height() + (scrolls_across ? bar : 0));
+  text_area_->setFixedSize(std::max(bar * 2, width), std::max(bar * 2, height));
+}
+
 void MessageDialog::PlaceOnScreen() {
+  const QRect available = ScreenForBox(parentWidget())->availableGeometry();
+  const QSize frame = frameGeometry().size() - geometry().size();
+  FitText(available.size() - frame);
   adjustSize();
-  const QRect screen = ScreenForBox(parentWidget())->geometry();
   centred_frame_size_ = frameGeometry().size();
-  // move() places the frame's top-left corner.
-  move(screen.center() - QPoint(centred_frame_size_.width() / 2, centred_frame_size_.height() / 2));
+  const QPoint centre = parentWidget() != nullptr && parentWidget()->isVisible()
+                            ? parentWidget()->frameGeometry().center()
+                            : available.center();
+  // move() places the frame's top-left corner; the whole frame stays on the screen.
+  QPoint corner =
+      centre - QPoint(centred_frame_size_.width() / 2, centred_frame_size_.height() / 2);
+  corner.setX(
+      std::clamp(corner.x(), available.left(),
+                 std::max(available.left(), available.right() + 1 - centred_frame_size_.width())));
+  corner.setY(
+      std::clamp(corner.y(), available.top(),
+                 std::max(available.top(), available.bottom() + 1 - centred_frame_size_.height())));
+  move(corner);
 }
 
 bool MessageDialog::event(QEvent* event) {

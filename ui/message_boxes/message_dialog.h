@@ -9,6 +9,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QHBoxLayout;
 class QVBoxLayout;
 
@@ -34,16 +35,23 @@ class MessageDialog final : public QDialog {
   // Lines below the text in a block of their own that scrolls and can be selected and copied.
   void AddList(const QString& lines);
 
-  // Sizes the box to its content and centres it on the screen.
+  // Sizes the box to its content, within the screen's available area (the text scrolls
+  // where it does not fit), and centres it over the window it belongs to, or else on the
+  // screen.
   void PlaceOnScreen();
 
  protected:
   // The window manager's frame is known only once the box is shown: the box
-  // is centred again, frame included, when it appears or changes.
+  // is placed again, frame included, when it appears or changes.
   bool event(QEvent* event) override;
 
  private:
+  // Gives the text's scroll area the text's whole size, or as much of it as the box can
+  // have within `room` with its frame.
+  void FitText(const QSize& room);
+
   QSize centred_frame_size_;
+  QScrollArea* text_area_;
   QVBoxLayout* layout_;
   QHBoxLayout* buttons_;
   QLabel* text_block_;
