@@ -13,6 +13,7 @@
 #include "rename/journal/undo_run.h"
 #include "tests/rename/correction_phase.h"
 #include "tests/rename/moving_files.h"
+#include "tests/support/bounded_wait.h"
 #include "tests/support/child_process.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/scoped_mount.h"
@@ -79,6 +80,13 @@ class DyingFiles final : public testing::MovingFiles {
  private:
   SystemCalls& calls_;
 };
+
+bool HoldsFuseStandIn(const std::string& folder) {
+  for (const std::string& name : testing::FolderNames(folder)) {
+    if (name.starts_with(".fuse_hidden")) return true;
+  }
+  return false;
+}
 
 // Case-only renames beside ordinary ones, as Generate List makes them.
 const Rows kSources = {"a.it", "tune.it", "b.it", "c.it", "d.it", "Song.it"};
@@ -151,6 +159,10 @@ TEST_P(FatKillTest, UndoAfterARandomKillBringsEveryFileBackAndLeavesNothingElse)
     if (!died.exited && testing::FolderNames(folder).size() != kSources.size()) ++debris;
 
     const auto undo = UndoLastRun(journals, SystemFileServices());
+    // A file the killed process held open when its name went is the daemon's stand-in until
+    // the process's release reaches the daemon, which can be after the process was reaped.
+    EXPECT_TRUE(testing::WaitUntil([&] { return !HoldsFuseStandIn(folder); }))
+        << "a stand-in stayed";
     if (undo) {
       EXPECT_TRUE(undo.value().failures.empty());
     } else {
