@@ -8,11 +8,13 @@ namespace vellicor {
 
 namespace {
 
-// Reads a whole open file from its start.
+// Reads a whole open journal from its start; EFBIG, before anything is read, when it is
+// larger than any journal we write, so that a huge (or sparse) file cannot exhaust memory.
 Result<std::string, SystemError> ReadWholeFile(SystemCalls& calls, int fd) {
   std::string bytes;
   struct stat status {};
   if (calls.Fstat(fd, &status) == 0 && status.st_size > 0) {
+    if (static_cast<std::uint64_t>(status.st_size) > kLargestJournal) return SystemError{EFBIG};
     bytes.reserve(static_cast<std::size_t>(status.st_size));
   }
   char buffer[1 << 16];
@@ -23,6 +25,8 @@ Result<std::string, SystemError> ReadWholeFile(SystemCalls& calls, int fd) {
       return SystemError{errno};
     }
     if (got == 0) return bytes;
+    // Grown since it was looked at.
+    if (bytes.size() + static_cast<std::size_t>(got) > kLargestJournal) return SystemError{EFBIG};
     bytes.append(buffer, static_cast<std::size_t>(got));
   }
 }

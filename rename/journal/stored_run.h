@@ -12,6 +12,10 @@
 
 namespace vellicor {
 
+// No journal we write is larger (a plan of millions of files is a few hundred MB); a larger
+// file is refused as "too large" without being read.
+inline constexpr std::uint64_t kLargestJournal = std::uint64_t{1} << 30;
+
 // A run and what became of it.
 struct StoredRun {
   std::uint64_t number = 0;

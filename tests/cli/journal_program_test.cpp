@@ -259,6 +259,31 @@ TEST_F(JournalProgramTest, AFifoAmongTheJournalsIsRefusedAtOnce) {
   EXPECT_EQ(FolderNames(folder_.Path()), Renamed());
 }
 
+TEST_F(JournalProgramTest, AJournalTooLargeToBeOursIsRefusedInOneLineAndNothingElseStops) {
+  ASSERT_EQ(Rename().outcome.exit_code, 0);
+  ASSERT_EQ(Vellicor({"--undo"}).outcome.exit_code, 0);
+  // 100 GB that take no room: a sparse file.
+  testing::WriteFile(Journal("00000002.run"), "", 0600);
+  ASSERT_EQ(::truncate(Journal("00000002.run").c_str(), off_t{100} << 30), 0);
+  const std::string said =
+      "vellicor: " + Journal("00000002.run") + ": cannot be read (File too large)";
+
+  const ProgramRun history = Vellicor({"--history"});
+  EXPECT_TRUE(history.outcome.exited) << history.outcome.Describe();
+  EXPECT_EQ(history.err, said + "\n");
+  EXPECT_TRUE(Contains(history.out, "undone")) << history.out;
+  const ProgramRun undo = Vellicor({"--undo"});
+  EXPECT_TRUE(undo.outcome.exited) << undo.outcome.Describe();
+  EXPECT_EQ(undo.outcome.exit_code, 1);
+  EXPECT_EQ(undo.err, said + "; nothing was undone\n");
+  const ProgramRun rename = Rename();
+  EXPECT_TRUE(rename.outcome.exited) << rename.outcome.Describe();
+  EXPECT_EQ(rename.outcome.exit_code, 0) << rename.err;
+  EXPECT_EQ(rename.err, "2 Files Renamed.\n");
+  EXPECT_EQ(FolderNames(folder_.Path()), Renamed());
+  EXPECT_TRUE(std::filesystem::exists(Journal("00000003.run")));
+}
+
 TEST_F(JournalProgramTest, NamesOutsideTheJournalsRangeAreNotJournals) {
   testing::TempFolder later;
   fixtures::WriteModule(later / "c.it", "Gamma");
