@@ -125,21 +125,9 @@ void ClearMoveDebris(SystemCalls& calls, const JournalEntry& entry, MoveDirectio
   }
 }
 
-void ClearDebrisOfLastRun(const JournalFolder& folder) {
-  SystemCalls& calls = folder.calls;
-  const auto opened = OpenJournalFolder(folder, false);
-  if (!opened) return;
-  const int dir = opened.value().get();
-  const auto listed = ListJournals(calls, dir);
-  if (!listed || listed.value().runs.empty()) return;
-  const std::uint64_t newest = listed.value().runs.back();
-  const bool no_undo_cut_short =
-      !std::binary_search(listed.value().undos.begin(), listed.value().undos.end(), newest) ||
-      EndsClosed(calls, dir, UndoFileName(newest));
-  if (no_undo_cut_short && EndsClosed(calls, dir, RunFileName(newest))) return;
-  const auto loaded = LoadRun(folder, dir, newest);
-  if (!loaded || calls.Flock(loaded.value().run_journal->get(), LOCK_EX | LOCK_NB) != 0) return;
-  const StoredRun& stored = loaded.value();
+namespace {
+
+void ClearDebrisOf(SystemCalls& calls, const StoredRun& stored) {
   std::vector<bool> restored(stored.run.entries.size(), false);
   if (stored.undo) {
     for (const std::size_t mark : stored.undo->marks) restored[mark] = true;
@@ -150,6 +138,30 @@ void ClearDebrisOfLastRun(const JournalFolder& folder) {
     if (stored.undo && !stored.undo->done && !restored[i]) {
       ClearMoveDebris(calls, entry, MoveDirection::kUndo, stored.undo->started);
     }
+  }
+}
+
+}  // namespace
+
+void ClearDebrisOfLastRun(const JournalFolder& folder) {
+  SystemCalls& calls = folder.calls;
+  const auto opened = OpenJournalFolder(folder, false);
+  if (!opened) return;
+  const int dir = opened.value().get();
+  const auto listed = ListJournals(calls, dir);
+  if (!listed) return;
+  const std::vector<std::uint64_t>& runs = listed.value().runs;
+  const std::vector<std::uint64_t>& undos = listed.value().undos;
+  // The newest journal of ours: a file under a run's name that is not ours is passed over.
+  for (auto newest = runs.rbegin(); newest != runs.rend(); ++newest) {
+    const bool no_undo_cut_short = !std::binary_search(undos.begin(), undos.end(), *newest) ||
+                                   EndsClosed(calls, dir, UndoFileName(*newest));
+    if (no_undo_cut_short && EndsClosed(calls, dir, RunFileName(*newest))) return;
+    const auto loaded = LoadRun(folder, dir, *newest);
+    if (loaded && !loaded.value().ours) continue;
+    if (!loaded || calls.Flock(loaded.value().run_journal->get(), LOCK_EX | LOCK_NB) != 0) return;
+    ClearDebrisOf(calls, loaded.value());
+    return;
   }
 }
 

@@ -59,6 +59,10 @@ Result<StoredRun, Reason> LoadRun(const JournalFolder& folder, int folder_fd,
     bytes = ReadWholeFile(calls, stored.run_journal->get());
     if (!bytes) return Unreadable(folder.path + "/" + run_name, bytes.error());
   }
+  if (bytes.value().empty()) {
+    stored.ours = false;
+    return stored;
+  }
   auto run = ReadJournal(bytes.value());
   if (!run) return DefectText(folder, run_name, run.error());
   stored.run = std::move(run).value();

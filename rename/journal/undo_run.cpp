@@ -168,15 +168,24 @@ Result<OwnedFd, UndoRefusal> OpenForUndo(const JournalFolder& folder) {
   return dir;
 }
 
-// Run `number` taken back, or nullopt when it is undone already.
-Result<std::optional<MoveReport>, UndoRefusal> TakeBackUnlessUndone(const JournalFolder& folder,
-                                                                    int dir, std::uint64_t number,
-                                                                    FileServices& files) {
+// What became of run `number` when it was to be taken back.
+struct TakenBack {
+  enum class State {
+    kTaken,   // `report` tells how
+    kUndone,  // undone already
+    kDebris,  // no journal of ours: the empty placeholder of a run killed while naming its plan
+  } state = State::kTaken;
+  MoveReport report;
+};
+
+Result<TakenBack, UndoRefusal> TakeBackUnlessUndone(const JournalFolder& folder, int dir,
+                                                    std::uint64_t number, FileServices& files) {
   SystemCalls& calls = folder.calls;
   const auto loaded = LoadRun(folder, dir, number);
   if (!loaded) return Refused(loaded.error().text);
   const StoredRun& stored = loaded.value();
-  if (stored.undo && stored.undo->done) return std::optional<MoveReport>();
+  if (!stored.ours) return TakenBack{TakenBack::State::kDebris, {}};
+  if (stored.undo && stored.undo->done) return TakenBack{TakenBack::State::kUndone, {}};
   // A run still going on holds its journal; held here, no run removes it.
   if (calls.Flock(stored.run_journal->get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     return Refused(UserText("Journal", "the run of %1 is still going on")
@@ -184,7 +193,7 @@ Result<std::optional<MoveReport>, UndoRefusal> TakeBackUnlessUndone(const Journa
   }
   auto taken = TakeBack(folder, dir, stored, files);
   if (!taken) return taken.error();
-  return std::optional<MoveReport>(std::move(taken).value());
+  return TakenBack{TakenBack::State::kTaken, std::move(taken).value()};
 }
 
 }  // namespace
@@ -196,12 +205,15 @@ Result<MoveReport, UndoRefusal> UndoLastRun(const JournalFolder& folder, FileSer
   const auto listed = ListJournals(folder.calls, dir);
   if (!listed) return Refused(UnreadableText(folder.path, listed.error()));
   const JournalNames& names = listed.value();
+  bool recorded = false;
   for (auto number = names.runs.rbegin(); number != names.runs.rend(); ++number) {
     auto taken = TakeBackUnlessUndone(folder, dir, *number, files);
     if (!taken) return taken.error();
-    if (taken.value()) return std::move(*taken.value());
+    if (taken.value().state == TakenBack::State::kDebris) continue;
+    recorded = true;
+    if (taken.value().state == TakenBack::State::kTaken) return std::move(taken.value().report);
   }
-  if (names.runs.empty()) {
+  if (!recorded) {
     return NothingToUndo(UserText("Journal", "no run is recorded in %1").With(folder.path));
   }
   return NothingToUndo(
@@ -223,12 +235,17 @@ Result<MoveReport, UndoRefusal> UndoRun(const JournalFolder& folder, FileService
   }
   auto taken = TakeBackUnlessUndone(folder, dir, number, files);
   if (!taken) return taken.error();
-  if (!taken.value()) {
-    return NothingToUndo(UserText("Journal", "run %1 recorded in %2 is undone already")
-                             .With(std::to_string(number))
-                             .With(folder.path));
+  switch (taken.value().state) {
+    case TakenBack::State::kTaken: return std::move(taken.value().report);
+    case TakenBack::State::kUndone:
+      return NothingToUndo(UserText("Journal", "run %1 recorded in %2 is undone already")
+                               .With(std::to_string(number))
+                               .With(folder.path));
+    case TakenBack::State::kDebris: break;
   }
-  return std::move(*taken.value());
+  return NothingToUndo(UserText("Journal", "run %1 is not recorded in %2")
+                           .With(std::to_string(number))
+                           .With(folder.path));
 }
 
 }  // namespace vellicor

@@ -185,7 +185,6 @@ TEST_F(JournalProgramTest, ARunJournalCutShortInsideItsPlanIsRefusedAndStaysUndo
     std::size_t length;
     int line;
   } cuts[] = {
-      {"to nothing", 0, 1},
       {"inside its first line", line_ends[0] / 2, 1},
       {"to its first line", line_ends[0], 2},
       {"inside an entry", line_ends[1] + 10, 3},
@@ -282,6 +281,35 @@ TEST_F(JournalProgramTest, AJournalTooLargeToBeOursIsRefusedInOneLineAndNothingE
   EXPECT_EQ(rename.err, "2 Files Renamed.\n");
   EXPECT_EQ(FolderNames(folder_.Path()), Renamed());
   EXPECT_TRUE(std::filesystem::exists(Journal("00000003.run")));
+}
+
+// A stray file under a journal's name, of any content, must not use the numbers up: only a
+// file that begins with our header counts when a run's number is chosen.
+TEST_F(JournalProgramTest, AStrayFileUnderAJournalsNameLeavesTheNextRunsJournalWhole) {
+  const struct {
+    const char* name;
+    const char* content;
+    const char* next_run;
+  } cases[] = {
+      {"99999999.run", "", "00000002.run"},
+      {"99999999.run", "whatever\n", "00000002.run"},
+      {"99999999.undo", "vellicor", "00000002.run"},
+      {"00000002.run", "not ours", "00000003.run"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " holding \"" + c.content + "\"");
+    std::filesystem::remove_all(Journals());
+    ResetFolder();
+    ASSERT_EQ(Rename().outcome.exit_code, 0);
+    ASSERT_EQ(Vellicor({"--undo"}).outcome.exit_code, 0);
+    testing::WriteFile(Journal(c.name), c.content, 0600);
+
+    const ProgramRun rename = Rename();
+    EXPECT_EQ(rename.outcome.exit_code, 0);
+    EXPECT_EQ(rename.err, "2 Files Renamed.\n");
+    EXPECT_EQ(FolderNames(folder_.Path()), Renamed());
+    EXPECT_EQ(testing::ReadJournalFile(Journal(c.next_run)).entries.size(), 2U);
+  }
 }
 
 TEST_F(JournalProgramTest, NamesOutsideTheJournalsRangeAreNotJournals) {

@@ -134,7 +134,9 @@ TEST_F(RunJournalTest, AJournalThatCannotBeWrittenLeavesTheRunAsItWasWithOneNoti
       {"the journal cannot be made",
        [&] {
          calls.openat = [&](int dir, const char* name, int flags, mode_t mode) {
-           if ((flags & O_CREAT) != 0) return testing::Fail(EACCES);
+           if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+             return testing::Fail(EACCES);
+           }
            return calls.real().Openat(dir, name, flags, mode);
          };
        },
@@ -225,7 +227,9 @@ TEST_F(RunJournalTest, MarksReachTheDiskWhileTheRunWaitsForANotice) {
 
 TEST_F(RunJournalTest, EachRunHasItsOwnJournalAndTheOldestGo) {
   ASSERT_EQ(::mkdir(journals.path.c_str(), 0700), 0);
-  for (std::uint64_t run = 1; run <= kKeptRuns; ++run) WriteFile(JournalPath(run), "");
+  std::string journal;
+  AppendRunHeader(journal, Now());
+  for (std::uint64_t run = 1; run <= kKeptRuns; ++run) WriteFile(JournalPath(run), journal);
   MakeFiles({"a.it"});
   Run({"a.it"}, {"A.IT"}, &journals);
   Run({"A.IT"}, {"a.it"}, &journals);
@@ -240,12 +244,21 @@ TEST_F(RunJournalTest, RunsStartedTogetherEachGetAJournalOfTheirOwn) {
   MakeFiles({"a.it", "b.it"});
   // Another run that listed the folder at the same moment names its plan first, twice over.
   int taken = 0;
-  calls.renameat2 = [&](int old_dir, const char* old_name, int new_dir, const char* new_name,
-                        unsigned flags) {
+  const auto take_first = [&](const char* new_name) {
     if (taken < 2 && std::string_view(new_name).ends_with(".run")) {
       ++taken;
       WriteFile(journals.path + "/" + new_name, "another run's plan");
     }
+  };
+  // The plan gets its name by a link where it was made unnamed, by a rename otherwise.
+  calls.linkat = [&](int old_dir, const char* old_name, int new_dir, const char* new_name,
+                     int flags) {
+    take_first(new_name);
+    return calls.real().Linkat(old_dir, old_name, new_dir, new_name, flags);
+  };
+  calls.renameat2 = [&](int old_dir, const char* old_name, int new_dir, const char* new_name,
+                        unsigned flags) {
+    take_first(new_name);
     return calls.real().Renameat2(old_dir, old_name, new_dir, new_name, flags);
   };
   EXPECT_EQ(Run({"a.it", "b.it"}, {"A.IT", "B.IT"}, &journals), Rows{"2 Files Renamed."});
