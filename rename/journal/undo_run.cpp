@@ -17,6 +17,7 @@
 #include "rename/journal/journal_trust.h"
 #include "rename/journal/journal_writer.h"
 #include "rename/journal/move_debris.h"
+#include "rename/journal/reachability.h"
 #include "rename/journal/stored_run.h"
 
 namespace vellicor {
@@ -132,6 +133,13 @@ Result<MoveReport, UndoRefusal> TakeBack(const JournalFolder& folder, int dir,
       writer->Gather(mark);
       ++report.moved;
       continue;
+    }
+    if (!at_new) {
+      // Out of reach now (unmounted, denied, failing): left for the next undo.
+      if (const auto out_of_reach = WhyOutOfReach(calls, entry.to, entry)) {
+        fail(*out_of_reach);
+        continue;
+      }
     }
     if (!marked[i]) continue;  // not moved, as far as the disk tells
     // Back already as a copy, after a move onto another file system and back.
