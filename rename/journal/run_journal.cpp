@@ -176,8 +176,9 @@ Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(
   if (!opened) {
     const JournalFault& fault = opened.error();
     if (fault.distrust) {
-      return Reason{
-          UserText(*fault.distrust).With(UserText("Journal", "the folder %1").With(folder.path))};
+      return Reason{UserText(*fault.distrust)
+                        .With(UserText("Journal", "the folder %1")
+                                  .With(fault.above.empty() ? folder.path : fault.above))};
     }
     return Reason{UserText("Journal", "the folder %1 cannot be used (%2)")
                       .With(folder.path)

@@ -126,6 +126,71 @@ TEST_F(JournalProgramTest, AJournalFolderOthersMayChangeIsNeitherWrittenNorRead)
   }
 }
 
+// Whoever may change a folder above the journal folder may move the journal folder away or
+// put an older one in its place.
+TEST_F(JournalProgramTest, AFolderAboveTheJournalFolderOthersMayChangeIsRefusedTheSameWay) {
+  const std::string above = state_ / "above";
+  const struct {
+    const char* what;
+    std::function<void()> spoil;
+    bool needs_root;
+    const char* why;  // nullptr: trusted
+  } cases[] = {
+      {"writable by everyone", [&] { ::chmod(above.c_str(), 0777); }, false,
+       "is writable by other users"},
+      {"writable by its group", [&] { ::chmod(above.c_str(), 0770); }, false,
+       "is writable by other users"},
+      {"another user's, sticky",
+       [&] {
+         ::chmod(above.c_str(), 01777);
+         ASSERT_EQ(::chown(above.c_str(), kNobody, kKeepGroup), 0);
+       },
+       true, "belongs to another user"},
+      {"root's and sticky, as /tmp", [&] { ::chmod(above.c_str(), 01777); }, true, nullptr},
+  };
+  const std::string journals = above + "/vellicor";
+  const auto vellicor = [&](const Texts& arguments) {
+    return testing::RunProgram(VELLICOR_EXECUTABLE, arguments,
+                               {"QT_QPA_PLATFORM=no-such-platform", "DISPLAY", "WAYLAND_DISPLAY",
+                                "XDG_STATE_HOME=" + above},
+                               "", 20);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.needs_root && ::geteuid() != 0) {
+      std::printf("[ SKIPPED  ] %s: giving a folder away needs root\n", c.what);
+      continue;
+    }
+    std::filesystem::remove_all(above);
+    ASSERT_TRUE(std::filesystem::create_directory(above));
+    ASSERT_EQ(::chmod(above.c_str(), 0700), 0);
+    ResetFolder();
+    ASSERT_EQ(vellicor({"--rename", folder_.Path()}).outcome.exit_code, 0);
+    ASSERT_EQ(vellicor({"--undo"}).outcome.exit_code, 0);
+    c.spoil();
+
+    const ProgramRun rename = vellicor({"--rename", folder_.Path()});
+    EXPECT_EQ(rename.outcome.exit_code, 0) << rename.err;
+    EXPECT_EQ(FolderNames(folder_.Path()), Renamed());
+    const ProgramRun undo = vellicor({"--undo"});
+    if (c.why == nullptr) {
+      EXPECT_EQ(rename.err, "2 Files Renamed.\n");
+      EXPECT_EQ(undo.outcome.exit_code, 0) << undo.err;
+      EXPECT_EQ(FolderNames(folder_.Path()), Original());
+      continue;
+    }
+    EXPECT_EQ(rename.err, "This run cannot be undone: the folder " + above + " " + c.why +
+                              ".\n2 Files Renamed.\n");
+    EXPECT_EQ(FolderNames(journals), (Texts{"00000001.run", "00000001.undo"}));
+    EXPECT_EQ(undo.outcome.exit_code, 1);
+    EXPECT_EQ(undo.err, "vellicor: " + above + " " + c.why + "; nothing was undone\n");
+    const ProgramRun history = vellicor({"--history"});
+    EXPECT_EQ(history.outcome.exit_code, 1);
+    EXPECT_EQ(history.err, "vellicor: " + above + " " + c.why + "\n");
+    ::chown(above.c_str(), ::geteuid(), kKeepGroup);
+  }
+}
+
 TEST_F(JournalProgramTest, AJournalFileOthersMayChangeIsRefusedAndNothingMoves) {
   const struct {
     const char* what;
