@@ -33,7 +33,8 @@ constexpr std::size_t kEntriesPerThread = 4096;
 constexpr std::size_t kMaxThreads = 16;
 
 void WriteEntries(SystemCalls& calls, const std::vector<PlannedMove>& plan, std::size_t begin,
-                  std::size_t end, std::string& lines) {
+                  std::size_t end, std::string& lines,
+                  std::vector<std::optional<FileIdentity>>& examined) {
   std::size_t bytes = 0;
   for (std::size_t i = begin; i < end; ++i) bytes += 96 + plan[i].from.size() + plan[i].to.size();
   lines.reserve(bytes);
@@ -42,6 +43,7 @@ void WriteEntries(SystemCalls& calls, const std::vector<PlannedMove>& plan, std:
   std::optional<TargetFolder> target;
   for (std::size_t i = begin; i < end; ++i) {
     const auto identity = examiner.Examine(plan[i].from);
+    examined[i] = identity;
     AppendEntry(lines, i, identity, plan[i].from, plan[i].to);
     // Where the inode will not tell the file, its content does.
     const std::string folder = SplitMovePath(plan[i].to).folder;
@@ -58,7 +60,9 @@ void WriteEntries(SystemCalls& calls, const std::vector<PlannedMove>& plan, std:
 }
 
 // The plan's text in pieces, to be written one after the other.
-std::vector<std::string> PlanText(SystemCalls& calls, const std::vector<PlannedMove>& plan) {
+std::vector<std::string> PlanText(SystemCalls& calls, const std::vector<PlannedMove>& plan,
+                                  std::vector<std::optional<FileIdentity>>& examined) {
+  examined.assign(plan.size(), std::nullopt);
   const auto cores = static_cast<std::size_t>(UsableProcessors());
   const std::size_t stretches =
       std::clamp<std::size_t>(plan.size() / kEntriesPerThread, 1, std::min(cores, kMaxThreads));
@@ -67,7 +71,7 @@ std::vector<std::string> PlanText(SystemCalls& calls, const std::vector<PlannedM
   AppendRunHeader(pieces.front(), Now());
   const auto write_stretch = [&](std::size_t stretch) {
     WriteEntries(calls, plan, plan.size() * stretch / stretches,
-                 plan.size() * (stretch + 1) / stretches, pieces[stretch + 1]);
+                 plan.size() * (stretch + 1) / stretches, pieces[stretch + 1], examined);
   };
   std::vector<std::thread> threads;
   std::size_t stretch = 1;
@@ -164,7 +168,12 @@ Result<std::uint64_t, SystemError> NameThePlan(SystemCalls& calls, int dir, cons
 
 }  // namespace
 
-RunJournal::RunJournal(SystemCalls& calls, int fd) : writer_(calls, fd) {}
+RunJournal::RunJournal(SystemCalls& calls, int fd) : calls_(calls), writer_(calls, fd) {}
+
+bool RunJournal::StillAsPlanned(std::size_t index, const std::string& from) const {
+  if (index >= examined_.size() || !examined_[index]) return true;
+  return Examine(calls_, from) == examined_[index];
+}
 
 Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(
     const JournalFolder& folder, const std::vector<PlannedMove>& plan) {
@@ -193,7 +202,8 @@ Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(
   }
   const JournalNames& names = listed.value();
 
-  const std::vector<std::string> text = PlanText(calls, plan);
+  std::vector<std::optional<FileIdentity>> examined;
+  const std::vector<std::string> text = PlanText(calls, plan, examined);
   // Given its own name only once it is whole, synced and locked: no undo, and no other run,
   // ever sees a plan cut short.
   const auto created = CreatePlanFile(calls, dir.get());
@@ -204,6 +214,7 @@ Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(
   }
   const PlanFile& plan_file = created.value();
   auto journal = std::make_unique<RunJournal>(calls, plan_file.fd);
+  journal->examined_ = std::move(examined);
   // Held while the descriptor is open: an undo does not take a run that is
   // still going on, nor does another run remove its journal. Without it an undo
   // could, so the run goes on without a journal.
