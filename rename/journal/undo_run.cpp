@@ -71,7 +71,9 @@ Result<std::unique_ptr<JournalWriter>, Reason> OpenUndoJournal(const JournalFold
   if (written) written = writer->WriteNow(header);
   if (written) written = SyncFolder(calls, dir);
   if (!written) {
-    // A journal left with only its header is taken up by the next undo.
+    // Closed first, so that FUSE leaves no stand-in for an open file. A journal left with only
+    // its header is taken up by the next undo.
+    writer.reset();
     if (!resumed) (void)calls.Unlinkat(dir, name.c_str(), 0);
     return Reason{UserText("Journal", "the journal %1 cannot be written (%2)")
                       .With(path)

@@ -8,9 +8,14 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 
 #include "rename/files/posix_move.h"
+#include "rename/journal/journal_format.h"
+#include "rename/journal/journal_names.h"
+#include "rename/journal/journal_writer.h"
+#include "tests/rename/run_files.h"
 #include "tests/rename/scripted_calls.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/temp_folder.h"
@@ -129,6 +134,59 @@ TEST(ClosedBeforeRemovedTest, NoWayOfMovingRemovesANameWhileItsFileIsOpen) {
               c.expected_error);
     EXPECT_EQ(calls.removed_while_open, 0);
     EXPECT_EQ(FolderNames(folder.Path()), c.left);
+  }
+}
+
+// The journals too: old ones removed by a new run, a plan or an undo's journal that cannot be
+// written, each closed before its name goes.
+TEST(ClosedBeforeRemovedTest, NoJournalIsRemovedWhileItIsOpen) {
+  const auto fail_file_syncs = [](ScriptedCalls& calls) {
+    calls.fsync = [&calls](int fd) {
+      struct stat status {};
+      if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) return Fail(EIO);
+      return calls.real().Fsync(fd);
+    };
+  };
+  const struct {
+    const char* what;
+    std::function<void(ScriptedCalls&, testing::RunFiles&)> arrange;
+    bool undo;
+  } cases[] = {
+      {"the oldest journals, removed by a new run",
+       [](ScriptedCalls&, testing::RunFiles& files) {
+         std::filesystem::create_directories(files.Journals().path);
+         std::string journal;
+         AppendRunHeader(journal, Now());
+         for (std::uint64_t run = 1; run <= kKeptRuns; ++run) {
+           WriteFile(files.JournalPath(RunFileName(run)), journal);
+         }
+       },
+       false},
+      {"a plan under a hidden name that cannot be synced",
+       [&](ScriptedCalls& calls, testing::RunFiles&) {
+         calls.openat = [&calls](int dir, const char* name, int flags, mode_t mode) {
+           if ((flags & O_TMPFILE) == O_TMPFILE) return Fail(EOPNOTSUPP);
+           return calls.real().Openat(dir, name, flags, mode);
+         };
+         fail_file_syncs(calls);
+       },
+       false},
+      {"an undo's journal that cannot be synced",
+       [&](ScriptedCalls& calls, testing::RunFiles&) { fail_file_syncs(calls); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WatchedCalls calls;
+    testing::RunFiles files(calls);
+    files.Make({"a.it"});
+    if (c.undo) files.Run({"a.it"}, {"A.IT"});
+    c.arrange(calls, files);
+    if (c.undo) {
+      EXPECT_EQ(files.Undo().state, testing::UndoState::kRefused);
+    } else {
+      files.Run({"a.it"}, {"A.IT"});
+    }
+    EXPECT_EQ(calls.removed_while_open, 0);
   }
 }
 
