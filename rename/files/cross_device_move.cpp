@@ -82,7 +82,7 @@ bool DirectorySyncUnsupported(int err) { return err == EINVAL || err == ENOSYS |
 
 // The copy has its name: make that durable, make sure the source is still
 // the file that was copied, and only then remove it.
-Status RemoveSource(SystemCalls& calls, const std::string& from, const struct stat& copied,
+Status RemoveSource(SystemCalls& calls, const std::string& from, const struct stat& status,
                     const struct stat& copy, int folder, const char* name) {
   if (calls.Fsync(folder) != 0 && !DirectorySyncUnsupported(errno)) {
     const Status failed = LastSystemError();
@@ -94,7 +94,7 @@ Status RemoveSource(SystemCalls& calls, const std::string& from, const struct st
     if (calls.Fstatat(AT_FDCWD, from.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) {
       return LastSystemError();
     }
-    if (!SameFileUnchanged(now, copied)) return SystemError{EBUSY};
+    if (!SameFileUnchanged(now, status)) return SystemError{EBUSY};
     if (calls.Unlinkat(AT_FDCWD, from.c_str(), 0) != 0) return LastSystemError();
     return {};
   }();
@@ -106,9 +106,9 @@ Status RemoveSource(SystemCalls& calls, const std::string& from, const struct st
 // target, renamed to the target name without replacing.
 // Fills the copy and closes it, giving what identifies it.
 Status FillAndClose(SystemCalls& calls, int source, const struct stat& status, OwnedFd copy,
-                    struct stat& copied) {
+                    struct stat& copy_status) {
   Status filled = FillCopy(calls, source, status, copy.get());
-  if (calls.Fstat(copy.get(), &copied) != 0 && filled) filled = LastSystemError();
+  if (calls.Fstat(copy.get(), &copy_status) != 0 && filled) filled = LastSystemError();
   if (calls.Close(copy.release()) != 0 && filled) filled = LastSystemError();
   return filled;
 }
@@ -120,15 +120,15 @@ Status MoveThroughNamedTemporary(SystemCalls& calls, const std::string& from, Ow
                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
   if (!copy.valid()) return LastSystemError();
 
-  struct stat copied {};
-  Status filled = FillAndClose(calls, source.get(), status, std::move(copy), copied);
+  struct stat copy_status {};
+  Status filled = FillAndClose(calls, source.get(), status, std::move(copy), copy_status);
   if (filled) filled = RenameWithoutReplacing(calls, folder, temporary.c_str(), folder, name);
   if (!filled) {
-    RemoveOurCopy(calls, copied, folder, temporary.c_str());
+    RemoveOurCopy(calls, copy_status, folder, temporary.c_str());
     return filled;
   }
   (void)calls.Close(source.release());  // only read from: a failed close changes nothing
-  return RemoveSource(calls, from, status, copied, folder, name);
+  return RemoveSource(calls, from, status, copy_status, folder, name);
 }
 
 }  // namespace
@@ -160,15 +160,15 @@ Status MoveAcrossFileSystems(SystemCalls& calls, const std::string& from, const 
     return MoveThroughNamedTemporary(calls, from, std::move(source), status, folder.get(), name);
   }
   if (Status filled = FillCopy(calls, source.get(), status, copy.get()); !filled) return filled;
-  struct stat copied {};
-  if (calls.Fstat(copy.get(), &copied) != 0) return LastSystemError();
+  struct stat copy_status {};
+  if (calls.Fstat(copy.get(), &copy_status) != 0) return LastSystemError();
   if (Status published = PublishUnnamed(calls, copy.get(), folder.get(), name); !published) {
     return published;
   }
   // The copy is durable and the source's bytes read: a failed close changes nothing.
   (void)calls.Close(copy.release());
   (void)calls.Close(source.release());
-  return RemoveSource(calls, from, status, copied, folder.get(), name);
+  return RemoveSource(calls, from, status, copy_status, folder.get(), name);
 }
 
 }  // namespace vellicor
