@@ -95,9 +95,13 @@ void ClearMoveDebris(SystemCalls& calls, const JournalEntry& entry, MoveDirectio
       // Debris that stays is tried again at the next start.
       (void)calls.Unlinkat(AT_FDCWD, temporary.c_str(), 0);
     } else if (is_the_file(temporary)) {
-      // Half-way through a change of letter case: back under the name it had.
-      if (IsOurPlaceholder(calls, target, started)) {
-        (void)calls.Unlinkat(AT_FDCWD, target.c_str(), 0);  // tried again at the next start
+      // Half-way through a change of letter case: back under the name it had. A placeholder
+      // may stand under either name: the second step's, or that of the way back (the file left
+      // its own name for the hidden one, so anything new there is the way back's).
+      for (const std::string* name : {&target, &source}) {
+        if (IsOurPlaceholder(calls, *name, started)) {
+          (void)calls.Unlinkat(AT_FDCWD, name->c_str(), 0);  // tried again at the next start
+        }
       }
       const MovePath from = SplitMovePath(source);
       const std::string hidden = TemporaryNameFor(to.name);

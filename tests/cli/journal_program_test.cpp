@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "rename/files/move_path.h"
 #include "rename/journal/journal_folder.h"
 #include "rename/journal/journal_format.h"
 #include "rename/journal/journal_writer.h"
@@ -390,6 +391,32 @@ TEST_F(JournalProgramTest, NamesOutsideTheJournalsRangeAreNotJournals) {
   EXPECT_EQ(FolderNames(folder_.Path()), Renamed());
   EXPECT_EQ(Vellicor({"--undo"}).out, "2 Files Restored.\n");
   EXPECT_EQ(FolderNames(folder_.Path()), Original());
+}
+
+// A change of name through the hidden name, on a file system without a no-replace rename,
+// killed on its way back: the module under the hidden name, an empty placeholder under its own.
+TEST_F(JournalProgramTest, UndoFinishesTheWayBackOfAChangeOfNameKilledHalfWay) {
+  for (const char* command : {"--undo", "--rename"}) {
+    SCOPED_TRACE(command);
+    ResetFolder();
+    std::filesystem::remove_all(Journals());
+    std::filesystem::create_directories(Journals());
+    const Timestamp started = Now();
+    const std::string hidden = folder_ / TemporaryNameFor("Beta.IT");
+    std::filesystem::rename(folder_ / "b.it", hidden);
+    testing::WriteFile(folder_ / "b.it", "", 0600);
+    std::string plan;
+    AppendRunHeader(plan, started);
+    AppendEntry(plan, 0, testing::IdentityOf(hidden), folder_ / "b.it", folder_ / "Beta.IT");
+    AppendPlanned(plan, 1);
+    testing::WriteFile(Journal("00000001.run"), plan, 0600);
+
+    const bool undo = std::string(command) == "--undo";
+    const ProgramRun run = undo ? Vellicor({command}) : Rename();
+    EXPECT_EQ(run.outcome.exit_code, 0) << run.err;
+    const Texts expected = undo ? Original() : Renamed();
+    EXPECT_EQ(FolderNames(folder_.Path()), expected) << "the module stayed hidden";
+  }
 }
 
 // What a run killed on a file system without a no-replace rename leaves: the placeholder that
