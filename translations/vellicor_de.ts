@@ -501,6 +501,10 @@
         <source>run %1 recorded in %2 is undone already</source>
         <translation>der in %2 verzeichnete Lauf %1 ist schon rückgängig gemacht</translation>
     </message>
+    <message>
+        <source>a birth time belongs right after its entry</source>
+        <translation>eine Geburtszeit gehört direkt hinter ihren Eintrag</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -501,6 +501,10 @@
         <source>run %1 recorded in %2 is undone already</source>
         <translation>la tanda %1 registrada en %2 ya está deshecha</translation>
     </message>
+    <message>
+        <source>a birth time belongs right after its entry</source>
+        <translation>una fecha de creación va justo después de su entrada</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -501,6 +501,10 @@
         <source>run %1 recorded in %2 is undone already</source>
         <translation>la série %1 enregistrée dans %2 est déjà annulée</translation>
     </message>
+    <message>
+        <source>a birth time belongs right after its entry</source>
+        <translation>une date de création doit suivre directement son entrée</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -501,6 +501,10 @@
         <source>run %1 recorded in %2 is undone already</source>
         <translation>la serie %1 registrata in %2 è già annullata</translation>
     </message>
+    <message>
+        <source>a birth time belongs right after its entry</source>
+        <translation>una data di creazione va subito dopo la sua voce</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -501,6 +501,10 @@
         <source>run %1 recorded in %2 is undone already</source>
         <translation>a rodada %1 registrada em %2 já foi desfeita</translation>
     </message>
+    <message>
+        <source>a birth time belongs right after its entry</source>
+        <translation>uma data de criação deve vir logo após sua entrada</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -74,7 +74,10 @@ Result<StoredRun, Reason> LoadRun(const JournalFolder& folder, int folder_fd,
   // cut short under that name is damage, never what a crash leaves.
   if (!stored.run.planned) {
     std::size_t whole_lines = stored.run.has_header ? 1 : 0;
-    for (const JournalEntry& entry : stored.run.entries) whole_lines += entry.checksum ? 2U : 1U;
+    for (const JournalEntry& entry : stored.run.entries) {
+      whole_lines +=
+          1U + (entry.checksum ? 1U : 0U) + (entry.identity && entry.identity->born ? 1U : 0U);
+    }
     return DefectText(
         folder, run_name,
         {static_cast<int>(whole_lines) + 1, UserText("Journal", "the plan is cut short")});

@@ -244,8 +244,9 @@ TEST_F(JournalProgramTest, ARunJournalCutShortInsideItsPlanIsRefusedAndStaysUndo
   for (std::size_t at = whole.find('\n'); at != std::string::npos; at = whole.find('\n', at + 1)) {
     line_ends.push_back(at + 1);
   }
-  // header, two entries, planned, two marks, done
-  ASSERT_EQ(line_ends.size(), 7U) << whole;
+  // header, two entries (each with its birth time where the file system keeps one), planned,
+  // two marks, done
+  ASSERT_TRUE(line_ends.size() == 7U || line_ends.size() == 9U) << whole;
   const struct {
     const char* what;
     std::size_t length;

@@ -27,6 +27,7 @@ class ScriptedCalls : public SystemCalls {
   std::function<int(int, mode_t)> fchmod;
   std::function<int(int, int)> flock;
   std::function<int(int, const char*, struct stat*, int)> fstatat;
+  std::function<int(int, const char*, int, unsigned, struct statx*)> statx;
 
   int Renameat2(int old_dir, const char* old_name, int new_dir, const char* new_name,
                 unsigned flags) override {
@@ -54,6 +55,10 @@ class ScriptedCalls : public SystemCalls {
   int Fsync(int fd) override { return fsync ? fsync(fd) : SystemCalls::Fsync(fd); }
   int Fchmod(int fd, mode_t mode) override {
     return fchmod ? fchmod(fd, mode) : SystemCalls::Fchmod(fd, mode);
+  }
+  int Statx(int dir, const char* name, int flags, unsigned mask, struct statx* status) override {
+    return statx ? statx(dir, name, flags, mask, status)
+                 : SystemCalls::Statx(dir, name, flags, mask, status);
   }
   int Fstatat(int dir, const char* name, struct stat* status, int flags) override {
     return fstatat ? fstatat(dir, name, status, flags)

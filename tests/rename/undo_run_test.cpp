@@ -222,8 +222,9 @@ TEST(UndoRunTest, AJournalThatCannotBeReadRefusesTheUndoWithTheLineAtFault) {
   };
   std::string flipped = journal;
   flipped[start_of_line(3) + 8] ^= 1;
+  // The first entry with its birth time, where the file system keeps one.
   const std::string missing_entry =
-      journal.substr(0, start_of_line(2)) + journal.substr(start_of_line(3));
+      journal.substr(0, start_of_line(2)) + journal.substr(journal.find("\nentry\t1\t") + 1);
   struct Case {
     const char* what;
     std::string run;
@@ -312,6 +313,11 @@ TEST(UndoRunTest, FilesOutOfReachAreLeftForTheNextUndo) {
         if (std::string_view(name).starts_with(folder)) return Fail(err);
         return calls.real().Fstatat(dir, name, status, flags);
       };
+      calls.statx = [&calls, folder, err](int dir, const char* name, int flags, unsigned mask,
+                                          struct statx* status) {
+        if (std::string_view(name).starts_with(folder)) return Fail(err);
+        return calls.real().Statx(dir, name, flags, mask, status);
+      };
     };
   };
   const struct {
@@ -345,6 +351,7 @@ TEST(UndoRunTest, FilesOutOfReachAreLeftForTheNextUndo) {
     EXPECT_EQ(testing::ReadJournalFile(files.JournalPath(UndoFileName(1))).left, 2U);
 
     calls.fstatat = nullptr;
+    calls.statx = nullptr;
     if (c.back) c.back(calls, files.Folder());
     const auto second = files.Undo();
     EXPECT_EQ(second.state, UndoState::kUndone) << second.why;
@@ -365,6 +372,29 @@ TEST(UndoRunTest, FilesOnADiskUnmountedUnderTheirFolderAreLeftForTheNextUndo) {
   const auto first = files.Undo();
   EXPECT_EQ(first.failed, (Failures{{files.At("A.IT"), files.At("a.it")}}));
   EXPECT_EQ(testing::ReadJournalFile(files.JournalPath(UndoFileName(1))).left, 1U);
+}
+
+// ext4 gives a freed inode to the next new file: a copy put under the new path with the old
+// size and time (`rm; cp; touch -d`) then has the moved file's inode, size and time, but a
+// birth of its own.
+TEST(UndoRunTest, ANewFileInTheMovedFilesInodeIsNotTakenBack) {
+  testing::ScriptedCalls calls;
+  RunFiles files(calls);
+  files.Make({"a.it"});
+  files.Run({"a.it"}, {"A.IT"});
+  struct statx found {};
+  ASSERT_EQ(::statx(AT_FDCWD, files.At("A.IT").c_str(), 0, STATX_BTIME, &found), 0);
+  if ((found.stx_mask & STATX_BTIME) == 0) GTEST_SKIP() << "no birth times on this file system";
+  calls.statx = [&calls](int dir, const char* name, int flags, unsigned mask,
+                         struct statx* status) {
+    const int done = calls.real().Statx(dir, name, flags, mask, status);
+    if (done == 0 && std::string_view(name).ends_with("/A.IT")) status->stx_btime.tv_sec += 1;
+    return done;
+  };
+  const auto undo = files.Undo();
+  EXPECT_EQ(undo.restored, 0U);
+  EXPECT_EQ(undo.failed, (Failures{{files.At("A.IT"), files.At("a.it")}}));
+  EXPECT_EQ(FolderNames(files.Folder()), Rows{"A.IT"});
 }
 
 }  // namespace
