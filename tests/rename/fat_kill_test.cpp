@@ -88,9 +88,13 @@ bool HoldsFuseStandIn(const std::string& folder) {
   return false;
 }
 
-// Case-only renames beside ordinary ones, as Generate List makes them.
-const Rows kSources = {"a.it", "tune.it", "b.it", "c.it", "d.it", "Song.it"};
-const Rows kNewNames = {"A.IT", "TUNE.IT", "Song 0120.IT", "Other.IT", "D.it", "SONG.IT"};
+// Case-only renames beside ordinary ones, as Generate List makes them, and a chain: chain1.it
+// is to take the name that chain2.it holds but for its letter case (the two of one size and
+// time), so its move goes through the hidden name and back until chain2.it has moved on.
+const Rows kSources = {"a.it", "tune.it", "b.it",      "c.it",
+                       "d.it", "Song.it", "chain1.it", "chain2.it"};
+const Rows kNewNames = {"A.IT", "TUNE.IT", "Song 0120.IT", "Other.IT",
+                        "D.it", "SONG.IT", "chain2.IT",    "chain3.IT"};
 
 class FatKillTest : public ::testing::TestWithParam<bool> {
  protected:
