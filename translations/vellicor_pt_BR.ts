@@ -505,6 +505,10 @@
         <source>a birth time belongs right after its entry</source>
         <translation>uma data de criação deve vir logo após sua entrada</translation>
     </message>
+    <message>
+        <source>the folder %1 is on FAT through fusefat, which cannot keep a journal</source>
+        <translation>a pasta %1 está em FAT via fusefat, que não consegue manter um registro</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

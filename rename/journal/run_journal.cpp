@@ -18,6 +18,7 @@
 #include "rename/files/owned_fd.h"
 #include "rename/journal/file_identity.h"
 #include "rename/journal/journal_names.h"
+#include "rename/journal/journal_places.h"
 #include "rename/journal/journal_trust.h"
 
 namespace vellicor {
@@ -194,6 +195,11 @@ Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(
                       .With(SystemWords(fault.system_error))};
   }
   const OwnedFd dir = std::move(opened).value();
+  if (CannotKeepJournals(calls, dir.get())) {
+    return Reason{
+        UserText("Journal", "the folder %1 is on FAT through fusefat, which cannot keep a journal")
+            .With(folder.path)};
+  }
   const auto listed = ListJournals(calls, dir.get());
   if (!listed) {
     return Reason{UserText("Journal", "the folder %1 cannot be read (%2)")

@@ -179,6 +179,32 @@ TEST_P(FatKillTest, UndoAfterARandomKillBringsEveryFileBackAndLeavesNothingElse)
   std::printf("%d of %d kills left something beside the modules before the undo\n", debris, kKills);
 }
 
+// With the journal folder itself on the FUSE file system, a run either keeps its journal there
+// and is undone whole, or says in its one notice, before its first move, why it cannot and
+// leaves no journal: exfat-fuse shows every folder writable by all, and fusefat answers a cut
+// of a file with success but keeps its bytes, so an undo cut short could never be finished.
+TEST_P(FatKillTest, AJournalOnTheFileSystemIsRefusedBeforeTheFirstMove) {
+  const JournalFolder journals{RealSystemCalls(), at_ / "state/vellicor"};
+  const std::string folder = FreshFolder(0);
+  InMemoryJob job(SystemFileServices(), &journals);
+  Rows sources, new_names;
+  for (std::size_t i = 0; i < kSources.size(); ++i) {
+    sources.push_back(folder + "/" + kSources[i]);
+    new_names.push_back(folder + "/" + kNewNames[i]);
+  }
+  testing::EnterCorrectionPhase(job, sources, new_names);
+  const MoveReport report = RenameAll(job);
+  ASSERT_GE(job.Notices().size(), 2U);
+  EXPECT_EQ(job.Notices().front(),
+            "This run cannot be undone: " +
+                (GetParam() ? "the folder " + journals.path + " is writable by other users."
+                            : "the folder " + journals.path +
+                                  " is on FAT through fusefat, which cannot keep a journal."));
+  EXPECT_EQ(job.Notices().back(), std::to_string(report.moved) + " Files Renamed.");
+  EXPECT_FALSE(UndoLastRun(journals, SystemFileServices()));
+  EXPECT_EQ(testing::FolderNames(journals.path), Rows{}) << "a journal was left";
+}
+
 INSTANTIATE_TEST_SUITE_P(FileSystems, FatKillTest, ::testing::Values(true, false),
                          [](const auto& param) { return param.param ? "ExfatFuse" : "Fusefat"; });
 
