@@ -73,16 +73,17 @@ Comparison CompareRenameAll(const FixtureFolder& folder, int rounds) {
   return Compare(figure, MoveAllFloor(moves), rounds);
 }
 
-// One target in ten taken by a file of its own before the run: each of those
-// moves is refused and reported. Against a clean run of the same folder, so
-// the ratio is what the refusals cost beyond their share.
-Comparison CompareRenameAllRefused(const FixtureFolder& folder, int rounds) {
+// One target in ten taken before the run: each of those moves is refused and
+// reported. Against a clean run of the same folder, so the ratio is what the
+// refusals cost beyond their share. With copies, the taken target has its
+// source's kind, size and time, as a spelling of the source itself would.
+Comparison CompareRefusals(const FixtureFolder& folder, int rounds, bool copies) {
   const auto moves = PlannedMoves(*GeneratedJob(folder));
   std::vector<std::pair<std::string, std::string>> made;
-  std::vector<std::string> taken;
+  std::vector<std::pair<std::string, std::string>> taken;
   for (std::size_t i = 0; i < moves.size(); ++i) {
     if (i % 10 == 0) {
-      taken.push_back(moves[i].second);
+      taken.push_back(moves[i]);
     } else {
       made.push_back(moves[i]);
     }
@@ -91,13 +92,19 @@ Comparison CompareRenameAllRefused(const FixtureFolder& folder, int rounds) {
   std::unique_ptr<InMemoryJob> job;
   const Step figure{[&] {
                       job = GeneratedJob(folder, &journals.Folder());
-                      for (const std::string& path : taken) TakePath(path);
+                      for (const auto& [from, to] : taken) {
+                        if (copies) {
+                          TakePathWithCopyOf(to, from);
+                        } else {
+                          TakePath(to);
+                        }
+                      }
                     },
                     [&] { (void)RenameAll(*job); },  // checked below by its notices
                     [&] {
                       ExpectRenamedWithRefusals(job->Notices(), made.size(), taken.size());
                       MoveAllBack(made);
-                      for (const std::string& path : taken) FreePath(path);
+                      for (const auto& move : taken) FreePath(move.second);
                       job.reset();
                     }};
   const Step clean{[&] { job = GeneratedJob(folder, &journals.Folder()); },
@@ -108,6 +115,14 @@ Comparison CompareRenameAllRefused(const FixtureFolder& folder, int rounds) {
                      job.reset();
                    }};
   return Compare(figure, clean, rounds);
+}
+
+Comparison CompareRenameAllRefused(const FixtureFolder& folder, int rounds) {
+  return CompareRefusals(folder, rounds, false);
+}
+
+Comparison CompareRenameAllRefusedCopies(const FixtureFolder& folder, int rounds) {
+  return CompareRefusals(folder, rounds, true);
 }
 
 }  // namespace
@@ -122,5 +137,6 @@ int main(int argc, char** argv) {
                      {"generate_list_mixed_job", CompareGenerateList, false, FolderFormats::kEvery},
                      {"generate_list_parallel_job", CompareGenerateListParallel},
                      {"rename_all_job", CompareRenameAll},
-                     {"rename_all_refused_job", CompareRenameAllRefused}});
+                     {"rename_all_refused_job", CompareRenameAllRefused},
+                     {"rename_all_refused_copies_job", CompareRenameAllRefusedCopies}});
 }

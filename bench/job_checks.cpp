@@ -1,9 +1,11 @@
 #include "bench/job_checks.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <stdexcept>
 #include <system_error>
 
@@ -52,6 +54,19 @@ void TakePath(const std::string& path) {
     throw std::system_error(errno, std::generic_category(), "take " + path);
   }
   ::close(fd);
+}
+
+void TakePathWithCopyOf(const std::string& path, const std::string& original) {
+  std::filesystem::copy_file(original, path);
+  struct stat status {};
+  if (::stat(original.c_str(), &status) != 0) {
+    throw std::system_error(errno, std::generic_category(), "stat " + original);
+  }
+  const struct timespec times[2] = {status.st_atim, status.st_mtim};
+  if (::utimensat(AT_FDCWD, path.c_str(), times, 0) != 0 ||
+      ::chmod(path.c_str(), status.st_mode & 07777) != 0) {
+    throw std::system_error(errno, std::generic_category(), "copy onto " + path);
+  }
 }
 
 void FreePath(const std::string& path) {

@@ -28,4 +28,8 @@ void ExpectRenamedWithRefusals(const std::vector<std::string>& notices, std::siz
 void TakePath(const std::string& path);
 void FreePath(const std::string& path);
 
+// Puts a copy of the file under the path, its content, mode and times kept (as `cp -p`, a
+// restored backup or the same module kept twice make it), so that a move there is refused.
+void TakePathWithCopyOf(const std::string& path, const std::string& original);
+
 }  // namespace vellicor::bench

@@ -501,6 +501,14 @@
         <source>run %1 recorded in %2 is undone already</source>
         <translation>der in %2 verzeichnete Lauf %1 ist schon rückgängig gemacht</translation>
     </message>
+    <message>
+        <source>a birth time belongs right after its entry</source>
+        <translation>eine Geburtszeit gehört direkt hinter ihren Eintrag</translation>
+    </message>
+    <message>
+        <source>the folder %1 is on FAT through fusefat, which cannot keep a journal</source>
+        <translation>der Ordner %1 liegt auf FAT über fusefat, das kein Protokoll halten kann</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -501,6 +501,14 @@
         <source>run %1 recorded in %2 is undone already</source>
         <translation>la tanda %1 registrada en %2 ya está deshecha</translation>
     </message>
+    <message>
+        <source>a birth time belongs right after its entry</source>
+        <translation>una fecha de creación va justo después de su entrada</translation>
+    </message>
+    <message>
+        <source>the folder %1 is on FAT through fusefat, which cannot keep a journal</source>
+        <translation>la carpeta %1 está en FAT mediante fusefat, que no puede llevar un registro</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

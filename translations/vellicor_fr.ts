@@ -501,6 +501,14 @@
         <source>run %1 recorded in %2 is undone already</source>
         <translation>la série %1 enregistrée dans %2 est déjà annulée</translation>
     </message>
+    <message>
+        <source>a birth time belongs right after its entry</source>
+        <translation>une date de création doit suivre directement son entrée</translation>
+    </message>
+    <message>
+        <source>the folder %1 is on FAT through fusefat, which cannot keep a journal</source>
+        <translation>le dossier %1 est sur FAT via fusefat, qui ne peut pas tenir de journal</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

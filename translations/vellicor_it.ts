@@ -501,6 +501,14 @@
         <source>run %1 recorded in %2 is undone already</source>
         <translation>la serie %1 registrata in %2 è già annullata</translation>
     </message>
+    <message>
+        <source>a birth time belongs right after its entry</source>
+        <translation>una data di creazione va subito dopo la sua voce</translation>
+    </message>
+    <message>
+        <source>the folder %1 is on FAT through fusefat, which cannot keep a journal</source>
+        <translation>la cartella %1 è su FAT tramite fusefat, che non può tenere un registro</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

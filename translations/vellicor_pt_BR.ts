@@ -501,6 +501,14 @@
         <source>run %1 recorded in %2 is undone already</source>
         <translation>a rodada %1 registrada em %2 já foi desfeita</translation>
     </message>
+    <message>
+        <source>a birth time belongs right after its entry</source>
+        <translation>uma data de criação deve vir logo após sua entrada</translation>
+    </message>
+    <message>
+        <source>the folder %1 is on FAT through fusefat, which cannot keep a journal</source>
+        <translation>a pasta %1 está em FAT via fusefat, que não consegue manter um registro</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string>
 #include <vector>
 
 #include "rename/files/move_path.h"
@@ -18,6 +19,29 @@ namespace {
 bool MaySpellTheSameFile(const struct stat& a, const struct stat& b) {
   return (a.st_mode & S_IFMT) == (b.st_mode & S_IFMT) && a.st_size == b.st_size &&
          a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// The name with the letter case of each ASCII letter turned round.
+std::string OtherCase(const std::string& name) {
+  std::string turned = name;
+  for (char& c : turned) {
+    if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - 'a' + 'A');
+    } else if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+  return turned;
+}
+
+// Whether the folder plainly tells letter case apart: the source under its name with the
+// case turned round is no file at all. There, the target exists with exactly its bytes.
+bool TellsCaseApart(SystemCalls& calls, int folder, const std::string& source_name) {
+  const std::string turned = OtherCase(source_name);
+  if (turned == source_name) return false;  // no letter to tell by
+  struct stat status {};
+  return calls.Fstatat(folder, turned.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 &&
+         errno == ENOENT;
 }
 
 }  // namespace
@@ -42,9 +66,11 @@ Status RenameCaseOnly(SystemCalls& calls, const std::string& from, const std::st
   struct stat from_status {};
   struct stat to_status {};
   if (calls.Fstatat(folder.get(), source.name.c_str(), &from_status, AT_SYMLINK_NOFOLLOW) == 0 &&
-      calls.Fstatat(folder.get(), target.name.c_str(), &to_status, AT_SYMLINK_NOFOLLOW) == 0 &&
-      !MaySpellTheSameFile(from_status, to_status)) {
-    return taken;
+      calls.Fstatat(folder.get(), target.name.c_str(), &to_status, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (!MaySpellTheSameFile(from_status, to_status)) return taken;
+    // A copy of the source (`cp -p`, a restored backup) has its kind, size and time too:
+    // one more look, not a read of the whole folder for each, where letter case counts.
+    if (TellsCaseApart(calls, folder.get(), source.name)) return taken;
   }
   const auto read = calls.ReadFolder(folder.get());
   if (!read) return taken;

@@ -66,11 +66,11 @@ Status PublishUnnamed(SystemCalls& calls, int copy, int folder, const char* name
   return LastSystemError();
 }
 
-// Removes the published copy, but only while the name still holds it.
-void RemoveOurCopy(SystemCalls& calls, int copy, int folder, const char* name) {
-  struct stat ours {};
+// Removes the published copy, but only while the name still holds it. Every descriptor of a
+// file is closed before its name goes: on FUSE an open file unlinked becomes a hidden stand-in
+// that stays until the daemon hears of the close, after our process may be gone.
+void RemoveOurCopy(SystemCalls& calls, const struct stat& ours, int folder, const char* name) {
   struct stat there {};
-  if (calls.Fstat(copy, &ours) != 0) return;
   if (calls.Fstatat(folder, name, &there, AT_SYMLINK_NOFOLLOW) != 0) return;
   if (ours.st_dev == there.st_dev && ours.st_ino == there.st_ino) {
     // Cleanup after a failure that is reported: a copy left behind is only a spare file.
@@ -82,8 +82,8 @@ bool DirectorySyncUnsupported(int err) { return err == EINVAL || err == ENOSYS |
 
 // The copy has its name: make that durable, make sure the source is still
 // the file that was copied, and only then remove it.
-Status RemoveSource(SystemCalls& calls, const std::string& from, const struct stat& copied,
-                    int copy, int folder, const char* name) {
+Status RemoveSource(SystemCalls& calls, const std::string& from, const struct stat& status,
+                    const struct stat& copy, int folder, const char* name) {
   if (calls.Fsync(folder) != 0 && !DirectorySyncUnsupported(errno)) {
     const Status failed = LastSystemError();
     RemoveOurCopy(calls, copy, folder, name);
@@ -94,7 +94,7 @@ Status RemoveSource(SystemCalls& calls, const std::string& from, const struct st
     if (calls.Fstatat(AT_FDCWD, from.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) {
       return LastSystemError();
     }
-    if (!SameFileUnchanged(now, copied)) return SystemError{EBUSY};
+    if (!SameFileUnchanged(now, status)) return SystemError{EBUSY};
     if (calls.Unlinkat(AT_FDCWD, from.c_str(), 0) != 0) return LastSystemError();
     return {};
   }();
@@ -104,20 +104,31 @@ Status RemoveSource(SystemCalls& calls, const std::string& from, const struct st
 
 // Where the file system has no unnamed files: a hidden temporary beside the
 // target, renamed to the target name without replacing.
-Status MoveThroughNamedTemporary(SystemCalls& calls, const std::string& from, int source,
+// Fills the copy and closes it, giving what identifies it.
+Status FillAndClose(SystemCalls& calls, int source, const struct stat& status, OwnedFd copy,
+                    struct stat& copy_status) {
+  Status filled = FillCopy(calls, source, status, copy.get());
+  if (calls.Fstat(copy.get(), &copy_status) != 0 && filled) filled = LastSystemError();
+  if (calls.Close(copy.release()) != 0 && filled) filled = LastSystemError();
+  return filled;
+}
+
+Status MoveThroughNamedTemporary(SystemCalls& calls, const std::string& from, OwnedFd source,
                                  const struct stat& status, int folder, const char* name) {
   const std::string temporary = TemporaryNameFor(name);
   OwnedFd copy(calls, calls.Openat(folder, temporary.c_str(),
                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
   if (!copy.valid()) return LastSystemError();
 
-  Status filled = FillCopy(calls, source, status, copy.get());
+  struct stat copy_status {};
+  Status filled = FillAndClose(calls, source.get(), status, std::move(copy), copy_status);
   if (filled) filled = RenameWithoutReplacing(calls, folder, temporary.c_str(), folder, name);
   if (!filled) {
-    RemoveOurCopy(calls, copy.get(), folder, temporary.c_str());
+    RemoveOurCopy(calls, copy_status, folder, temporary.c_str());
     return filled;
   }
-  return RemoveSource(calls, from, status, copy.get(), folder, name);
+  (void)calls.Close(source.release());  // only read from: a failed close changes nothing
+  return RemoveSource(calls, from, status, copy_status, folder, name);
 }
 
 }  // namespace
@@ -146,13 +157,18 @@ Status MoveAcrossFileSystems(SystemCalls& calls, const std::string& from, const 
   OwnedFd copy(calls, calls.Openat(folder.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
   if (!copy.valid()) {
     if (!TemporaryFilesUnsupported(errno)) return LastSystemError();
-    return MoveThroughNamedTemporary(calls, from, source.get(), status, folder.get(), name);
+    return MoveThroughNamedTemporary(calls, from, std::move(source), status, folder.get(), name);
   }
   if (Status filled = FillCopy(calls, source.get(), status, copy.get()); !filled) return filled;
+  struct stat copy_status {};
+  if (calls.Fstat(copy.get(), &copy_status) != 0) return LastSystemError();
   if (Status published = PublishUnnamed(calls, copy.get(), folder.get(), name); !published) {
     return published;
   }
-  return RemoveSource(calls, from, status, copy.get(), folder.get(), name);
+  // The copy is durable and the source's bytes read: a failed close changes nothing.
+  (void)calls.Close(copy.release());
+  (void)calls.Close(source.release());
+  return RemoveSource(calls, from, status, copy_status, folder.get(), name);
 }
 
 }  // namespace vellicor

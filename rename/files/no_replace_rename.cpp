@@ -56,12 +56,17 @@ Status RenameOverPlaceholder(SystemCalls& calls, int old_dir, const char* old_na
       return failed;
     }
   } else {
-    OwnedFd created(
-        calls, calls.Openat(new_dir, new_name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                            0600));
-    if (!created.valid()) return LastSystemError();
-    if (calls.Fstat(created.get(), &placeholder) != 0) {
-      const Status failed = LastSystemError();
+    // Closed before anything replaces or removes it: on FUSE a file still open when its name
+    // goes becomes a hidden stand-in that lingers until the daemon hears of the close.
+    Status failed;
+    {
+      const OwnedFd created(
+          calls, calls.Openat(new_dir, new_name,
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+      if (!created.valid()) return LastSystemError();
+      if (calls.Fstat(created.get(), &placeholder) != 0) failed = LastSystemError();
+    }
+    if (!failed) {
       (void)calls.Unlinkat(new_dir, new_name, 0);
       return failed;
     }

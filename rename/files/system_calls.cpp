@@ -57,6 +57,10 @@ int SystemCalls::Fstat(int fd, struct stat* status) { return ::fstat(fd, status)
 
 int SystemCalls::Statfs(const char* path, struct statfs* status) { return ::statfs(path, status); }
 
+int SystemCalls::Statx(int dir, const char* name, int flags, unsigned mask, struct statx* status) {
+  return ::statx(dir, name, flags, mask, status);
+}
+
 int SystemCalls::Fstatat(int dir, const char* name, struct stat* status, int flags) {
   return ::fstatat(dir, name, status, flags);
 }

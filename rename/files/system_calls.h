@@ -48,6 +48,9 @@ class SystemCalls {
   [[nodiscard]] virtual int Fstat(int fd, struct stat* status);
   [[nodiscard]] virtual int Fstatat(int dir, const char* name, struct stat* status, int flags);
   [[nodiscard]] virtual int Statfs(const char* path, struct statfs* status);
+  // fstatat with what it cannot tell: the birth time, where the file system keeps one.
+  [[nodiscard]] virtual int Statx(int dir, const char* name, int flags, unsigned mask,
+                                  struct statx* status);
   [[nodiscard]] virtual int Fchmod(int fd, mode_t mode);
   [[nodiscard]] virtual int Fchown(int fd, uid_t owner, gid_t group);
   [[nodiscard]] virtual int Futimens(int fd, const struct timespec times[2]);

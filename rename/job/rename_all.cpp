@@ -85,7 +85,11 @@ MoveReport RenameAll(Job& job) {
   for (std::size_t row = 0; row < plan.row_moves.size(); ++row) {
     if (plan.row_moves[row]) {
       const PlannedMove& move = plan.moves[entry];
-      if (const Status moved = job.Files().MoveWithoutReplacing(move.from, move.to); moved) {
+      if (journal && !journal->StillAsPlanned(entry, move.from)) {
+        // Not the file that was planned: a link or another file put in its place meanwhile.
+        report.failures.push_back({move.from, move.to});
+        job.ShowMoveFailure(report.failures.back());
+      } else if (const Status moved = job.Files().MoveWithoutReplacing(move.from, move.to); moved) {
         ++report.moved;
         if (journal) journal->Moved(entry);
       } else {

@@ -1,6 +1,8 @@
 #include "rename/journal/file_identity.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <cerrno>
 #include <cstring>
@@ -28,12 +30,27 @@ bool CloseInTime(Timestamp a, Timestamp b) {
 }
 
 std::optional<FileIdentity> ExamineAt(SystemCalls& calls, int folder_fd, const char* name) {
-  struct stat status {};
-  if (calls.Fstatat(folder_fd, name, &status, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
-  return FileIdentity{static_cast<std::uint64_t>(status.st_dev),
-                      static_cast<std::uint64_t>(status.st_ino),
-                      static_cast<std::int64_t>(status.st_size),
-                      {status.st_mtim.tv_sec, status.st_mtim.tv_nsec}};
+  struct statx found {};
+  if (calls.Statx(folder_fd, name, AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &found) !=
+      0) {
+    if (errno != ENOSYS) return std::nullopt;
+    // A kernel without statx: everything but the birth time.
+    struct stat status {};
+    if (calls.Fstatat(folder_fd, name, &status, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(status.st_dev),
+                        static_cast<std::uint64_t>(status.st_ino),
+                        static_cast<std::int64_t>(status.st_size),
+                        {status.st_mtim.tv_sec, status.st_mtim.tv_nsec}};
+  }
+  FileIdentity identity{
+      static_cast<std::uint64_t>(makedev(found.stx_dev_major, found.stx_dev_minor)),
+      found.stx_ino,
+      static_cast<std::int64_t>(found.stx_size),
+      {found.stx_mtime.tv_sec, found.stx_mtime.tv_nsec}};
+  if ((found.stx_mask & STATX_BTIME) != 0) {
+    identity.born = Timestamp{found.stx_btime.tv_sec, found.stx_btime.tv_nsec};
+  }
+  return identity;
 }
 
 }  // namespace
@@ -105,6 +122,8 @@ bool IsRecordedFile(SystemCalls& calls, const JournalEntry& entry, const std::st
   if (entry.checksum) {
     return LooksLikeRecordedFile(recorded, found) && ContentChecksum(calls, path) == entry.checksum;
   }
+  // A freed inode given to a new file of the same size and time still has another birth.
+  if (recorded.born && found.born && *recorded.born != *found.born) return false;
   return found.inode == recorded.inode && found.size == recorded.size &&
          found.modified == recorded.modified;
 }

@@ -117,6 +117,8 @@ void AppendEntry(std::string& out, std::size_t index, const std::optional<FileId
     line.Field("-").Field("-").Field("-").Field("-");
   }
   line.Path(from).Path(to).End();
+  if (identity && identity->born)
+    LineWriter(out).Field("born").Number(index).Time(*identity->born).End();
 }
 
 void AppendChecksum(std::string& out, std::size_t index, std::uint32_t checksum) {

@@ -13,6 +13,8 @@
 // The journal of a run ("<number>.run"):
 //   vellicor-journal  1  run  <started>
 //   entry  <i>  <device>  <inode>  <size>  <modified>  <old path>  <new path>
+//   born  <i>  <time>                   where the file system keeps a birth time: a new
+//                                       file in a freed inode has its own
 //   checksum  <i>  <crc>                only where the inode will not tell the file
 //                                       (onto another file system, or onto FUSE):
 //                                       the CRC-32 of the file's content
@@ -73,7 +75,13 @@ struct FileIdentity {
   std::uint64_t inode = 0;
   std::int64_t size = 0;
   Timestamp modified;
-  bool operator==(const FileIdentity&) const = default;
+  // Where the file system keeps it: a new file in a freed inode has its own. Not compared by
+  // ==, since a journal without it (older, or from a file system without it) tells nothing.
+  std::optional<Timestamp> born = std::nullopt;
+  bool operator==(const FileIdentity& other) const {
+    return device == other.device && inode == other.inode && size == other.size &&
+           modified == other.modified;
+  }
 };
 
 struct JournalEntry {

@@ -1,6 +1,8 @@
 #include "rename/journal/journal_names.h"
 
+#include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <charconv>
@@ -8,6 +10,7 @@
 #include <cstring>
 
 #include "rename/files/move_path.h"
+#include "rename/journal/journal_checksum.h"
 #include "rename/journal/journal_trust.h"
 
 namespace vellicor {
@@ -41,11 +44,15 @@ std::optional<std::uint64_t> NumberOf(const std::string& name, const char* suffi
   return number;
 }
 
-// Removes the journal unless a running program holds it.
+// Removes the journal unless a running program holds it. Closed before its name goes, so
+// that FUSE leaves no stand-in for an open file; the folder, held alone by the caller, keeps
+// any undo from taking it up meanwhile, and no run opens an old journal to write.
 void RemoveUnlessHeld(SystemCalls& calls, int folder_fd, const std::string& name,
                       const std::string& with = {}) {
-  const auto file = OpenJournalFile(calls, folder_fd, name);
-  if (!file || calls.Flock(file.value().get(), LOCK_EX | LOCK_NB) != 0) return;
+  {
+    const auto file = OpenJournalFile(calls, folder_fd, name);
+    if (!file || calls.Flock(file.value().get(), LOCK_EX | LOCK_NB) != 0) return;
+  }
   // A journal that stays is only one more to remove at the next run.
   if (!with.empty()) (void)calls.Unlinkat(folder_fd, with.c_str(), 0);
   (void)calls.Unlinkat(folder_fd, name.c_str(), 0);
@@ -75,6 +82,9 @@ void RemoveOldJournals(SystemCalls& calls, int folder_fd, std::size_t keep) {
   const auto listed = ListJournals(calls, folder_fd);
   if (!listed) return;
   const JournalNames& names = listed.value();
+  // Only while no undo is going on and no run is making its plan: a run holds the folder
+  // shared from making its plan until it has it locked and named.
+  if (calls.Flock(folder_fd, LOCK_EX | LOCK_NB) != 0) return;
   const std::size_t old = names.runs.size() > keep ? names.runs.size() - keep : 0;
   // A run still going on, or being undone, holds its journal locked.
   for (std::size_t i = 0; i < old; ++i) {
@@ -86,6 +96,33 @@ void RemoveOldJournals(SystemCalls& calls, int folder_fd, std::size_t keep) {
     }
   }
   for (const std::string& unnamed : names.unnamed) RemoveUnlessHeld(calls, folder_fd, unnamed);
+  // An empty file under a run's name is the placeholder of a run killed while naming its plan.
+  for (const std::uint64_t run : names.runs) {
+    const std::string name = RunFileName(run);
+    struct stat status {};
+    if (calls.Fstatat(folder_fd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(status.st_mode) && status.st_size == 0) {
+      RemoveUnlessHeld(calls, folder_fd, name);
+    }
+  }
+  // Closing the folder lets go of it too; until then a failure changes nothing.
+  (void)calls.Flock(folder_fd, LOCK_UN);
+}
+
+namespace {
+
+// What every journal of ours begins with, the separator after it included.
+std::string HeaderStart() { return std::string(kJournalMagic) + '\t'; }
+
+}  // namespace
+
+bool HoldsOurHeader(SystemCalls& calls, int folder_fd, const std::string& name) {
+  const auto file = OpenJournalFile(calls, folder_fd, name);
+  if (!file) return false;
+  const std::string start = HeaderStart();
+  std::string bytes(start.size(), '\0');
+  const ssize_t got = calls.Pread(file.value().get(), bytes.data(), bytes.size(), 0);
+  return got == static_cast<ssize_t>(bytes.size()) && bytes == start;
 }
 
 }  // namespace vellicor

@@ -33,8 +33,14 @@ struct JournalNames {
 Result<JournalNames, SystemError> ListJournals(SystemCalls& calls, int folder_fd);
 
 // Removes all but the newest `keep` runs with their undos, undos whose run
-// is gone and plans that a crash left unnamed. A journal that a running
-// program holds is left, and so is anything but a regular file of ours.
+// is gone, plans that a crash left unnamed and the empty placeholders of a
+// run killed while naming its plan. A journal that a running program holds
+// is left, and so is anything but a regular file of ours; nothing is removed
+// while another program holds the folder (an undo, a run making its plan).
 void RemoveOldJournals(SystemCalls& calls, int folder_fd, std::size_t keep = kKeptRuns);
+
+// Whether the named file in the open folder begins with our whole header's first field: only
+// such a file counts when a new run's number is chosen.
+bool HoldsOurHeader(SystemCalls& calls, int folder_fd, const std::string& name);
 
 }  // namespace vellicor

@@ -125,6 +125,7 @@ class Reader {
     if (journal_.kind == JournalKind::kRun) {
       if (record == "entry") return TakeEntry(fields);
       if (record == "checksum") return TakeChecksum(fields);
+      if (record == "born") return TakeBorn(fields);
       if (record == "planned") return TakePlanned(fields);
       if (record == "moved") return TakeMark(fields);
     } else if (record == "restored") {
@@ -198,6 +199,20 @@ class Reader {
     entry.from = std::move(*from);
     entry.to = std::move(*to);
     journal_.entries.push_back(std::move(entry));
+    return std::nullopt;
+  }
+
+  std::optional<Defect> TakeBorn(const std::vector<std::string_view>& fields) {
+    if (auto defect = Count(fields, 3)) return defect;
+    const auto index = ParseNumber(fields[1]);
+    if (journal_.planned || journal_.entries.empty() || !index ||
+        *index != journal_.entries.size() - 1 || !journal_.entries.back().identity ||
+        journal_.entries.back().identity->born || journal_.entries.back().checksum) {
+      return Defect{UserText("Journal", "a birth time belongs right after its entry")};
+    }
+    const auto born = ParseTime(fields[2]);
+    if (!born) return Defect{UserText("Journal", "the file's identity is malformed")};
+    journal_.entries.back().identity->born = *born;
     return std::nullopt;
   }
 

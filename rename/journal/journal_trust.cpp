@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 
 #include "rename/base/system_words.h"
+#include "rename/journal/folder_ancestry.h"
 
 namespace vellicor {
 
@@ -89,6 +91,9 @@ Result<OwnedFd, JournalFault> OpenJournalFolder(const JournalFolder& folder, boo
   }
   auto trusted = Trusted(calls, std::move(dir), true);
   if (!trusted) return trusted;
+  if (auto above = DistrustedAncestor(calls, folder.path, std::getenv("HOME"))) {
+    return JournalFault{{}, std::move(above->why), std::move(above->path)};
+  }
   struct stat status {};
   if (create && calls.Fstat(trusted.value().get(), &status) == 0 && (status.st_mode & 077) != 0 &&
       calls.Fchmod(trusted.value().get(), kPrivateFolder) != 0) {
@@ -107,7 +112,9 @@ Result<OwnedFd, JournalFault> OpenJournalFile(SystemCalls& calls, int folder_fd,
 }
 
 UserText FaultText(const std::string& path, const JournalFault& fault) {
-  if (fault.distrust) return UserText(*fault.distrust).With(path);
+  if (fault.distrust) {
+    return UserText(*fault.distrust).With(fault.above.empty() ? path : fault.above);
+  }
   return UnreadableText(path, fault.system_error);
 }
 

@@ -20,11 +20,14 @@ struct JournalFault {
   SystemError system_error;  // number 0 when distrusted
   // "%1 is writable by other users" and the like, %1 to be the path or the folder's words.
   std::optional<UserText> distrust;
+  // The folder above that is distrusted; empty when the fault is the path's own.
+  std::string above = {};
 };
 
 // Opens the folder (read-only, for the locks and the *at calls), not
 // following a link, and only when it is a folder of the user's that nobody
-// else may write into. With create it is made first, with its missing
+// else may write into, nor may into any folder above it (up to the home
+// folder, or the root). With create it is made first, with its missing
 // parents, each mode 0700, and is made 0700 when it is ours and others may
 // read it. ENOENT when there is none.
 Result<OwnedFd, JournalFault> OpenJournalFolder(const JournalFolder& folder, bool create);

@@ -95,9 +95,13 @@ void ClearMoveDebris(SystemCalls& calls, const JournalEntry& entry, MoveDirectio
       // Debris that stays is tried again at the next start.
       (void)calls.Unlinkat(AT_FDCWD, temporary.c_str(), 0);
     } else if (is_the_file(temporary)) {
-      // Half-way through a change of letter case: back under the name it had.
-      if (IsOurPlaceholder(calls, target, started)) {
-        (void)calls.Unlinkat(AT_FDCWD, target.c_str(), 0);  // tried again at the next start
+      // Half-way through a change of letter case: back under the name it had. A placeholder
+      // may stand under either name: the second step's, or that of the way back (the file left
+      // its own name for the hidden one, so anything new there is the way back's).
+      for (const std::string* name : {&target, &source}) {
+        if (IsOurPlaceholder(calls, *name, started)) {
+          (void)calls.Unlinkat(AT_FDCWD, name->c_str(), 0);  // tried again at the next start
+        }
       }
       const MovePath from = SplitMovePath(source);
       const std::string hidden = TemporaryNameFor(to.name);
@@ -125,21 +129,9 @@ void ClearMoveDebris(SystemCalls& calls, const JournalEntry& entry, MoveDirectio
   }
 }
 
-void ClearDebrisOfLastRun(const JournalFolder& folder) {
-  SystemCalls& calls = folder.calls;
-  const auto opened = OpenJournalFolder(folder, false);
-  if (!opened) return;
-  const int dir = opened.value().get();
-  const auto listed = ListJournals(calls, dir);
-  if (!listed || listed.value().runs.empty()) return;
-  const std::uint64_t newest = listed.value().runs.back();
-  const bool no_undo_cut_short =
-      !std::binary_search(listed.value().undos.begin(), listed.value().undos.end(), newest) ||
-      EndsClosed(calls, dir, UndoFileName(newest));
-  if (no_undo_cut_short && EndsClosed(calls, dir, RunFileName(newest))) return;
-  const auto loaded = LoadRun(folder, dir, newest);
-  if (!loaded || calls.Flock(loaded.value().run_journal->get(), LOCK_EX | LOCK_NB) != 0) return;
-  const StoredRun& stored = loaded.value();
+namespace {
+
+void ClearDebrisOf(SystemCalls& calls, const StoredRun& stored) {
   std::vector<bool> restored(stored.run.entries.size(), false);
   if (stored.undo) {
     for (const std::size_t mark : stored.undo->marks) restored[mark] = true;
@@ -150,6 +142,30 @@ void ClearDebrisOfLastRun(const JournalFolder& folder) {
     if (stored.undo && !stored.undo->done && !restored[i]) {
       ClearMoveDebris(calls, entry, MoveDirection::kUndo, stored.undo->started);
     }
+  }
+}
+
+}  // namespace
+
+void ClearDebrisOfLastRun(const JournalFolder& folder) {
+  SystemCalls& calls = folder.calls;
+  const auto opened = OpenJournalFolder(folder, false);
+  if (!opened) return;
+  const int dir = opened.value().get();
+  const auto listed = ListJournals(calls, dir);
+  if (!listed) return;
+  const std::vector<std::uint64_t>& runs = listed.value().runs;
+  const std::vector<std::uint64_t>& undos = listed.value().undos;
+  // The newest journal of ours: a file under a run's name that is not ours is passed over.
+  for (auto newest = runs.rbegin(); newest != runs.rend(); ++newest) {
+    const bool no_undo_cut_short = !std::binary_search(undos.begin(), undos.end(), *newest) ||
+                                   EndsClosed(calls, dir, UndoFileName(*newest));
+    if (no_undo_cut_short && EndsClosed(calls, dir, RunFileName(*newest))) return;
+    const auto loaded = LoadRun(folder, dir, *newest);
+    if (loaded && !loaded.value().ours) continue;
+    if (!loaded || calls.Flock(loaded.value().run_journal->get(), LOCK_EX | LOCK_NB) != 0) return;
+    ClearDebrisOf(calls, loaded.value());
+    return;
   }
 }
 

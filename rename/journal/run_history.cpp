@@ -90,6 +90,7 @@ RunHistory ReadHistory(const JournalFolder& folder) {
       continue;
     }
     const StoredRun& stored = loaded.value();
+    if (!stored.ours) continue;
     // A run going on, and an undo, hold the run's journal.
     const bool busy = folder.calls.Flock(stored.run_journal->get(), LOCK_EX | LOCK_NB) != 0 &&
                       errno == EWOULDBLOCK;

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <functional>
+#include <string>
 #include <system_error>
 #include <thread>
 
@@ -15,6 +18,7 @@
 #include "rename/files/owned_fd.h"
 #include "rename/journal/file_identity.h"
 #include "rename/journal/journal_names.h"
+#include "rename/journal/journal_places.h"
 #include "rename/journal/journal_trust.h"
 
 namespace vellicor {
@@ -30,7 +34,8 @@ constexpr std::size_t kEntriesPerThread = 4096;
 constexpr std::size_t kMaxThreads = 16;
 
 void WriteEntries(SystemCalls& calls, const std::vector<PlannedMove>& plan, std::size_t begin,
-                  std::size_t end, std::string& lines) {
+                  std::size_t end, std::string& lines,
+                  std::vector<std::optional<FileIdentity>>& examined) {
   std::size_t bytes = 0;
   for (std::size_t i = begin; i < end; ++i) bytes += 96 + plan[i].from.size() + plan[i].to.size();
   lines.reserve(bytes);
@@ -39,6 +44,7 @@ void WriteEntries(SystemCalls& calls, const std::vector<PlannedMove>& plan, std:
   std::optional<TargetFolder> target;
   for (std::size_t i = begin; i < end; ++i) {
     const auto identity = examiner.Examine(plan[i].from);
+    examined[i] = identity;
     AppendEntry(lines, i, identity, plan[i].from, plan[i].to);
     // Where the inode will not tell the file, its content does.
     const std::string folder = SplitMovePath(plan[i].to).folder;
@@ -55,7 +61,9 @@ void WriteEntries(SystemCalls& calls, const std::vector<PlannedMove>& plan, std:
 }
 
 // The plan's text in pieces, to be written one after the other.
-std::vector<std::string> PlanText(SystemCalls& calls, const std::vector<PlannedMove>& plan) {
+std::vector<std::string> PlanText(SystemCalls& calls, const std::vector<PlannedMove>& plan,
+                                  std::vector<std::optional<FileIdentity>>& examined) {
+  examined.assign(plan.size(), std::nullopt);
   const auto cores = static_cast<std::size_t>(UsableProcessors());
   const std::size_t stretches =
       std::clamp<std::size_t>(plan.size() / kEntriesPerThread, 1, std::min(cores, kMaxThreads));
@@ -64,7 +72,7 @@ std::vector<std::string> PlanText(SystemCalls& calls, const std::vector<PlannedM
   AppendRunHeader(pieces.front(), Now());
   const auto write_stretch = [&](std::size_t stretch) {
     WriteEntries(calls, plan, plan.size() * stretch / stretches,
-                 plan.size() * (stretch + 1) / stretches, pieces[stretch + 1]);
+                 plan.size() * (stretch + 1) / stretches, pieces[stretch + 1], examined);
   };
   std::vector<std::thread> threads;
   std::size_t stretch = 1;
@@ -80,24 +88,79 @@ std::vector<std::string> PlanText(SystemCalls& calls, const std::vector<PlannedM
   return pieces;
 }
 
-// The next number after every journal in the folder, also after an undo
-// whose run is gone, so that a new run never inherits an old undo.
-std::uint64_t NextNumber(const JournalNames& names) {
-  std::uint64_t last = 0;
-  if (!names.runs.empty()) last = names.runs.back();
-  if (!names.undos.empty()) last = std::max(last, names.undos.back());
-  return last + 1;
+// The next number after every journal of ours in the folder, also after an undo whose run is
+// gone, so that a new run never inherits an old undo. A file under such a name that is not
+// ours (a stray 99999999.run) does not count: it would use the numbers up for good.
+std::uint64_t NextNumber(SystemCalls& calls, int dir, const JournalNames& names) {
+  std::vector<std::string> newest_first;
+  for (const std::uint64_t run : names.runs) newest_first.push_back(RunFileName(run));
+  for (const std::uint64_t undo : names.undos) newest_first.push_back(UndoFileName(undo));
+  // The names begin with their eight digits: in reverse order of names, newest first.
+  std::sort(newest_first.begin(), newest_first.end(), std::greater<>());
+  for (const std::string& name : newest_first) {
+    if (HoldsOurHeader(calls, dir, name)) return std::stoull(name.substr(0, 8)) + 1;
+  }
+  return 1;
+}
+
+// Where a plan is written until it is named: an unnamed file where the file system has them,
+// so that no other program sees it before it is locked; otherwise a hidden name (FAT, exFAT).
+struct PlanFile {
+  int fd = -1;
+  std::string hidden;  // empty: unnamed
+};
+
+bool UnnamedFilesUnsupported(int err) {
+  return err == EOPNOTSUPP || err == EISDIR || err == EINVAL || err == ENOSYS;
+}
+
+// Made where no other run's clean-up can take it for a crash's leftover before it is locked:
+// an unnamed file has no name until it is linked; a hidden one is made while the folder is
+// held shared (the caller lets go once the plan is named), and clean-ups remove hidden plans
+// only while they hold the folder alone.
+Result<PlanFile, SystemError> CreatePlanFile(SystemCalls& calls, int dir) {
+  PlanFile plan;
+  plan.fd = calls.Openat(dir, ".", O_TMPFILE | O_WRONLY | O_APPEND | O_CLOEXEC, 0600);
+  if (plan.fd >= 0) return plan;
+  if (!UnnamedFilesUnsupported(errno)) return LastSystemError();
+  if (calls.Flock(dir, LOCK_SH) != 0) return LastSystemError();
+  for (int tries = 0; tries < kMaxNameTries && plan.fd < 0; ++tries) {
+    plan.hidden = HiddenTemporaryName();
+    plan.fd = calls.Openat(dir, plan.hidden.c_str(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (plan.fd < 0 && errno != EEXIST) break;
+  }
+  if (plan.fd < 0) {
+    const SystemError failed = LastSystemError();
+    (void)calls.Flock(dir, LOCK_UN);  // closing the folder lets go of it too
+    return failed;
+  }
+  return plan;
+}
+
+// Gives an unnamed file a name; EEXIST when the name is taken.
+Status LinkUnnamed(SystemCalls& calls, int fd, int dir, const char* name) {
+  char self[64];
+  std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+  if (calls.Linkat(AT_FDCWD, self, dir, name, AT_SYMLINK_FOLLOW) == 0) return {};
+  if (errno != ENOENT) return LastSystemError();
+  // No /proc: linking the descriptor itself needs more rights, but may work.
+  if (calls.Linkat(fd, "", dir, name, AT_EMPTY_PATH) == 0) return {};
+  return LastSystemError();
 }
 
 // Gives the synced plan the next free number: another run started at the
 // same moment may have taken one meanwhile. EEXIST once the numbers are used
 // up, or after many taken ones.
-Result<std::uint64_t, SystemError> NameThePlan(SystemCalls& calls, int dir,
-                                               const std::string& temporary, std::uint64_t first) {
+Result<std::uint64_t, SystemError> NameThePlan(SystemCalls& calls, int dir, const PlanFile& plan,
+                                               std::uint64_t first) {
   for (std::uint64_t number = first, tries = 0;
        number <= kLastJournalNumber && tries < kMaxNameTries; ++number, ++tries) {
     const std::string name = RunFileName(number);
-    const Status named = RenameWithoutReplacing(calls, dir, temporary.c_str(), dir, name.c_str());
+    const Status named =
+        plan.hidden.empty()
+            ? LinkUnnamed(calls, plan.fd, dir, name.c_str())
+            : RenameWithoutReplacing(calls, dir, plan.hidden.c_str(), dir, name.c_str());
     if (named) return number;
     if (ErrorNumber(named) != EEXIST) return named.error();
   }
@@ -106,7 +169,12 @@ Result<std::uint64_t, SystemError> NameThePlan(SystemCalls& calls, int dir,
 
 }  // namespace
 
-RunJournal::RunJournal(SystemCalls& calls, int fd) : writer_(calls, fd) {}
+RunJournal::RunJournal(SystemCalls& calls, int fd) : calls_(calls), writer_(calls, fd) {}
+
+bool RunJournal::StillAsPlanned(std::size_t index, const std::string& from) const {
+  if (index >= examined_.size() || !examined_[index]) return true;
+  return Examine(calls_, from) == examined_[index];
+}
 
 Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(
     const JournalFolder& folder, const std::vector<PlannedMove>& plan) {
@@ -118,14 +186,20 @@ Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(
   if (!opened) {
     const JournalFault& fault = opened.error();
     if (fault.distrust) {
-      return Reason{
-          UserText(*fault.distrust).With(UserText("Journal", "the folder %1").With(folder.path))};
+      return Reason{UserText(*fault.distrust)
+                        .With(UserText("Journal", "the folder %1")
+                                  .With(fault.above.empty() ? folder.path : fault.above))};
     }
     return Reason{UserText("Journal", "the folder %1 cannot be used (%2)")
                       .With(folder.path)
                       .With(SystemWords(fault.system_error))};
   }
   const OwnedFd dir = std::move(opened).value();
+  if (CannotKeepJournals(calls, dir.get())) {
+    return Reason{
+        UserText("Journal", "the folder %1 is on FAT through fusefat, which cannot keep a journal")
+            .With(folder.path)};
+  }
   const auto listed = ListJournals(calls, dir.get());
   if (!listed) {
     return Reason{UserText("Journal", "the folder %1 cannot be read (%2)")
@@ -134,31 +208,27 @@ Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(
   }
   const JournalNames& names = listed.value();
 
-  const std::vector<std::string> text = PlanText(calls, plan);
-  // Written under a hidden name, and given its own only once it is whole,
-  // synced and locked: no undo, and no other run, ever sees a plan cut short.
-  std::string temporary;
-  int fd = -1;
-  for (int tries = 0; tries < kMaxNameTries && fd < 0; ++tries) {
-    temporary = HiddenTemporaryName();
-    fd = calls.Openat(dir.get(), temporary.c_str(),
-                      O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) {
+  std::vector<std::optional<FileIdentity>> examined;
+  const std::vector<std::string> text = PlanText(calls, plan, examined);
+  // Given its own name only once it is whole, synced and locked: no undo, and no other run,
+  // ever sees a plan cut short.
+  const auto created = CreatePlanFile(calls, dir.get());
+  if (!created) {
     return Reason{UserText("Journal", "no journal can be made in %1 (%2)")
                       .With(folder.path)
-                      .With(SystemWords(SystemError{errno}))};
+                      .With(SystemWords(created.error()))};
   }
-  auto journal = std::make_unique<RunJournal>(calls, fd);
+  const PlanFile& plan_file = created.value();
+  auto journal = std::make_unique<RunJournal>(calls, plan_file.fd);
+  journal->examined_ = std::move(examined);
   // Held while the descriptor is open: an undo does not take a run that is
   // still going on, nor does another run remove its journal. Without it an undo
   // could, so the run goes on without a journal.
-  Status written = StatusOf(calls.Flock(fd, LOCK_SH) == 0 ? 0 : errno);
+  Status written = StatusOf(calls.Flock(plan_file.fd, LOCK_SH) == 0 ? 0 : errno);
   if (written) written = journal->writer_.WriteNow(text);
-  std::string name = temporary;
+  std::string name = plan_file.hidden;
   if (written) {
-    auto named = NameThePlan(calls, dir.get(), temporary, NextNumber(names));
+    auto named = NameThePlan(calls, dir.get(), plan_file, NextNumber(calls, dir.get(), names));
     if (named) {
       journal->number_ = named.value();
       name = RunFileName(journal->number_);
@@ -167,9 +237,13 @@ Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(
     }
   }
   if (written) written = SyncFolder(calls, dir.get());
+  // Named or not, the plan is locked: other runs' clean-ups may have the folder again.
+  if (!plan_file.hidden.empty()) (void)calls.Flock(dir.get(), LOCK_UN);
   if (!written) {
-    // The failure that matters is the one told below.
-    (void)calls.Unlinkat(dir.get(), name.c_str(), 0);
+    // Closed first, so that FUSE leaves no stand-in for an open file. The failure that
+    // matters is the one told below.
+    journal.reset();
+    if (!name.empty()) (void)calls.Unlinkat(dir.get(), name.c_str(), 0);
     return Reason{UserText("Journal", "its journal cannot be written in %1 (%2)")
                       .With(folder.path)
                       .With(SystemWords(written.error()))};

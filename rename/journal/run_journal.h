@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ class RunJournal {
   // The journal's number, which --history shows and undo takes.
   std::uint64_t Number() const { return number_; }
 
+  // Whether the path of entry `index` still names the very file that was examined for the
+  // plan (device, inode, size, modification time, a link not followed): a folder swapped for a
+  // link, a file replaced or rewritten since must not be moved. True when nothing was examined.
+  bool StillAsPlanned(std::size_t index, const std::string& from) const;
+
   // Entry `index` of the plan has been moved.
   void Moved(std::size_t index);
   // The run has ended: the remaining marks and the closing line are synced.
@@ -39,6 +45,8 @@ class RunJournal {
   RunJournal(SystemCalls& calls, int fd);
 
  private:
+  SystemCalls& calls_;
+  std::vector<std::optional<FileIdentity>> examined_;
   JournalWriter writer_;
   std::uint64_t number_ = 0;
   std::size_t moved_ = 0;

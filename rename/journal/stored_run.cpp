@@ -8,11 +8,13 @@ namespace vellicor {
 
 namespace {
 
-// Reads a whole open file from its start.
+// Reads a whole open journal from its start; EFBIG, before anything is read, when it is
+// larger than any journal we write, so that a huge (or sparse) file cannot exhaust memory.
 Result<std::string, SystemError> ReadWholeFile(SystemCalls& calls, int fd) {
   std::string bytes;
   struct stat status {};
   if (calls.Fstat(fd, &status) == 0 && status.st_size > 0) {
+    if (static_cast<std::uint64_t>(status.st_size) > kLargestJournal) return SystemError{EFBIG};
     bytes.reserve(static_cast<std::size_t>(status.st_size));
   }
   char buffer[1 << 16];
@@ -23,6 +25,8 @@ Result<std::string, SystemError> ReadWholeFile(SystemCalls& calls, int fd) {
       return SystemError{errno};
     }
     if (got == 0) return bytes;
+    // Grown since it was looked at.
+    if (bytes.size() + static_cast<std::size_t>(got) > kLargestJournal) return SystemError{EFBIG};
     bytes.append(buffer, static_cast<std::size_t>(got));
   }
 }
@@ -55,6 +59,10 @@ Result<StoredRun, Reason> LoadRun(const JournalFolder& folder, int folder_fd,
     bytes = ReadWholeFile(calls, stored.run_journal->get());
     if (!bytes) return Unreadable(folder.path + "/" + run_name, bytes.error());
   }
+  if (bytes.value().empty()) {
+    stored.ours = false;
+    return stored;
+  }
   auto run = ReadJournal(bytes.value());
   if (!run) return DefectText(folder, run_name, run.error());
   stored.run = std::move(run).value();
@@ -66,7 +74,10 @@ Result<StoredRun, Reason> LoadRun(const JournalFolder& folder, int folder_fd,
   // cut short under that name is damage, never what a crash leaves.
   if (!stored.run.planned) {
     std::size_t whole_lines = stored.run.has_header ? 1 : 0;
-    for (const JournalEntry& entry : stored.run.entries) whole_lines += entry.checksum ? 2U : 1U;
+    for (const JournalEntry& entry : stored.run.entries) {
+      whole_lines +=
+          1U + (entry.checksum ? 1U : 0U) + (entry.identity && entry.identity->born ? 1U : 0U);
+    }
     return DefectText(
         folder, run_name,
         {static_cast<int>(whole_lines) + 1, UserText("Journal", "the plan is cut short")});

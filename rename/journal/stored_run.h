@@ -12,9 +12,17 @@
 
 namespace vellicor {
 
+// No journal we write is larger (a plan of millions of files is a few hundred MB); a larger
+// file is refused as "too large" without being read.
+inline constexpr std::uint64_t kLargestJournal = std::uint64_t{1} << 30;
+
 // A run and what became of it.
 struct StoredRun {
   std::uint64_t number = 0;
+  // False for an empty file under a run's name: what a run killed while naming its plan
+  // through a placeholder leaves (a plan is named only once it is whole). Debris, passed over,
+  // never taken for damage that stops an undo.
+  bool ours = true;
   Journal run;
   std::optional<Journal> undo;
   // The run's journal, still open: a run going on, or an undo, holds it locked.

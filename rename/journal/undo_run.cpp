@@ -17,6 +17,7 @@
 #include "rename/journal/journal_trust.h"
 #include "rename/journal/journal_writer.h"
 #include "rename/journal/move_debris.h"
+#include "rename/journal/reachability.h"
 #include "rename/journal/stored_run.h"
 
 namespace vellicor {
@@ -70,7 +71,9 @@ Result<std::unique_ptr<JournalWriter>, Reason> OpenUndoJournal(const JournalFold
   if (written) written = writer->WriteNow(header);
   if (written) written = SyncFolder(calls, dir);
   if (!written) {
-    // A journal left with only its header is taken up by the next undo.
+    // Closed first, so that FUSE leaves no stand-in for an open file. A journal left with only
+    // its header is taken up by the next undo.
+    writer.reset();
     if (!resumed) (void)calls.Unlinkat(dir, name.c_str(), 0);
     return Reason{UserText("Journal", "the journal %1 cannot be written (%2)")
                       .With(path)
@@ -133,6 +136,13 @@ Result<MoveReport, UndoRefusal> TakeBack(const JournalFolder& folder, int dir,
       ++report.moved;
       continue;
     }
+    if (!at_new) {
+      // Out of reach now (unmounted, denied, failing): left for the next undo.
+      if (const auto out_of_reach = WhyOutOfReach(calls, entry.to, entry)) {
+        fail(*out_of_reach);
+        continue;
+      }
+    }
     if (!marked[i]) continue;  // not moved, as far as the disk tells
     // Back already as a copy, after a move onto another file system and back.
     if (at_old && LooksLikeRecordedFile(moved, *at_old)) continue;
@@ -168,15 +178,24 @@ Result<OwnedFd, UndoRefusal> OpenForUndo(const JournalFolder& folder) {
   return dir;
 }
 
-// Run `number` taken back, or nullopt when it is undone already.
-Result<std::optional<MoveReport>, UndoRefusal> TakeBackUnlessUndone(const JournalFolder& folder,
-                                                                    int dir, std::uint64_t number,
-                                                                    FileServices& files) {
+// What became of run `number` when it was to be taken back.
+struct TakenBack {
+  enum class State {
+    kTaken,   // `report` tells how
+    kUndone,  // undone already
+    kDebris,  // no journal of ours: the empty placeholder of a run killed while naming its plan
+  } state = State::kTaken;
+  MoveReport report;
+};
+
+Result<TakenBack, UndoRefusal> TakeBackUnlessUndone(const JournalFolder& folder, int dir,
+                                                    std::uint64_t number, FileServices& files) {
   SystemCalls& calls = folder.calls;
   const auto loaded = LoadRun(folder, dir, number);
   if (!loaded) return Refused(loaded.error().text);
   const StoredRun& stored = loaded.value();
-  if (stored.undo && stored.undo->done) return std::optional<MoveReport>();
+  if (!stored.ours) return TakenBack{TakenBack::State::kDebris, {}};
+  if (stored.undo && stored.undo->done) return TakenBack{TakenBack::State::kUndone, {}};
   // A run still going on holds its journal; held here, no run removes it.
   if (calls.Flock(stored.run_journal->get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     return Refused(UserText("Journal", "the run of %1 is still going on")
@@ -184,7 +203,7 @@ Result<std::optional<MoveReport>, UndoRefusal> TakeBackUnlessUndone(const Journa
   }
   auto taken = TakeBack(folder, dir, stored, files);
   if (!taken) return taken.error();
-  return std::optional<MoveReport>(std::move(taken).value());
+  return TakenBack{TakenBack::State::kTaken, std::move(taken).value()};
 }
 
 }  // namespace
@@ -196,12 +215,15 @@ Result<MoveReport, UndoRefusal> UndoLastRun(const JournalFolder& folder, FileSer
   const auto listed = ListJournals(folder.calls, dir);
   if (!listed) return Refused(UnreadableText(folder.path, listed.error()));
   const JournalNames& names = listed.value();
+  bool recorded = false;
   for (auto number = names.runs.rbegin(); number != names.runs.rend(); ++number) {
     auto taken = TakeBackUnlessUndone(folder, dir, *number, files);
     if (!taken) return taken.error();
-    if (taken.value()) return std::move(*taken.value());
+    if (taken.value().state == TakenBack::State::kDebris) continue;
+    recorded = true;
+    if (taken.value().state == TakenBack::State::kTaken) return std::move(taken.value().report);
   }
-  if (names.runs.empty()) {
+  if (!recorded) {
     return NothingToUndo(UserText("Journal", "no run is recorded in %1").With(folder.path));
   }
   return NothingToUndo(
@@ -223,12 +245,17 @@ Result<MoveReport, UndoRefusal> UndoRun(const JournalFolder& folder, FileService
   }
   auto taken = TakeBackUnlessUndone(folder, dir, number, files);
   if (!taken) return taken.error();
-  if (!taken.value()) {
-    return NothingToUndo(UserText("Journal", "run %1 recorded in %2 is undone already")
-                             .With(std::to_string(number))
-                             .With(folder.path));
+  switch (taken.value().state) {
+    case TakenBack::State::kTaken: return std::move(taken.value().report);
+    case TakenBack::State::kUndone:
+      return NothingToUndo(UserText("Journal", "run %1 recorded in %2 is undone already")
+                               .With(std::to_string(number))
+                               .With(folder.path));
+    case TakenBack::State::kDebris: break;
   }
-  return std::move(*taken.value());
+  return NothingToUndo(UserText("Journal", "run %1 is not recorded in %2")
+                           .With(std::to_string(number))
+                           .With(folder.path));
 }
 
 }  // namespace vellicor

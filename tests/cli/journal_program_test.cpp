@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "rename/files/move_path.h"
 #include "rename/journal/journal_folder.h"
 #include "rename/journal/journal_format.h"
 #include "rename/journal/journal_writer.h"
@@ -126,6 +127,71 @@ TEST_F(JournalProgramTest, AJournalFolderOthersMayChangeIsNeitherWrittenNorRead)
   }
 }
 
+// Whoever may change a folder above the journal folder may move the journal folder away or
+// put an older one in its place.
+TEST_F(JournalProgramTest, AFolderAboveTheJournalFolderOthersMayChangeIsRefusedTheSameWay) {
+  const std::string above = state_ / "above";
+  const struct {
+    const char* what;
+    std::function<void()> spoil;
+    bool needs_root;
+    const char* why;  // nullptr: trusted
+  } cases[] = {
+      {"writable by everyone", [&] { ::chmod(above.c_str(), 0777); }, false,
+       "is writable by other users"},
+      {"writable by its group", [&] { ::chmod(above.c_str(), 0770); }, false,
+       "is writable by other users"},
+      {"another user's, sticky",
+       [&] {
+         ::chmod(above.c_str(), 01777);
+         ASSERT_EQ(::chown(above.c_str(), kNobody, kKeepGroup), 0);
+       },
+       true, "belongs to another user"},
+      {"root's and sticky, as /tmp", [&] { ::chmod(above.c_str(), 01777); }, true, nullptr},
+  };
+  const std::string journals = above + "/vellicor";
+  const auto vellicor = [&](const Texts& arguments) {
+    return testing::RunProgram(VELLICOR_EXECUTABLE, arguments,
+                               {"QT_QPA_PLATFORM=no-such-platform", "DISPLAY", "WAYLAND_DISPLAY",
+                                "XDG_STATE_HOME=" + above},
+                               "", 20);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.needs_root && ::geteuid() != 0) {
+      std::printf("[ SKIPPED  ] %s: giving a folder away needs root\n", c.what);
+      continue;
+    }
+    std::filesystem::remove_all(above);
+    ASSERT_TRUE(std::filesystem::create_directory(above));
+    ASSERT_EQ(::chmod(above.c_str(), 0700), 0);
+    ResetFolder();
+    ASSERT_EQ(vellicor({"--rename", folder_.Path()}).outcome.exit_code, 0);
+    ASSERT_EQ(vellicor({"--undo"}).outcome.exit_code, 0);
+    c.spoil();
+
+    const ProgramRun rename = vellicor({"--rename", folder_.Path()});
+    EXPECT_EQ(rename.outcome.exit_code, 0) << rename.err;
+    EXPECT_EQ(FolderNames(folder_.Path()), Renamed());
+    const ProgramRun undo = vellicor({"--undo"});
+    if (c.why == nullptr) {
+      EXPECT_EQ(rename.err, "2 Files Renamed.\n");
+      EXPECT_EQ(undo.outcome.exit_code, 0) << undo.err;
+      EXPECT_EQ(FolderNames(folder_.Path()), Original());
+      continue;
+    }
+    EXPECT_EQ(rename.err, "This run cannot be undone: the folder " + above + " " + c.why +
+                              ".\n2 Files Renamed.\n");
+    EXPECT_EQ(FolderNames(journals), (Texts{"00000001.run", "00000001.undo"}));
+    EXPECT_EQ(undo.outcome.exit_code, 1);
+    EXPECT_EQ(undo.err, "vellicor: " + above + " " + c.why + "; nothing was undone\n");
+    const ProgramRun history = vellicor({"--history"});
+    EXPECT_EQ(history.outcome.exit_code, 1);
+    EXPECT_EQ(history.err, "vellicor: " + above + " " + c.why + "\n");
+    ::chown(above.c_str(), ::geteuid(), kKeepGroup);
+  }
+}
+
 TEST_F(JournalProgramTest, AJournalFileOthersMayChangeIsRefusedAndNothingMoves) {
   const struct {
     const char* what;
@@ -178,14 +244,14 @@ TEST_F(JournalProgramTest, ARunJournalCutShortInsideItsPlanIsRefusedAndStaysUndo
   for (std::size_t at = whole.find('\n'); at != std::string::npos; at = whole.find('\n', at + 1)) {
     line_ends.push_back(at + 1);
   }
-  // header, two entries, planned, two marks, done
-  ASSERT_EQ(line_ends.size(), 7U) << whole;
+  // header, two entries (each with its birth time where the file system keeps one), planned,
+  // two marks, done
+  ASSERT_TRUE(line_ends.size() == 7U || line_ends.size() == 9U) << whole;
   const struct {
     const char* what;
     std::size_t length;
     int line;
   } cuts[] = {
-      {"to nothing", 0, 1},
       {"inside its first line", line_ends[0] / 2, 1},
       {"to its first line", line_ends[0], 2},
       {"inside an entry", line_ends[1] + 10, 3},
@@ -259,6 +325,60 @@ TEST_F(JournalProgramTest, AFifoAmongTheJournalsIsRefusedAtOnce) {
   EXPECT_EQ(FolderNames(folder_.Path()), Renamed());
 }
 
+TEST_F(JournalProgramTest, AJournalTooLargeToBeOursIsRefusedInOneLineAndNothingElseStops) {
+  ASSERT_EQ(Rename().outcome.exit_code, 0);
+  ASSERT_EQ(Vellicor({"--undo"}).outcome.exit_code, 0);
+  // 100 GB that take no room: a sparse file.
+  testing::WriteFile(Journal("00000002.run"), "", 0600);
+  ASSERT_EQ(::truncate(Journal("00000002.run").c_str(), off_t{100} << 30), 0);
+  const std::string said =
+      "vellicor: " + Journal("00000002.run") + ": cannot be read (File too large)";
+
+  const ProgramRun history = Vellicor({"--history"});
+  EXPECT_TRUE(history.outcome.exited) << history.outcome.Describe();
+  EXPECT_EQ(history.err, said + "\n");
+  EXPECT_TRUE(Contains(history.out, "undone")) << history.out;
+  const ProgramRun undo = Vellicor({"--undo"});
+  EXPECT_TRUE(undo.outcome.exited) << undo.outcome.Describe();
+  EXPECT_EQ(undo.outcome.exit_code, 1);
+  EXPECT_EQ(undo.err, said + "; nothing was undone\n");
+  const ProgramRun rename = Rename();
+  EXPECT_TRUE(rename.outcome.exited) << rename.outcome.Describe();
+  EXPECT_EQ(rename.outcome.exit_code, 0) << rename.err;
+  EXPECT_EQ(rename.err, "2 Files Renamed.\n");
+  EXPECT_EQ(FolderNames(folder_.Path()), Renamed());
+  EXPECT_TRUE(std::filesystem::exists(Journal("00000003.run")));
+}
+
+// A stray file under a journal's name, of any content, must not use the numbers up: only a
+// file that begins with our header counts when a run's number is chosen.
+TEST_F(JournalProgramTest, AStrayFileUnderAJournalsNameLeavesTheNextRunsJournalWhole) {
+  const struct {
+    const char* name;
+    const char* content;
+    const char* next_run;
+  } cases[] = {
+      {"99999999.run", "", "00000002.run"},
+      {"99999999.run", "whatever\n", "00000002.run"},
+      {"99999999.undo", "vellicor", "00000002.run"},
+      {"00000002.run", "not ours", "00000003.run"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " holding \"" + c.content + "\"");
+    std::filesystem::remove_all(Journals());
+    ResetFolder();
+    ASSERT_EQ(Rename().outcome.exit_code, 0);
+    ASSERT_EQ(Vellicor({"--undo"}).outcome.exit_code, 0);
+    testing::WriteFile(Journal(c.name), c.content, 0600);
+
+    const ProgramRun rename = Rename();
+    EXPECT_EQ(rename.outcome.exit_code, 0);
+    EXPECT_EQ(rename.err, "2 Files Renamed.\n");
+    EXPECT_EQ(FolderNames(folder_.Path()), Renamed());
+    EXPECT_EQ(testing::ReadJournalFile(Journal(c.next_run)).entries.size(), 2U);
+  }
+}
+
 TEST_F(JournalProgramTest, NamesOutsideTheJournalsRangeAreNotJournals) {
   testing::TempFolder later;
   fixtures::WriteModule(later / "c.it", "Gamma");
@@ -272,6 +392,32 @@ TEST_F(JournalProgramTest, NamesOutsideTheJournalsRangeAreNotJournals) {
   EXPECT_EQ(FolderNames(folder_.Path()), Renamed());
   EXPECT_EQ(Vellicor({"--undo"}).out, "2 Files Restored.\n");
   EXPECT_EQ(FolderNames(folder_.Path()), Original());
+}
+
+// A change of name through the hidden name, on a file system without a no-replace rename,
+// killed on its way back: the module under the hidden name, an empty placeholder under its own.
+TEST_F(JournalProgramTest, UndoFinishesTheWayBackOfAChangeOfNameKilledHalfWay) {
+  for (const char* command : {"--undo", "--rename"}) {
+    SCOPED_TRACE(command);
+    ResetFolder();
+    std::filesystem::remove_all(Journals());
+    std::filesystem::create_directories(Journals());
+    const Timestamp started = Now();
+    const std::string hidden = folder_ / TemporaryNameFor("Beta.IT");
+    std::filesystem::rename(folder_ / "b.it", hidden);
+    testing::WriteFile(folder_ / "b.it", "", 0600);
+    std::string plan;
+    AppendRunHeader(plan, started);
+    AppendEntry(plan, 0, testing::IdentityOf(hidden), folder_ / "b.it", folder_ / "Beta.IT");
+    AppendPlanned(plan, 1);
+    testing::WriteFile(Journal("00000001.run"), plan, 0600);
+
+    const bool undo = std::string(command) == "--undo";
+    const ProgramRun run = undo ? Vellicor({command}) : Rename();
+    EXPECT_EQ(run.outcome.exit_code, 0) << run.err;
+    const Texts expected = undo ? Original() : Renamed();
+    EXPECT_EQ(FolderNames(folder_.Path()), expected) << "the module stayed hidden";
+  }
 }
 
 // What a run killed on a file system without a no-replace rename leaves: the placeholder that

@@ -13,6 +13,7 @@
 #include "rename/journal/undo_run.h"
 #include "tests/rename/correction_phase.h"
 #include "tests/rename/moving_files.h"
+#include "tests/support/bounded_wait.h"
 #include "tests/support/child_process.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/scoped_mount.h"
@@ -80,9 +81,20 @@ class DyingFiles final : public testing::MovingFiles {
   SystemCalls& calls_;
 };
 
-// Case-only renames beside ordinary ones, as Generate List makes them.
-const Rows kSources = {"a.it", "tune.it", "b.it", "c.it", "d.it", "Song.it"};
-const Rows kNewNames = {"A.IT", "TUNE.IT", "Song 0120.IT", "Other.IT", "D.it", "SONG.IT"};
+bool HoldsFuseStandIn(const std::string& folder) {
+  for (const std::string& name : testing::FolderNames(folder)) {
+    if (name.starts_with(".fuse_hidden")) return true;
+  }
+  return false;
+}
+
+// Case-only renames beside ordinary ones, as Generate List makes them, and a chain: chain1.it
+// is to take the name that chain2.it holds but for its letter case (the two of one size and
+// time), so its move goes through the hidden name and back until chain2.it has moved on.
+const Rows kSources = {"a.it", "tune.it", "b.it",      "c.it",
+                       "d.it", "Song.it", "chain1.it", "chain2.it"};
+const Rows kNewNames = {"A.IT", "TUNE.IT", "Song 0120.IT", "Other.IT",
+                        "D.it", "SONG.IT", "chain2.IT",    "chain3.IT"};
 
 class FatKillTest : public ::testing::TestWithParam<bool> {
  protected:
@@ -151,6 +163,10 @@ TEST_P(FatKillTest, UndoAfterARandomKillBringsEveryFileBackAndLeavesNothingElse)
     if (!died.exited && testing::FolderNames(folder).size() != kSources.size()) ++debris;
 
     const auto undo = UndoLastRun(journals, SystemFileServices());
+    // A file the killed process held open when its name went is the daemon's stand-in until
+    // the process's release reaches the daemon, which can be after the process was reaped.
+    EXPECT_TRUE(testing::WaitUntil([&] { return !HoldsFuseStandIn(folder); }))
+        << "a stand-in stayed";
     if (undo) {
       EXPECT_TRUE(undo.value().failures.empty());
     } else {
@@ -161,6 +177,32 @@ TEST_P(FatKillTest, UndoAfterARandomKillBringsEveryFileBackAndLeavesNothingElse)
         << "something was left beside the modules";
   }
   std::printf("%d of %d kills left something beside the modules before the undo\n", debris, kKills);
+}
+
+// With the journal folder itself on the FUSE file system, a run either keeps its journal there
+// and is undone whole, or says in its one notice, before its first move, why it cannot and
+// leaves no journal: exfat-fuse shows every folder writable by all, and fusefat answers a cut
+// of a file with success but keeps its bytes, so an undo cut short could never be finished.
+TEST_P(FatKillTest, AJournalOnTheFileSystemIsRefusedBeforeTheFirstMove) {
+  const JournalFolder journals{RealSystemCalls(), at_ / "state/vellicor"};
+  const std::string folder = FreshFolder(0);
+  InMemoryJob job(SystemFileServices(), &journals);
+  Rows sources, new_names;
+  for (std::size_t i = 0; i < kSources.size(); ++i) {
+    sources.push_back(folder + "/" + kSources[i]);
+    new_names.push_back(folder + "/" + kNewNames[i]);
+  }
+  testing::EnterCorrectionPhase(job, sources, new_names);
+  const MoveReport report = RenameAll(job);
+  ASSERT_GE(job.Notices().size(), 2U);
+  EXPECT_EQ(job.Notices().front(),
+            "This run cannot be undone: " +
+                (GetParam() ? "the folder " + journals.path + " is writable by other users."
+                            : "the folder " + journals.path +
+                                  " is on FAT through fusefat, which cannot keep a journal."));
+  EXPECT_EQ(job.Notices().back(), std::to_string(report.moved) + " Files Renamed.");
+  EXPECT_FALSE(UndoLastRun(journals, SystemFileServices()));
+  EXPECT_EQ(testing::FolderNames(journals.path), Rows{}) << "a journal was left";
 }
 
 INSTANTIATE_TEST_SUITE_P(FileSystems, FatKillTest, ::testing::Values(true, false),

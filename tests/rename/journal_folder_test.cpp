@@ -12,8 +12,10 @@
 #include "rename/files/move_path.h"
 #include "rename/files/owned_fd.h"
 #include "rename/files/system_calls.h"
+#include "rename/journal/journal_format.h"
 #include "rename/journal/journal_names.h"
 #include "rename/journal/journal_trust.h"
+#include "rename/journal/journal_writer.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/temp_folder.h"
 
@@ -72,7 +74,11 @@ TEST(JournalFolderTest, TheFolderAndItsMissingParentsAreMadePrivate) {
 
 TEST(JournalFolderTest, OnlyTheNewestRunsAreKeptWithTheirUndos) {
   testing::TempFolder base;
-  for (std::uint64_t run = 1; run <= kKeptRuns + 3; ++run) WriteFile(base / RunFileName(run), "");
+  std::string journal;
+  AppendRunHeader(journal, Now());
+  for (std::uint64_t run = 1; run <= kKeptRuns + 3; ++run) {
+    WriteFile(base / RunFileName(run), journal);
+  }
   WriteFile(base / UndoFileName(2), "");
   WriteFile(base / UndoFileName(40), "");
   WriteFile(base / UndoFileName(99), "");  // its run is gone

@@ -265,5 +265,29 @@ TEST_F(CaseOnlyTest, PathsInDifferentFoldersAreARealConflict) {
   EXPECT_EQ(FolderNames(folder.Path()), (Names{"a.it", "sub"}));
 }
 
+// A copy of the source under the target's name (`cp -p`) looks like a spelling of the source
+// by kind, size and time; where letter case counts, one look tells, without reading the
+// folder for each such refusal.
+TEST_F(CaseOnlyTest, ACopyUnderTheTargetsNameIsRefusedWithoutReadingTheFolder) {
+  class CountedReads final : public ScriptedCalls {
+   public:
+    int reads = 0;
+    Result<std::vector<DirectoryEntry>, SystemError> ReadFolder(int dir) override {
+      ++reads;
+      return ScriptedCalls::ReadFolder(dir);
+    }
+  } counted;
+  counted.renameat2 = [](int, const char*, int, const char*, unsigned) { return Fail(EEXIST); };
+  for (const char* name : {"b.it", "c.it", "d.it"}) {
+    WriteFile(At(name), "a module");
+    const std::string target = At(std::string("Song ") + name);
+    std::filesystem::copy_file(At(name), target);
+    std::filesystem::last_write_time(target, std::filesystem::last_write_time(At(name)));
+    EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(counted, At(name), target)), EEXIST);
+  }
+  EXPECT_EQ(counted.reads, 0);
+  EXPECT_EQ(FolderNames(folder.Path()).size(), 7U);
+}
+
 }  // namespace
 }  // namespace vellicor

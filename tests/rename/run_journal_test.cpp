@@ -10,6 +10,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "rename/base/errors.h"
@@ -19,6 +21,7 @@
 #include "tests/rename/correction_phase.h"
 #include "tests/rename/forwarding_job.h"
 #include "tests/rename/journal_files.h"
+#include "tests/rename/moving_files.h"
 #include "tests/rename/scripted_calls.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/temp_folder.h"
@@ -134,7 +137,9 @@ TEST_F(RunJournalTest, AJournalThatCannotBeWrittenLeavesTheRunAsItWasWithOneNoti
       {"the journal cannot be made",
        [&] {
          calls.openat = [&](int dir, const char* name, int flags, mode_t mode) {
-           if ((flags & O_CREAT) != 0) return testing::Fail(EACCES);
+           if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+             return testing::Fail(EACCES);
+           }
            return calls.real().Openat(dir, name, flags, mode);
          };
        },
@@ -225,7 +230,9 @@ TEST_F(RunJournalTest, MarksReachTheDiskWhileTheRunWaitsForANotice) {
 
 TEST_F(RunJournalTest, EachRunHasItsOwnJournalAndTheOldestGo) {
   ASSERT_EQ(::mkdir(journals.path.c_str(), 0700), 0);
-  for (std::uint64_t run = 1; run <= kKeptRuns; ++run) WriteFile(JournalPath(run), "");
+  std::string journal;
+  AppendRunHeader(journal, Now());
+  for (std::uint64_t run = 1; run <= kKeptRuns; ++run) WriteFile(JournalPath(run), journal);
   MakeFiles({"a.it"});
   Run({"a.it"}, {"A.IT"}, &journals);
   Run({"A.IT"}, {"a.it"}, &journals);
@@ -240,17 +247,87 @@ TEST_F(RunJournalTest, RunsStartedTogetherEachGetAJournalOfTheirOwn) {
   MakeFiles({"a.it", "b.it"});
   // Another run that listed the folder at the same moment names its plan first, twice over.
   int taken = 0;
-  calls.renameat2 = [&](int old_dir, const char* old_name, int new_dir, const char* new_name,
-                        unsigned flags) {
+  const auto take_first = [&](const char* new_name) {
     if (taken < 2 && std::string_view(new_name).ends_with(".run")) {
       ++taken;
       WriteFile(journals.path + "/" + new_name, "another run's plan");
     }
+  };
+  // The plan gets its name by a link where it was made unnamed, by a rename otherwise.
+  calls.linkat = [&](int old_dir, const char* old_name, int new_dir, const char* new_name,
+                     int flags) {
+    take_first(new_name);
+    return calls.real().Linkat(old_dir, old_name, new_dir, new_name, flags);
+  };
+  calls.renameat2 = [&](int old_dir, const char* old_name, int new_dir, const char* new_name,
+                        unsigned flags) {
+    take_first(new_name);
     return calls.real().Renameat2(old_dir, old_name, new_dir, new_name, flags);
   };
   EXPECT_EQ(Run({"a.it", "b.it"}, {"A.IT", "B.IT"}, &journals), Rows{"2 Files Renamed."});
   EXPECT_EQ(FolderNames(journals.path), (Rows{RunFileName(1), RunFileName(2), RunFileName(3)}));
   EXPECT_EQ(ReadJournalFile(JournalPath(3)).marks, (std::vector<std::size_t>{0, 1}));
+}
+
+// The files of the plan, each moved as it was examined: what another program puts in a
+// file's place between the plan and its move (through a folder swapped for a link, a link
+// for the file, the file rewritten) is not moved, and is reported.
+TEST_F(RunJournalTest, AFileNoLongerAsPlannedIsNotMovedAndIsReported) {
+  class ActingFiles final : public testing::MovingFiles {
+   public:
+    std::function<void()> after_first;
+    Status MoveWithoutReplacing(const std::string& from, const std::string& to) override {
+      Status moved = SystemFileServices().MoveWithoutReplacing(from, to);
+      if (moves_++ == 0) after_first();
+      return moved;
+    }
+
+   private:
+    int moves_ = 0;
+  };
+  testing::TempFolder other;
+  const struct {
+    const char* what;
+    std::function<void(const std::string& mods)> act;
+    Rows left;  // in mods, as the name resolves now
+  } cases[] = {
+      {"the folder swapped for a link to another",
+       [&](const std::string& mods) {
+         std::filesystem::rename(mods, mods + ".real");
+         std::filesystem::create_directory_symlink(other.Path(), mods);
+       },
+       {"b.it"}},
+      {"the file replaced by a link",
+       [&](const std::string& mods) {
+         std::filesystem::rename(mods + "/b.it", other / "b.it");
+         std::filesystem::create_symlink(other / "b.it", mods + "/b.it");
+       },
+       {"A.IT", "b.it"}},
+      {"the file rewritten",
+       [&](const std::string& mods) { WriteFile(mods + "/b.it", "new"); },
+       {"A.IT", "b.it"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(other.Path());
+    std::filesystem::create_directory(other.Path());
+    WriteFile(other / "b.it", "another folder's file");
+    const std::string mods = folder / "mods";
+    std::filesystem::remove_all(mods);
+    std::filesystem::remove_all(mods + ".real");
+    std::filesystem::create_directory(mods);
+    WriteFile(mods + "/a.it", "module a");
+    WriteFile(mods + "/b.it", "module b");
+    ActingFiles files;
+    files.after_first = [&] { c.act(mods); };
+    InMemoryJob job(files, &journals);
+    EnterCorrectionPhase(job, {mods + "/a.it", mods + "/b.it"}, {mods + "/A.IT", mods + "/B.IT"});
+    const MoveReport report = RenameAll(job);
+    EXPECT_EQ(report.moved, 1U);
+    EXPECT_EQ(report.failures, (std::vector<MoveFailure>{{mods + "/b.it", mods + "/B.IT"}}));
+    EXPECT_EQ(FolderNames(mods), c.left);
+    EXPECT_FALSE(Exists(other / "B.IT"));
+  }
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ class ScriptedCalls : public SystemCalls {
   std::function<int(int)> fsync;
   std::function<int(int, mode_t)> fchmod;
   std::function<int(int, int)> flock;
+  std::function<int(int, const char*, struct stat*, int)> fstatat;
+  std::function<int(int, const char*, int, unsigned, struct statx*)> statx;
 
   int Renameat2(int old_dir, const char* old_name, int new_dir, const char* new_name,
                 unsigned flags) override {
@@ -53,6 +55,14 @@ class ScriptedCalls : public SystemCalls {
   int Fsync(int fd) override { return fsync ? fsync(fd) : SystemCalls::Fsync(fd); }
   int Fchmod(int fd, mode_t mode) override {
     return fchmod ? fchmod(fd, mode) : SystemCalls::Fchmod(fd, mode);
+  }
+  int Statx(int dir, const char* name, int flags, unsigned mask, struct statx* status) override {
+    return statx ? statx(dir, name, flags, mask, status)
+                 : SystemCalls::Statx(dir, name, flags, mask, status);
+  }
+  int Fstatat(int dir, const char* name, struct stat* status, int flags) override {
+    return fstatat ? fstatat(dir, name, status, flags)
+                   : SystemCalls::Fstatat(dir, name, status, flags);
   }
   int Flock(int fd, int operation) override {
     return flock ? flock(fd, operation) : SystemCalls::Flock(fd, operation);

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
+#include <functional>
 
 #include "rename/files/owned_fd.h"
 #include "rename/job/in_memory_job.h"
@@ -16,6 +18,7 @@
 #include "tests/rename/moving_files.h"
 #include "tests/rename/run_files.h"
 #include "tests/rename/scripted_calls.h"
+#include "tests/support/scoped_mount.h"
 
 namespace vellicor {
 namespace {
@@ -219,8 +222,9 @@ TEST(UndoRunTest, AJournalThatCannotBeReadRefusesTheUndoWithTheLineAtFault) {
   };
   std::string flipped = journal;
   flipped[start_of_line(3) + 8] ^= 1;
+  // The first entry with its birth time, where the file system keeps one.
   const std::string missing_entry =
-      journal.substr(0, start_of_line(2)) + journal.substr(start_of_line(3));
+      journal.substr(0, start_of_line(2)) + journal.substr(journal.find("\nentry\t1\t") + 1);
   struct Case {
     const char* what;
     std::string run;
@@ -295,6 +299,101 @@ TEST(UndoRunTest, AnUndoThatCannotKeepItsOwnJournalMovesNothing) {
   EXPECT_EQ(undo.state, UndoState::kRefused);
   EXPECT_EQ(undo.why, "the journal " + files.JournalPath(UndoFileName(1)) +
                           " cannot be made (Read-only file system)");
+  EXPECT_EQ(FolderNames(files.Folder()), Rows{"A.IT"});
+}
+
+// A file that cannot be reached now is not given up: the undo leaves it, and the next one
+// brings it back once it can be reached again.
+TEST(UndoRunTest, FilesOutOfReachAreLeftForTheNextUndo) {
+  using testing::Fail;
+  const auto denied = [](int err) {
+    return [err](testing::ScriptedCalls& calls, const std::string& folder) {
+      calls.fstatat = [&calls, folder, err](int dir, const char* name, struct stat* status,
+                                            int flags) {
+        if (std::string_view(name).starts_with(folder)) return Fail(err);
+        return calls.real().Fstatat(dir, name, status, flags);
+      };
+      calls.statx = [&calls, folder, err](int dir, const char* name, int flags, unsigned mask,
+                                          struct statx* status) {
+        if (std::string_view(name).starts_with(folder)) return Fail(err);
+        return calls.real().Statx(dir, name, flags, mask, status);
+      };
+    };
+  };
+  const struct {
+    const char* what;
+    std::function<void(testing::ScriptedCalls&, const std::string& folder)> away;
+    std::function<void(testing::ScriptedCalls&, const std::string& folder)> back;
+  } cases[] = {
+      {"its folder gone, as when its disk is unmounted",
+       [](testing::ScriptedCalls&, const std::string& folder) {
+         std::filesystem::rename(folder, folder + ".away");
+       },
+       [](testing::ScriptedCalls&, const std::string& folder) {
+         std::filesystem::rename(folder + ".away", folder);
+       }},
+      {"access denied", denied(EACCES), {}},
+      {"an I/O error", denied(EIO), {}},
+      {"no such device", denied(ENODEV), {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::ScriptedCalls calls;
+    RunFiles files(calls);
+    files.Make({"a.it", "b.it"});
+    files.Run({"a.it", "b.it"}, {"A.IT", "B.IT"});
+    c.away(calls, files.Folder());
+    const auto first = files.Undo();
+    EXPECT_EQ(first.state, UndoState::kUndone) << first.why;
+    EXPECT_EQ(first.restored, 0U);
+    EXPECT_EQ(first.failed, (Failures{{files.At("B.IT"), files.At("b.it")},
+                                      {files.At("A.IT"), files.At("a.it")}}));
+    EXPECT_EQ(testing::ReadJournalFile(files.JournalPath(UndoFileName(1))).left, 2U);
+
+    calls.fstatat = nullptr;
+    calls.statx = nullptr;
+    if (c.back) c.back(calls, files.Folder());
+    const auto second = files.Undo();
+    EXPECT_EQ(second.state, UndoState::kUndone) << second.why;
+    EXPECT_EQ(second.restored, 2U);
+    EXPECT_EQ(FolderNames(files.Folder()), (Rows{"a.it", "b.it"}));
+  }
+}
+
+TEST(UndoRunTest, FilesOnADiskUnmountedUnderTheirFolderAreLeftForTheNextUndo) {
+  RunFiles files;
+  std::string why_not;
+  auto disk = testing::ScopedMount::Tmpfs(files.Folder(), "1M", why_not);
+  if (disk == nullptr) GTEST_SKIP() << why_not;
+  files.Make({"a.it"});
+  files.Run({"a.it"}, {"A.IT"});
+  disk.reset();
+  // The mount point is there, empty, on the file system below.
+  const auto first = files.Undo();
+  EXPECT_EQ(first.failed, (Failures{{files.At("A.IT"), files.At("a.it")}}));
+  EXPECT_EQ(testing::ReadJournalFile(files.JournalPath(UndoFileName(1))).left, 1U);
+}
+
+// ext4 gives a freed inode to the next new file: a copy put under the new path with the old
+// size and time (`rm; cp; touch -d`) then has the moved file's inode, size and time, but a
+// birth of its own.
+TEST(UndoRunTest, ANewFileInTheMovedFilesInodeIsNotTakenBack) {
+  testing::ScriptedCalls calls;
+  RunFiles files(calls);
+  files.Make({"a.it"});
+  files.Run({"a.it"}, {"A.IT"});
+  struct statx found {};
+  ASSERT_EQ(::statx(AT_FDCWD, files.At("A.IT").c_str(), 0, STATX_BTIME, &found), 0);
+  if ((found.stx_mask & STATX_BTIME) == 0) GTEST_SKIP() << "no birth times on this file system";
+  calls.statx = [&calls](int dir, const char* name, int flags, unsigned mask,
+                         struct statx* status) {
+    const int done = calls.real().Statx(dir, name, flags, mask, status);
+    if (done == 0 && std::string_view(name).ends_with("/A.IT")) status->stx_btime.tv_sec += 1;
+    return done;
+  };
+  const auto undo = files.Undo();
+  EXPECT_EQ(undo.restored, 0U);
+  EXPECT_EQ(undo.failed, (Failures{{files.At("A.IT"), files.At("a.it")}}));
   EXPECT_EQ(FolderNames(files.Folder()), Rows{"A.IT"});
 }
 
