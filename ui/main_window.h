@@ -42,6 +42,7 @@ class MainWindow final : public QWidget, public Job {
   // Job, over the controls.
   RowList& Sources() override { return *sources_; }
   RowList& NewNames() override { return *new_names_; }
+  ListedPaths& Listed() override { return listed_sources_; }
   const RowList& ModuleFiles() const override { return module_files_->Rows(); }
   std::string CurrentFolderText() const override { return folder_tree_->Folder(); }
   std::string CorrectionText() const override;
@@ -102,6 +103,7 @@ class MainWindow final : public QWidget, public Job {
   FolderTree* folder_tree_ = nullptr;
   VolumeSelector* volume_selector_ = nullptr;
   RowListView* sources_ = nullptr;
+  ListedPaths listed_sources_;
   QPushButton* add_button_ = nullptr;
   QPushButton* clear_button_ = nullptr;
   RowListView* new_names_ = nullptr;

@@ -38,6 +38,7 @@ class InMemoryJob final : public Job {
 
   RowList& Sources() override { return sources_; }
   RowList& NewNames() override { return new_names_; }
+  ListedPaths& Listed() override { return listed_; }
   const RowList& ModuleFiles() const override { return module_files_; }
   std::string CurrentFolderText() const override { return folder_; }
   std::string CorrectionText() const override { return correction_text_; }
@@ -68,6 +69,7 @@ class InMemoryJob final : public Job {
   const JournalFolder* journals_;
   MemoryRowList sources_;
   MemoryRowList new_names_;
+  ListedPaths listed_;
   MemoryRowList module_files_;
   std::string folder_;
   std::string correction_text_ = kStartCorrectionText;
