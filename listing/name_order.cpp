@@ -16,10 +16,11 @@ QCollator NameCollator() {
   return collator;
 }
 
-void SortNames(std::vector<std::string>& names) {
+void SortNames(std::vector<std::string>& names) { SortNames(names, NameCollator()); }
+
+void SortNames(std::vector<std::string>& names, const QCollator& collator) {
   // One sort key per name, then cheap key comparisons: for 100,000 names about eight times
   // faster than asking the collator about every pair (bench/folder_panel).
-  const QCollator collator = NameCollator();
   std::vector<QCollatorSortKey> keys;
   keys.reserve(names.size());
   for (const std::string& name : names) keys.push_back(collator.sortKey(ReadableName(name)));
