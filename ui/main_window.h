@@ -70,6 +70,9 @@ class MainWindow final : public QWidget, public Job {
   // Runs `handler` and shows a JobError it raises in the error box.
   void Guarded(const std::function<void()>& handler);
 
+  // Tests move its clock.
+  ProgressBox& Progress() { return progress_; }
+
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -115,6 +118,7 @@ class MainWindow final : public QWidget, public Job {
   QPushButton* help_button_ = nullptr;
   // Delete: takes the selected row out of both lists, before the run.
   QAction* remove_action_ = nullptr;
+  QAction* add_subfolders_action_ = nullptr;
 
   // Set while a run shows no more failure boxes: its closing box lists them all.
   bool skipping_failures_ = false;
