@@ -20,15 +20,15 @@ namespace vellicor::cli {
 namespace {
 
 void WriteRows(const InMemoryJob& job, bool null_separated, std::ostream& out) {
-  const std::vector<std::string>& sources = job.SourceRows().Rows();
-  const std::vector<std::string>& new_paths = job.NewNameRows().Rows();
+  const MemoryRowList& sources = job.SourceRows();
+  const MemoryRowList& new_paths = job.NewNameRows();
   std::string row;
   // After a Generate List that stopped early, only the rows that got a new path.
-  for (std::size_t i = 0; i < new_paths.size(); ++i) {
+  for (int i = 0; i < new_paths.RowCount(); ++i) {
     if (null_separated) {
-      row = sources[i] + '\0' + new_paths[i] + '\0';
+      row = sources.RowText(i) + '\0' + new_paths.RowText(i) + '\0';
     } else {
-      row = LineText(sources[i]) + '\t' + LineText(new_paths[i]) + '\n';
+      row = LineText(sources.RowText(i)) + '\t' + LineText(new_paths.RowText(i)) + '\n';
     }
     out.write(row.data(), static_cast<std::streamsize>(row.size()));
   }

@@ -1,4 +1,4 @@
-// The job without a window: lists as vectors, the notice box as a record of
+// The job without a window: lists in row stores, the notice box as a record of
 // the texts shown. Every behaviour of the renaming logic runs through it.
 #pragma once
 
@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "rename/base/row_store.h"
 #include "rename/job/job.h"
 
 namespace vellicor {
@@ -13,7 +14,7 @@ namespace vellicor {
 class MemoryRowList final : public RowList {
  public:
   MemoryRowList() = default;
-  explicit MemoryRowList(std::vector<std::string> rows) : rows_(std::move(rows)) {}
+  explicit MemoryRowList(const std::vector<std::string>& rows);
 
   int RowCount() const override;
   std::string RowText(int row) const override;
@@ -23,11 +24,12 @@ class MemoryRowList final : public RowList {
   int SelectedRow() const override { return selected_; }
   void SelectRow(int row) override;
 
-  const std::vector<std::string>& Rows() const { return rows_; }
+  // Every row, copied.
+  std::vector<std::string> Rows() const;
 
  private:
   bool IsRow(int row) const;
-  std::vector<std::string> rows_;
+  RowStore rows_;
   int selected_ = kNoRow;
 };
 

@@ -41,7 +41,9 @@ void ListedPaths::Grow() {
 }
 
 void ListedPaths::Insert(std::uint64_t hash, int row) {
-  if (2 * (static_cast<std::size_t>(rows_taken_) + 1) > places_.size()) Grow();
+  // At most three quarters full: a look-up that misses still ends soon, and a million rows
+  // take 16 MiB.
+  if (4 * (static_cast<std::size_t>(rows_taken_) + 1) > 3 * places_.size()) Grow();
   const std::size_t mask = places_.size() - 1;
   const std::uint64_t upper = hash >> kHashShift;
   std::size_t place = upper & mask;

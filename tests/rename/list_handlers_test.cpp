@@ -136,7 +136,7 @@ class CountingJob final : public testing::ForwardingJob {
   RowList& Sources() override { return sources_; }
   ListedPaths& Listed() override { return listed_; }
   int RowsRead() const { return sources_.reads; }
-  const std::vector<std::string>& Rows() const { return sources_.inner.Rows(); }
+  std::vector<std::string> Rows() const { return sources_.inner.Rows(); }
 
  private:
   struct CountingRows final : RowList {
