@@ -180,7 +180,12 @@ int main(int argc, char** argv) {
   try {
     const char* tmpfs = std::getenv("VELLICOR_BENCH_TMPFS");
     const std::string base = tmpfs != nullptr ? tmpfs : "/dev/shm";
-    const bool with_million = argc < 2 || std::string(argv[1]) != "--without-million";
+    // --only=NAME: that figure alone (and what it is compared with).
+    std::string only;
+    for (int i = 1; i < argc; ++i) {
+      if (std::string(argv[i]).starts_with("--only=")) only = std::string(argv[i]).substr(7);
+    }
+    const auto wants = [&only](const std::string& name) { return only.empty() || only == name; };
     const std::string program =
         (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "app" /
          "vellicor")
@@ -192,27 +197,33 @@ int main(int argc, char** argv) {
     {
       const FixtureFolder flat(base, 100000);
       const FixtureTree tree(base, 2500, 40);
-      add("add_tree_job", tree.Files(), CompareAddTree(tree));
-      const Comparison flat_list = CompareGenerateListFlat(flat);
-      const Comparison tree_list = CompareGenerateListTree(tree);
-      add("generate_list_job", static_cast<int>(flat.Paths().size()), flat_list);
-      add("generate_list_tree_job", tree.Files(), tree_list);
-      const Comparison flat_rename =
-          CompareRenameAll(flat.Path(), [&](const JournalFolder* journals) {
-            auto job = std::make_unique<InMemoryJob>(SystemFileServices(), journals);
-            job->ShowFolder(flat.Path(), flat.Names());
-            AddFolder(*job);
-            return Generated(std::move(job));
-          });
-      const Comparison tree_rename = CompareRenameAll(
-          tree.Root(),
-          [&](const JournalFolder* journals) { return Generated(TreeJob(tree.Root(), journals)); });
-      add("rename_all_job", static_cast<int>(flat.Paths().size()), flat_rename);
-      add("rename_all_tree_job", tree.Files(), tree_rename);
-      std::printf("tree against flat: generate_list %.2f, rename_all %.2f (goal at most 1.2)\n",
-                  tree_list.Ratio() / flat_list.Ratio(), tree_rename.Ratio() / flat_rename.Ratio());
-
-      if (with_million) {
+      if (wants("add_tree_job")) add("add_tree_job", tree.Files(), CompareAddTree(tree));
+      if (wants("generate_list_tree_job")) {
+        const Comparison flat_list = CompareGenerateListFlat(flat);
+        const Comparison tree_list = CompareGenerateListTree(tree);
+        add("generate_list_job", static_cast<int>(flat.Paths().size()), flat_list);
+        add("generate_list_tree_job", tree.Files(), tree_list);
+        std::printf("tree against flat: generate_list %.2f (goal at most 1.2)\n",
+                    tree_list.Ratio() / flat_list.Ratio());
+      }
+      if (wants("rename_all_tree_job")) {
+        const Comparison flat_rename =
+            CompareRenameAll(flat.Path(), [&](const JournalFolder* journals) {
+              auto job = std::make_unique<InMemoryJob>(SystemFileServices(), journals);
+              job->ShowFolder(flat.Path(), flat.Names());
+              AddFolder(*job);
+              return Generated(std::move(job));
+            });
+        const Comparison tree_rename =
+            CompareRenameAll(tree.Root(), [&](const JournalFolder* journals) {
+              return Generated(TreeJob(tree.Root(), journals));
+            });
+        add("rename_all_job", static_cast<int>(flat.Paths().size()), flat_rename);
+        add("rename_all_tree_job", tree.Files(), tree_rename);
+        std::printf("tree against flat: rename_all %.2f (goal at most 1.2)\n",
+                    tree_rename.Ratio() / flat_rename.Ratio());
+      }
+      if (wants("list_tree_cli")) {
         const vellicor::testing::TempFolder state(base);
         const FixtureTree million(base, 25000, 40);
         Comparison cli;
