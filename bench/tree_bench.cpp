@@ -26,6 +26,7 @@
 #include "bench/measure.h"
 #include "listing/folder_walk.h"
 #include "rename/files/posix_file_services.h"
+#include "rename/files/system_calls.h"
 #include "rename/job/in_memory_job.h"
 
 namespace vellicor::bench {
@@ -36,7 +37,7 @@ constexpr int kRounds = 5;
 std::unique_ptr<InMemoryJob> TreeJob(const std::string& root,
                                      const JournalFolder* journals = nullptr) {
   auto job = std::make_unique<InMemoryJob>(SystemFileServices(), journals);
-  const auto tree = listing::ListTree(root);
+  const auto tree = listing::ListTree(RealSystemCalls(), root);
   for (const listing::TreeFolder& folder : tree.value().folders) {
     AddFolderFiles(*job, folder.folder, folder.module_files);
   }
@@ -48,8 +49,8 @@ void ExpectRows(Job& job, int rows) {
 }
 
 // What reading each folder of the tree cannot avoid, one folder after the other: the calls
-// the walk makes (open, fstat, the search check, the entries; a stat where the entry does not
-// tell a kind) and the names kept.
+// the walk makes (open, the search check, fstat, the entries, a stat for each) and the names
+// kept.
 void ReadFolders(const FixtureTree& tree) {
   std::vector<std::string> names;
   std::vector<std::string> pending{tree.Root()};
@@ -58,19 +59,21 @@ void ReadFolders(const FixtureTree& tree) {
     pending.pop_back();
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat status {};
-    if (fd < 0 || ::fstat(fd, &status) != 0 || ::faccessat(fd, ".", X_OK, 0) != 0) {
+    if (fd < 0 || ::fstatat(fd, ".", &status, 0) != 0 || ::fstat(fd, &status) != 0) {
       throw std::runtime_error("cannot read " + folder);
     }
-    DIR* dir = ::fdopendir(fd);
+    DIR* dir = ::fdopendir(::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     while (const dirent* entry = ::readdir(dir)) {
       if (entry->d_name[0] == '.') continue;
-      if (entry->d_type == DT_DIR) {
+      if (::fstatat(fd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+      if (S_ISDIR(status.st_mode)) {
         pending.push_back(folder + "/" + entry->d_name);
       } else {
         names.emplace_back(entry->d_name);
       }
     }
     ::closedir(dir);
+    ::close(fd);
   }
 }
 
@@ -78,7 +81,7 @@ Comparison CompareAddTree(const FixtureTree& tree) {
   std::unique_ptr<InMemoryJob> job;
   const Step figure{[&] { job = std::make_unique<InMemoryJob>(SystemFileServices()); },
                     [&] {
-                      const auto walked = listing::ListTree(tree.Root());
+                      const auto walked = listing::ListTree(RealSystemCalls(), tree.Root());
                       for (const listing::TreeFolder& folder : walked.value().folders) {
                         AddFolderFiles(*job, folder.folder, folder.module_files);
                       }

@@ -1,9 +1,7 @@
 #include "listing/folder_walk.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <set>
@@ -26,67 +24,47 @@ struct FolderContents {
 enum class Kind { kFile, kFolder, kOther };
 
 // A link counts as what it leads to for a file, and never as a folder: the walk does not
-// follow links to folders. The name is tried before any stat.
-Kind KindOf(int folder_fd, const dirent& entry) {
-  const bool module_name = IsModuleFileName(entry.d_name);
-#ifdef _DIRENT_HAVE_D_TYPE
-  if (entry.d_type == DT_REG) return module_name ? Kind::kFile : Kind::kOther;
-  if (entry.d_type == DT_DIR) return Kind::kFolder;
-  if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return Kind::kOther;
-  if (entry.d_type == DT_LNK && !module_name) return Kind::kOther;
-#endif
+// follow links to folders.
+Kind KindOf(SystemCalls& calls, int folder_fd, const std::string& name) {
   struct stat status {};
-  if (::fstatat(folder_fd, entry.d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) return Kind::kOther;
+  if (calls.Fstatat(folder_fd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+    return Kind::kOther;
+  }
   if (S_ISDIR(status.st_mode)) return Kind::kFolder;
-  if (!module_name) return Kind::kOther;
-  if (S_ISLNK(status.st_mode) && ::fstatat(folder_fd, entry.d_name, &status, 0) != 0) {
+  if (!IsModuleFileName(name)) return Kind::kOther;
+  if (S_ISLNK(status.st_mode) && calls.Fstatat(folder_fd, name.c_str(), &status, 0) != 0) {
     return Kind::kOther;
   }
   return S_ISREG(status.st_mode) ? Kind::kFile : Kind::kOther;
 }
 
-// One pass over the folder's entries: its module files and its subfolders, unsorted. It must
-// be possible to enter the folder, as for the folder tree.
-Result<FolderContents, SystemError> ReadContents(const std::string& folder) {
-  int fd;
-  do {
-    fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return SystemError{errno};
+// One pass over the folder's entries, opened as the folder tree opens it: its module files
+// and its subfolders, unsorted, and which folder it is.
+Result<FolderContents, SystemError> ReadContents(SystemCalls& calls, const std::string& folder) {
+  auto opened = OpenFolder(calls, folder);
+  if (!opened) return opened.error();
+  const OwnedFd fd = std::move(opened).value();
   struct stat status {};
-  if (::fstat(fd, &status) != 0 || ::faccessat(fd, ".", X_OK, 0) != 0) {
-    const int err = errno;
-    ::close(fd);
-    return SystemError{err};
-  }
-  DIR* dir = ::fdopendir(fd);
-  if (dir == nullptr) {
-    const int err = errno;
-    ::close(fd);
-    return SystemError{err};
-  }
+  if (calls.Fstat(fd.get(), &status) != 0) return SystemError{errno};
+  auto read = calls.ReadFolder(fd.get());
+  if (!read) return read.error();
   FolderContents contents;
   contents.identity = {status.st_dev, status.st_ino};
-  for (;;) {
-    errno = 0;
-    const dirent* entry = ::readdir(dir);
-    if (entry == nullptr) break;
-    if (entry->d_name[0] == '.') continue;
-    switch (KindOf(fd, *entry)) {
-      case Kind::kFile: contents.module_files.emplace_back(entry->d_name); break;
-      case Kind::kFolder: contents.subfolders.emplace_back(entry->d_name); break;
+  for (std::string& name : read.value()) {
+    if (name.front() == '.') continue;
+    switch (KindOf(calls, fd.get(), name)) {
+      case Kind::kFile: contents.module_files.push_back(std::move(name)); break;
+      case Kind::kFolder: contents.subfolders.push_back(std::move(name)); break;
       case Kind::kOther: break;
     }
   }
-  const int err = errno;
-  ::closedir(dir);
-  if (err != 0) return SystemError{err};
   return contents;
 }
 
 }  // namespace
 
-Result<TreeListing, WalkStopped> ListTree(const std::string& root, const WalkProgress& progress) {
+Result<TreeListing, WalkStopped> ListTree(SystemCalls& calls, const std::string& root,
+                                          const WalkProgress& progress) {
   const QCollator collator = NameCollator();
   TreeListing listing;
   std::set<std::pair<dev_t, ino_t>> seen;
@@ -96,7 +74,7 @@ Result<TreeListing, WalkStopped> ListTree(const std::string& root, const WalkPro
   while (!pending.empty()) {
     std::string folder = std::move(pending.back());
     pending.pop_back();
-    auto read = ReadContents(folder);
+    auto read = ReadContents(calls, folder);
     if (!read) {
       listing.unreadable.push_back({std::move(folder), read.error()});
     } else if (FolderContents& contents = read.value(); seen.insert(contents.identity).second) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "rename/base/result.h"
+#include "rename/files/system_calls.h"
 
 namespace vellicor::listing {
 
@@ -36,9 +37,10 @@ using WalkProgress = std::function<bool(std::size_t folders_read, std::size_t fi
 // The walk was stopped by its progress.
 struct WalkStopped {};
 
-// `root` and everything below it. A root that cannot be read is the first unreadable folder.
+// `root` and everything below it, read through `calls`. A root that cannot be read is the
+// first unreadable folder.
 Result<TreeListing, WalkStopped> ListTree(
-    const std::string& root,
+    SystemCalls& calls, const std::string& root,
     const WalkProgress& progress = [](std::size_t, std::size_t) { return true; });
 
 }  // namespace vellicor::listing

@@ -6,6 +6,7 @@
 
 #include "listing/folder_walk.h"
 #include "rename/base/system_words.h"
+#include "rename/files/system_calls.h"
 
 namespace vellicor::ui {
 
@@ -29,10 +30,11 @@ void AddWithSubfolders(Job& job, ProgressBox& progress) {
   const std::string root = job.CurrentFolderText();
   auto walked = [&] {
     const ProgressBox::Run run(progress, /*cancellable=*/true);
-    return listing::ListTree(root, [&progress](std::size_t folders, std::size_t files) {
-      progress.ReportFound(folders, files);
-      return !progress.CancelRequested();
-    });
+    return listing::ListTree(RealSystemCalls(), root,
+                             [&progress](std::size_t folders, std::size_t files) {
+                               progress.ReportFound(folders, files);
+                               return !progress.CancelRequested();
+                             });
   }();
   if (!walked) return;  // cancelled: nothing added
   const listing::TreeListing& tree = walked.value();

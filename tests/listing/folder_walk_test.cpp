@@ -32,7 +32,7 @@ void MakeFolder(const std::string& path, mode_t mode = 0755) {
 // The walk as lines below the root ("." for the root): "folder: file file", and
 // "unreadable folder" after them.
 Lines WalkLines(const std::string& root) {
-  const auto walked = ListTree(root);
+  const auto walked = ListTree(RealSystemCalls(), root);
   if (!walked) return {"stopped"};
   const auto below = [&root](const std::string& folder) {
     return folder == root ? std::string(".") : folder.substr(root.size() + 1);
@@ -186,16 +186,17 @@ TEST(FolderWalkProgressTest, ReportsFoldersAndFilesAfterEachFolderAndStopsWhenTo
     WriteFile(folder.Path() + sub + "/two.it", "");
   }
   std::vector<std::pair<std::size_t, std::size_t>> reports;
-  const auto all = ListTree(folder.Path(), [&](std::size_t folders, std::size_t files) {
-    reports.emplace_back(folders, files);
-    return true;
-  });
+  const auto all =
+      ListTree(RealSystemCalls(), folder.Path(), [&](std::size_t folders, std::size_t files) {
+        reports.emplace_back(folders, files);
+        return true;
+      });
   ASSERT_TRUE(all.ok());
   EXPECT_EQ(all.value().files, 6u);
   EXPECT_EQ(reports,
             (std::vector<std::pair<std::size_t, std::size_t>>{{1, 0}, {2, 2}, {3, 4}, {4, 6}}));
-  const auto stopped =
-      ListTree(folder.Path(), [](std::size_t folders, std::size_t) { return folders < 2; });
+  const auto stopped = ListTree(RealSystemCalls(), folder.Path(),
+                                [](std::size_t folders, std::size_t) { return folders < 2; });
   EXPECT_FALSE(stopped.ok());
 }
 

@@ -11,7 +11,9 @@
 
 #include "rename/files/posix_file_services.h"
 #include "tests/support/file_tree.h"
+#include "tests/support/named_control.h"
 #include "tests/support/temp_folder.h"
+#include "ui/folder_panel/folder_tree.h"
 #include "ui/main_window.h"
 #include "ui/progress_box/progress_dialog.h"
 
@@ -58,7 +60,9 @@ class AddWithSubfoldersTest : public ::testing::Test {
         RecordingBoxes([this](const std::string& text) { notices.push_back(text); },
                        [this](const std::string& message) { errors.push_back(message); }));
     form->show();
-    form->Guarded([this] { form->FolderTreeControl()->SetFolder(folder.Path()); });
+    form->Guarded([this] {
+      testing::NamedControl<FolderTree>(*form, "folderTree")->SetFolder(folder.Path());
+    });
   }
 
   Rows Expected(const Rows& below) const {
@@ -74,10 +78,11 @@ class AddWithSubfoldersTest : public ::testing::Test {
 };
 
 TEST_F(AddWithSubfoldersTest, AddsTheTreeDepthFirstFromEitherMenuAndOnlyWhileCollecting) {
-  QAction* action = form->AddWithSubfoldersAction();
+  auto* action = testing::NamedControl<QAction>(*form, "addWithSubfolders");
+  ASSERT_NE(action, nullptr);
   EXPECT_EQ(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+A")));
-  for (QWidget* menu : {static_cast<QWidget*>(form->FolderTreeControl()),
-                        static_cast<QWidget*>(form->ModuleFileListControl())}) {
+  for (const char* list : {"folderTree", "moduleFiles"}) {
+    QWidget* menu = testing::NamedControl(*form, list);
     EXPECT_TRUE(menu->actions().contains(action));
     EXPECT_EQ(menu->contextMenuPolicy(), Qt::ActionsContextMenu);
   }
@@ -94,14 +99,14 @@ TEST_F(AddWithSubfoldersTest, AddsTheTreeDepthFirstFromEitherMenuAndOnlyWhileCol
 }
 
 TEST_F(AddWithSubfoldersTest, CancelInTheProgressBoxLeavesTheListsAsTheyWere) {
-  form->Button("add")->click();
+  testing::NamedControl<QPushButton>(*form, "add")->click();
   const Rows before = RowsOf(form->Sources());
   ASSERT_EQ(before, Expected({"/top.it"}));
   // Each look at the clock is a second later, so the box shows at the first folder's report.
   auto now = std::chrono::steady_clock::now();
   form->Progress().SetClock([&now] { return now += std::chrono::seconds(1); });
   const CancelOnShow cancel;
-  form->AddWithSubfoldersAction()->trigger();
+  testing::NamedControl<QAction>(*form, "addWithSubfolders")->trigger();
   EXPECT_EQ(cancel.shown, 1);
   EXPECT_EQ(RowsOf(form->Sources()), before);
   EXPECT_FALSE(form->Progress().IsShowing());
