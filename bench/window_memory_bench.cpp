@@ -18,6 +18,8 @@
 #include "bench/options.h"
 #include "bench/recorded_window.h"
 #include "tests/support/named_control.h"
+#include "ui/folder_panel/folder_tree.h"
+#include "ui/row_list_view.h"
 
 namespace vellicor::bench {
 namespace {
@@ -43,7 +45,9 @@ void ResetPeak() {
 
 void MeasureMillion(const Place& place) {
   const FixtureTree tree(place.base, 25000, 40);
-  RecordedWindow window(tree.Root());
+  // The root holds folders only: the window starts in the first and goes up to it.
+  RecordedWindow window(tree.FolderPath(0));
+  NamedControl<vellicor::ui::FolderTree>(window.Form(), "folderTree")->SetFolder(tree.Root());
   QCoreApplication::processEvents();
   const double empty_kib = StatusKib("VmRSS");
   ResetPeak();
