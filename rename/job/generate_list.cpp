@@ -65,6 +65,9 @@ void GenerateList(Job& job, ReadAheadLimits limits) {
   RowList& new_names = job.NewNames();
   const int count = sources.RowCount();
   if (count == 0) return;
+  // No Add comes before Clear starts a new job, or, after a first row that could not be read,
+  // the set takes the rows in again: its memory is better spent on the clash keys.
+  job.Listed().Clear();
 
   ClashIndex taken;
   const ReadRows read = ReadTitles(job, count, limits, taken);

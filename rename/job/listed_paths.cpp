@@ -23,7 +23,7 @@ std::uint64_t HashOf(std::string_view path) {
 }  // namespace
 
 void ListedPaths::Clear() {
-  places_.clear();
+  places_ = {};
   rows_taken_ = 0;
 }
 

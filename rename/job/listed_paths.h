@@ -18,7 +18,8 @@ class ListedPaths {
   // that reached `rows` some other way since the last call are taken in first (a list that
   // got shorter, anew), so the set is never behind the list.
   bool AppendIfNew(RowList& rows, const std::string& path);
-  // The list was emptied.
+  // The list was emptied, or the set is not needed for a while: gives the memory back, and
+  // the next call takes in every row again.
   void Clear();
 
  private:
