@@ -39,7 +39,7 @@ std::unique_ptr<InMemoryJob> TreeJob(const std::string& root,
   auto job = std::make_unique<InMemoryJob>(SystemFileServices(), journals);
   const auto tree = listing::ListTree(RealSystemCalls(), root);
   for (const listing::TreeFolder& folder : tree.value().folders) {
-    AddFolderFiles(*job, folder.folder, folder.module_files);
+    AddFolderFiles(*job, folder.folder, tree.value().FilesOf(folder));
   }
   return job;
 }
@@ -83,7 +83,7 @@ Comparison CompareAddTree(const FixtureTree& tree) {
                     [&] {
                       const auto walked = listing::ListTree(RealSystemCalls(), tree.Root());
                       for (const listing::TreeFolder& folder : walked.value().folders) {
-                        AddFolderFiles(*job, folder.folder, folder.module_files);
+                        AddFolderFiles(*job, folder.folder, walked.value().FilesOf(folder));
                       }
                     },
                     [&] {

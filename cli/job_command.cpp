@@ -130,7 +130,7 @@ int RunJob(JobCommand command, const CommandArguments& arguments, SystemCalls& c
     }
     subfolder_unreadable = subfolder_unreadable || !tree.unreadable.empty();
     for (const listing::TreeFolder& found : tree.folders) {
-      AddFolderFiles(job, found.folder, found.module_files);
+      AddFolderFiles(job, found.folder, tree.FilesOf(found));
     }
   }
 

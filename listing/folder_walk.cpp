@@ -63,6 +63,15 @@ Result<FolderContents, SystemError> ReadContents(SystemCalls& calls, const std::
 
 }  // namespace
 
+std::vector<std::string> TreeListing::FilesOf(const TreeFolder& folder) const {
+  std::vector<std::string> names;
+  names.reserve(folder.file_count);
+  for (std::size_t i = 0; i < folder.file_count; ++i) {
+    names.push_back(file_names.At(folder.first_file + i));
+  }
+  return names;
+}
+
 Result<TreeListing, WalkStopped> ListTree(SystemCalls& calls, const std::string& root,
                                           const WalkProgress& progress) {
   const QCollator collator = NameCollator();
@@ -83,10 +92,11 @@ Result<TreeListing, WalkStopped> ListTree(SystemCalls& calls, const std::string&
       for (auto name = contents.subfolders.rbegin(); name != contents.subfolders.rend(); ++name) {
         pending.push_back(JoinFolder(folder, *name));
       }
-      listing.files += contents.module_files.size();
-      listing.folders.push_back({std::move(folder), std::move(contents.module_files)});
+      listing.folders.push_back(
+          {std::move(folder), listing.file_names.Size(), contents.module_files.size()});
+      for (const std::string& name : contents.module_files) listing.file_names.Append(name);
     }
-    if (!progress(listing.folders.size(), listing.files)) return WalkStopped{};
+    if (!progress(listing.folders.size(), listing.Files())) return WalkStopped{};
   }
   return listing;
 }

@@ -11,13 +11,16 @@
 #include <vector>
 
 #include "rename/base/result.h"
+#include "rename/base/row_store.h"
 #include "rename/files/system_calls.h"
 
 namespace vellicor::listing {
 
 struct TreeFolder {
   std::string folder;  // as the folder tree gives it: no separator at the end but at the root
-  std::vector<std::string> module_files;  // names, in the module file list's order
+  // Its module files' names, in the module file list's order: these of TreeListing's names.
+  std::size_t first_file = 0;
+  std::size_t file_count = 0;
 };
 
 struct UnreadableFolder {
@@ -28,7 +31,12 @@ struct UnreadableFolder {
 struct TreeListing {
   std::vector<TreeFolder> folders;           // in the order their files are added; empty ones too
   std::vector<UnreadableFolder> unreadable;  // in the order they were met, each once
-  std::size_t files = 0;
+  // Every folder's module file names, one after the other: a million names cost their bytes
+  // and 16 each, and go back to the system as a whole once the listing is done with.
+  RowStore file_names;
+
+  std::size_t Files() const { return file_names.Size(); }
+  std::vector<std::string> FilesOf(const TreeFolder& folder) const;
 };
 
 // How far a walk is, after each folder read; false stops it.

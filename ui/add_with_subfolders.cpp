@@ -39,7 +39,7 @@ void AddWithSubfolders(Job& job, ProgressBox& progress) {
   if (!walked) return;  // cancelled: nothing added
   const listing::TreeListing& tree = walked.value();
   for (const listing::TreeFolder& folder : tree.folders) {
-    AddFolderFiles(job, folder.folder, folder.module_files);
+    AddFolderFiles(job, folder.folder, tree.FilesOf(folder));
   }
   if (tree.unreadable.empty()) return;
   std::string folders;

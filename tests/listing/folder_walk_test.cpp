@@ -40,7 +40,7 @@ Lines WalkLines(const std::string& root) {
   Lines lines;
   for (const TreeFolder& folder : walked.value().folders) {
     std::string line = below(folder.folder) + ":";
-    for (const std::string& name : folder.module_files) line += " " + name;
+    for (const std::string& name : walked.value().FilesOf(folder)) line += " " + name;
     lines.push_back(line);
   }
   for (const UnreadableFolder& folder : walked.value().unreadable) {
@@ -192,7 +192,7 @@ TEST(FolderWalkProgressTest, ReportsFoldersAndFilesAfterEachFolderAndStopsWhenTo
         return true;
       });
   ASSERT_TRUE(all.ok());
-  EXPECT_EQ(all.value().files, 6u);
+  EXPECT_EQ(all.value().Files(), 6u);
   EXPECT_EQ(reports,
             (std::vector<std::pair<std::size_t, std::size_t>>{{1, 0}, {2, 2}, {3, 4}, {4, 6}}));
   const auto stopped = ListTree(RealSystemCalls(), folder.Path(),
