@@ -34,9 +34,9 @@ Outcome RunCommand(JobCommand command, const Names& folders, bool null_separated
   std::ostringstream rows;
   std::ostringstream messages;
   ProgressLine progress(messages, false);
-  const int status = RunJob(command, {folders, null_separated, std::nullopt, recursive},
-                            RealSystemCalls(),
-                            SystemFileServices(), nullptr, {rows, messages, progress});
+  const int status =
+      RunJob(command, {folders, null_separated, std::nullopt, recursive}, RealSystemCalls(),
+             SystemFileServices(), nullptr, {rows, messages, progress});
   return {status, rows.str(), messages.str()};
 }
 
