@@ -37,8 +37,18 @@ std::size_t ClashIndex::PlaceOf(std::string_view name, std::size_t hash) const {
 
 void ClashIndex::MakeRoom() {
   if (4 * (keys_ + 1) <= 3 * table_.size()) return;
+  Rehash(std::max<std::size_t>(64, table_.size() * 2));
+}
+
+void ClashIndex::Reserve(std::size_t names) {
+  std::size_t size = std::max<std::size_t>(64, table_.size());
+  while (4 * names > 3 * size) size *= 2;
+  if (size > table_.size()) Rehash(size);
+}
+
+void ClashIndex::Rehash(std::size_t size) {
   std::vector<Key> old = std::move(table_);
-  table_.assign(std::max<std::size_t>(64, old.size() * 2), Key{});
+  table_.assign(size, Key{});
   const std::size_t mask = table_.size() - 1;
   for (const Key& key : old) {
     if (!key.used) continue;

@@ -30,6 +30,10 @@ class ClashIndex {
   // lowest number from 2 between them that gives a name not taken yet; the name is taken.
   std::string NumberedName(std::string_view stem, ModuleFormat format);
 
+  // Room for `names` names at once, so that the table is not grown, and for a while held
+  // twice, on the way there.
+  void Reserve(std::size_t names);
+
  private:
   // 24 bytes: a run of a million rows holds some two million of them.
   struct Key {
@@ -48,6 +52,7 @@ class ClashIndex {
   // Room for one more key, keeping the table at most three quarters full so that a look-up
   // that misses ends soon.
   void MakeRoom();
+  void Rehash(std::size_t size);
 
   std::vector<Key> table_;  // open addressing; its size is a power of two
   std::size_t keys_ = 0;

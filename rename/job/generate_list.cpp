@@ -70,6 +70,8 @@ void GenerateList(Job& job, ReadAheadLimits limits) {
   job.Listed().Clear();
 
   ClashIndex taken;
+  // Each row takes one name.
+  taken.Reserve(static_cast<std::size_t>(count));
   const ReadRows read = ReadTitles(job, count, limits, taken);
   std::string stem;  // kept from row to row for its storage
   std::size_t title_begin = 0;
