@@ -26,8 +26,8 @@ std::string_view ClashIndex::TextOf(const Key& key) const {
 }
 
 std::size_t ClashIndex::PlaceOf(std::string_view name, std::size_t hash) const {
-  const std::size_t mask = table_.size() - 1;
-  for (std::size_t place = hash & mask;; place = (place + 1) & mask) {
+  for (std::size_t place = FirstPlace(static_cast<std::uint32_t>(hash));;
+       place = place + 1 == table_.size() ? 0 : place + 1) {
     const Key& key = table_[place];
     if (!key.used || (key.hash == static_cast<std::uint32_t>(hash) && TextOf(key) == name)) {
       return place;
@@ -41,19 +41,23 @@ void ClashIndex::MakeRoom() {
 }
 
 void ClashIndex::Reserve(std::size_t names) {
-  std::size_t size = std::max<std::size_t>(64, table_.size());
-  while (4 * names > 3 * size) size *= 2;
+  // Exactly as large as three quarters full needs: a million rows need no more than that.
+  const std::size_t size = std::max<std::size_t>(64, (4 * names + 2) / 3);
   if (size > table_.size()) Rehash(size);
+}
+
+std::size_t ClashIndex::FirstPlace(std::uint32_t hash) const {
+  // The hash scaled to the table's size, which need not be a power of two.
+  return static_cast<std::size_t>((static_cast<std::uint64_t>(hash) * table_.size()) >> 32);
 }
 
 void ClashIndex::Rehash(std::size_t size) {
   std::vector<Key> old = std::move(table_);
   table_.assign(size, Key{});
-  const std::size_t mask = table_.size() - 1;
   for (const Key& key : old) {
     if (!key.used) continue;
-    std::size_t place = key.hash & mask;
-    while (table_[place].used) place = (place + 1) & mask;
+    std::size_t place = FirstPlace(key.hash);
+    while (table_[place].used) place = place + 1 == table_.size() ? 0 : place + 1;
     table_[place] = key;
   }
 }

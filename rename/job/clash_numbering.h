@@ -38,7 +38,7 @@ class ClashIndex {
   // 24 bytes: a run of a million rows holds some two million of them.
   struct Key {
     std::uint64_t text_offset = 0;  // in texts_: the block times kTextBlock, and the place in it
-    std::uint32_t hash = 0;         // the hash's lower half, which chooses the place
+    std::uint32_t hash = 0;         // the hash's lower half, which also chooses the place
     std::uint32_t text_length = 0;
     std::uint32_t next_number = 2;  // for the name with a number inserted
     bool used = false;              // false: an empty place in the table
@@ -53,8 +53,9 @@ class ClashIndex {
   // that misses ends soon.
   void MakeRoom();
   void Rehash(std::size_t size);
+  std::size_t FirstPlace(std::uint32_t hash) const;
 
-  std::vector<Key> table_;  // open addressing; its size is a power of two
+  std::vector<Key> table_;  // open addressing
   std::size_t keys_ = 0;
   // The names one after the other, in blocks reserved once that never grow, so that the names
   // of a million rows are never copied nor held twice on the way.
