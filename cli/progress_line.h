@@ -42,7 +42,7 @@ class ProgressLine {
 
   // Whether the time has come to draw again.
   bool Due();
-  void Draw(const UserText& text);
+  void Draw(const UserText& line);
 
   std::ostream& terminal_;
   bool enabled_;
