@@ -49,8 +49,8 @@ void ExpectRows(Job& job, int rows) {
 }
 
 // What reading each folder of the tree cannot avoid, one folder after the other: the calls
-// the walk makes (open, the search check, fstat, the entries, a stat for each) and the names
-// kept.
+// the walk makes (open, the search check, fstat, the entries, a stat only where the entry does
+// not tell its kind) and the names kept.
 void ReadFolders(const FixtureTree& tree) {
   std::vector<std::string> names;
   std::vector<std::string> pending{tree.Root()};
@@ -65,8 +65,12 @@ void ReadFolders(const FixtureTree& tree) {
     DIR* dir = ::fdopendir(::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     while (const dirent* entry = ::readdir(dir)) {
       if (entry->d_name[0] == '.') continue;
-      if (::fstatat(fd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
-      if (S_ISDIR(status.st_mode)) {
+      bool is_folder = entry->d_type == DT_DIR;
+      if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+        is_folder = ::fstatat(fd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+                    S_ISDIR(status.st_mode);
+      }
+      if (is_folder) {
         pending.push_back(folder + "/" + entry->d_name);
       } else {
         names.emplace_back(entry->d_name);

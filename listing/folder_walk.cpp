@@ -23,16 +23,22 @@ struct FolderContents {
 
 enum class Kind { kFile, kFolder, kOther };
 
-// A link counts as what it leads to for a file, and never as a folder: the walk does not
-// follow links to folders.
-Kind KindOf(SystemCalls& calls, int folder_fd, const std::string& name) {
-  struct stat status {};
-  if (calls.Fstatat(folder_fd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-    return Kind::kOther;
+// What the folder read tells is taken as it is. A link counts as what it leads to for a
+// file, and never as a folder: the walk does not follow links to folders.
+Kind KindOf(SystemCalls& calls, int folder_fd, const DirectoryEntry& entry) {
+  switch (entry.type) {
+    case EntryType::kFolder: return Kind::kFolder;
+    case EntryType::kFile: return IsModuleFileName(entry.name) ? Kind::kFile : Kind::kOther;
+    case EntryType::kOther: return Kind::kOther;
+    case EntryType::kLink:
+    case EntryType::kUnknown: break;
   }
+  const char* name = entry.name.c_str();
+  struct stat status {};
+  if (calls.Fstatat(folder_fd, name, &status, AT_SYMLINK_NOFOLLOW) != 0) return Kind::kOther;
   if (S_ISDIR(status.st_mode)) return Kind::kFolder;
-  if (!IsModuleFileName(name)) return Kind::kOther;
-  if (S_ISLNK(status.st_mode) && calls.Fstatat(folder_fd, name.c_str(), &status, 0) != 0) {
+  if (!IsModuleFileName(entry.name)) return Kind::kOther;
+  if (S_ISLNK(status.st_mode) && calls.Fstatat(folder_fd, name, &status, 0) != 0) {
     return Kind::kOther;
   }
   return S_ISREG(status.st_mode) ? Kind::kFile : Kind::kOther;
@@ -50,11 +56,11 @@ Result<FolderContents, SystemError> ReadContents(SystemCalls& calls, const std::
   if (!read) return read.error();
   FolderContents contents;
   contents.identity = {status.st_dev, status.st_ino};
-  for (std::string& name : read.value()) {
-    if (name.front() == '.') continue;
-    switch (KindOf(calls, fd.get(), name)) {
-      case Kind::kFile: contents.module_files.push_back(std::move(name)); break;
-      case Kind::kFolder: contents.subfolders.push_back(std::move(name)); break;
+  for (DirectoryEntry& entry : read.value()) {
+    if (entry.name.front() == '.') continue;
+    switch (KindOf(calls, fd.get(), entry)) {
+      case Kind::kFile: contents.module_files.push_back(std::move(entry.name)); break;
+      case Kind::kFolder: contents.subfolders.push_back(std::move(entry.name)); break;
       case Kind::kOther: break;
     }
   }

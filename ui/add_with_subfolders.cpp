@@ -6,7 +6,6 @@
 
 #include "listing/folder_walk.h"
 #include "rename/base/system_words.h"
-#include "rename/files/system_calls.h"
 
 namespace vellicor::ui {
 
@@ -25,16 +24,15 @@ QAction* NewAddWithSubfoldersAction(QWidget* window, std::initializer_list<QWidg
   return action;
 }
 
-void AddWithSubfolders(Job& job, ProgressBox& progress) {
+void AddWithSubfolders(Job& job, SystemCalls& calls, ProgressBox& progress) {
   if (!Allows(job.Phase(), JobAction::kAddFolder)) return;
   const std::string root = job.CurrentFolderText();
   auto walked = [&] {
     const ProgressBox::Run run(progress, /*cancellable=*/true);
-    return listing::ListTree(RealSystemCalls(), root,
-                             [&progress](std::size_t folders, std::size_t files) {
-                               progress.ReportFound(folders, files);
-                               return !progress.CancelRequested();
-                             });
+    return listing::ListTree(calls, root, [&progress](std::size_t folders, std::size_t files) {
+      progress.ReportFound(folders, files);
+      return !progress.CancelRequested();
+    });
   }();
   if (!walked) return;  // cancelled: nothing added
   const listing::TreeListing& tree = walked.value();

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <initializer_list>
 
+#include "rename/files/system_calls.h"
 #include "rename/job/job.h"
 #include "ui/progress_box/progress_box.h"
 
@@ -15,8 +16,8 @@ namespace vellicor::ui {
 // The action, Ctrl+Shift+A, on `window` for its shortcut and in the context menus of `lists`.
 QAction* NewAddWithSubfoldersAction(QWidget* window, std::initializer_list<QWidget*> lists);
 
-// Adds the folder's module files, then its subfolders' depth first; names every folder that
-// could not be read in one notice at the end.
-void AddWithSubfolders(Job& job, ProgressBox& progress);
+// Adds the folder's module files, then its subfolders' depth first, read through `calls`;
+// names every folder that could not be read in one notice at the end.
+void AddWithSubfolders(Job& job, SystemCalls& calls, ProgressBox& progress);
 
 }  // namespace vellicor::ui

@@ -133,7 +133,7 @@ void MainWindow::ConnectHandlers() {
   connect(remove_action_, &QAction::triggered, this,
           [this] { Guarded([this] { vellicor::RemoveSelectedRow(*this); }); });
   connect(add_subfolders_action_, &QAction::triggered, this,
-          [this] { Guarded([this] { AddWithSubfolders(*this, progress_); }); });
+          [this] { Guarded([this] { AddWithSubfolders(*this, calls_, progress_); }); });
   connect(sources_, &RowListView::rowChosen, this,
           [this] { Guarded([this] { vellicor::FollowSourceSelection(*this); }); });
   connect(new_names_, &RowListView::rowChosen, this,

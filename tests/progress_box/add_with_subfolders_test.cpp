@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "rename/files/posix_file_services.h"
+#include "rename/files/system_calls.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/named_control.h"
 #include "tests/support/temp_folder.h"
@@ -56,7 +57,7 @@ class AddWithSubfoldersTest : public ::testing::Test {
       testing::WriteFile(folder.Path() + file, "");
     }
     form = std::make_unique<MainWindow>(
-        SystemFileServices(),
+        RealSystemCalls(), SystemFileServices(),
         RecordingBoxes([this](const std::string& text) { notices.push_back(text); },
                        [this](const std::string& message) { errors.push_back(message); }));
     form->show();
