@@ -6,8 +6,8 @@
 
 namespace vellicor::bench {
 
-JournalsBeside::JournalsBeside(const FixtureFolder& folder)
-    : state_(std::filesystem::path(folder.Path()).parent_path().string()),
+JournalsBeside::JournalsBeside(const std::string& path)
+    : state_(std::filesystem::path(path).parent_path().string()),
       journals_{RealSystemCalls(), state_ / "vellicor"} {}
 
 }  // namespace vellicor::bench

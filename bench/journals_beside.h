@@ -10,7 +10,9 @@ namespace vellicor::bench {
 
 class JournalsBeside {
  public:
-  explicit JournalsBeside(const FixtureFolder& folder);
+  explicit JournalsBeside(const FixtureFolder& folder) : JournalsBeside(folder.Path()) {}
+  // Beside the folder at `path`.
+  explicit JournalsBeside(const std::string& path);
   const JournalFolder& Folder() const { return journals_; }
 
  private:

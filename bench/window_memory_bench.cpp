@@ -1,6 +1,8 @@
 // What 100,000 rows in both lists cost the window, over the window with empty
 // lists: Add and Generate List over a folder of 100,000 modules, in a fresh
-// process so that nothing measured before muddies the figures.
+// process so that nothing measured before muddies the figures. With --million:
+// the whole window's peak resident memory after Add With Subfolders and Generate
+// List over a tree of a million modules in 25,000 folders.
 #include <QApplication>
 #include <algorithm>
 #include <cstdio>
@@ -8,12 +10,16 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "bench/fixture_folder.h"
+#include "bench/fixture_tree.h"
 #include "bench/job_checks.h"
 #include "bench/options.h"
 #include "bench/recorded_window.h"
 #include "tests/support/named_control.h"
+#include "ui/folder_panel/folder_tree.h"
+#include "ui/row_list_view.h"
 
 namespace vellicor::bench {
 namespace {
@@ -37,6 +43,33 @@ void ResetPeak() {
   clear_refs << "5";
 }
 
+void MeasureMillion(const Place& place) {
+  const FixtureTree tree(place.base, 25000, 40);
+  // The root holds folders only: the window starts in the first and goes up to it.
+  RecordedWindow window(tree.FolderPath(0));
+  NamedControl<vellicor::ui::FolderTree>(window.Form(), "folderTree")->SetFolder(tree.Root());
+  QCoreApplication::processEvents();
+  const double empty_kib = StatusKib("VmRSS");
+  ResetPeak();
+  NamedControl<QAction>(window.Form(), "addWithSubfolders")->trigger();
+  QCoreApplication::processEvents();
+  if (window.Form().Sources().RowCount() != tree.Files()) {
+    throw std::runtime_error("Add With Subfolders missed rows");
+  }
+  window.Press("generateList");
+  ExpectGeneratedAll(window.Form());
+  NamedControl<vellicor::ui::RowListView>(window.Form(), "sources")->scrollToBottom();
+  NamedControl<vellicor::ui::RowListView>(window.Form(), "newNames")->scrollToBottom();
+  QCoreApplication::processEvents();
+  const double full_kib = StatusKib("VmRSS");
+  const double peak_kib = StatusKib("VmHWM");
+  std::printf(
+      "memory_million         %-6s files=%-7d empty window %.1f MiB, with the rows %.1f MiB "
+      "resident, peak %.1f MiB\n",
+      place.name.c_str(), tree.Files(), empty_kib / 1024, full_kib / 1024, peak_kib / 1024);
+  std::printf("bench memory_million files=%d mib=%.1f\n", tree.Files(), peak_kib / 1024);
+}
+
 }  // namespace
 }  // namespace vellicor::bench
 
@@ -44,11 +77,25 @@ int main(int argc, char** argv) {
   using namespace vellicor::bench;
   QApplication app(argc, argv);
   try {
-    const Options options = ParseOptions(argc, argv);
+    // --million is this program's own; the rest are the benchmarks' common options.
+    std::vector<char*> arguments;
+    bool million = false;
+    for (int i = 0; i < argc; ++i) {
+      if (std::string(argv[i]) == "--million") {
+        million = true;
+      } else {
+        arguments.push_back(argv[i]);
+      }
+    }
+    const Options options = ParseOptions(static_cast<int>(arguments.size()), arguments.data());
     const auto warm = std::find_if(options.places.rbegin(), options.places.rend(),
                                    [](const Place& place) { return !place.cold; });
     if (warm == options.places.rend()) throw std::invalid_argument("no warm place given");
     const Place& place = *warm;
+    if (million) {
+      MeasureMillion(place);
+      return 0;
+    }
     const FixtureFolder folder(place.base, kFiles);
     RecordedWindow window(folder.Path());
     QCoreApplication::processEvents();

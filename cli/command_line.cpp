@@ -25,6 +25,12 @@ constexpr const char* kNullDescription = QT_TRANSLATE_NOOP(
     "CommandLine",
     "With --list or --rename: end each path with a zero byte instead of a tab or a line feed, and "
     "write paths without escapes (for xargs -0 and the like).");
+constexpr const char* kRecursiveDescription = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "With --list or --rename: take each FOLDER with all its subfolders, depth first: a "
+    "folder's module files, then its subfolders in order. Links to folders are not followed; "
+    "a subfolder that cannot be read is named on standard error, the rest is taken, and the "
+    "exit status is 1.");
 constexpr const char* kHelpDescription =
     QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit.");
 constexpr const char* kVersionDescription =
@@ -58,6 +64,8 @@ constexpr Example kExamples[] = {
     {"vellicor ~/Modules", QT_TRANSLATE_NOOP("CommandLine", "open the window there")},
     {"vellicor --list ~/Modules ~/Incoming",
      QT_TRANSLATE_NOOP("CommandLine", "show what the files would be called")},
+    {"vellicor --list -r ~/Modules",
+     QT_TRANSLATE_NOOP("CommandLine", "the same, subfolders and all")},
     {"vellicor --rename ~/Modules", QT_TRANSLATE_NOOP("CommandLine", "rename them")},
     {"vellicor --undo", QT_TRANSLATE_NOOP("CommandLine", "take that back")},
 };
@@ -124,6 +132,7 @@ std::string RunWord() {
 std::string CommandSyntax(const CommandOption& command, bool with_null) {
   std::string syntax = std::string("--") + command.name;
   if (with_null && command.takes_null) syntax += " [--null]";
+  if (with_null && command.takes_folders) syntax += " [-r]";
   if (command.takes_folders) syntax += " " + FolderWord() + "...";
   if (command.takes_run) syntax += " [" + RunWord() + "]";
   return syntax;
@@ -206,7 +215,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments,
   const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
   const QCommandLineOption version(QStringLiteral("version"));
   const QCommandLineOption null(QStringLiteral("null"));
-  parser.addOptions({help, version, null});
+  const QCommandLineOption recursive(QStringList{QStringLiteral("r"), QStringLiteral("recursive")});
+  parser.addOptions({help, version, null, recursive});
   std::vector<QCommandLineOption> command_options;
   for (const CommandOption& command : commands) command_options.emplace_back(Latin1(command.name));
   for (const QCommandLineOption& option : command_options) parser.addOption(option);
@@ -232,6 +242,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments,
     parsed.arguments.folders.push_back(listing::UnescapedBytes(folder));
   }
   parsed.arguments.null_separated = parser.isSet(null);
+  parsed.arguments.recursive = parser.isSet(recursive);
   const std::size_t folder_count = parsed.arguments.folders.size();
 
   for (std::size_t i = 0; i < commands.size(); ++i) {
@@ -244,13 +255,17 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments,
     parsed.command = &commands[i];
   }
   const auto takes_null = [](const CommandOption& command) { return command.takes_null; };
+  const auto takes_folders = [](const CommandOption& command) { return command.takes_folders; };
   if (parsed.command == nullptr) {
     if (parsed.arguments.null_separated) {
       return Mistake(Localized(UserText("CommandLine", "--null goes only with %1")
                                    .With(CommandNames(commands, takes_null))));
     }
+    if (parsed.arguments.recursive) {
+      return Mistake(Localized(UserText("CommandLine", "--recursive goes only with %1")
+                                   .With(CommandNames(commands, takes_folders))));
+    }
     if (folder_count > 1) {
-      const auto takes_folders = [](const CommandOption& command) { return command.takes_folders; };
       return Mistake(
           Localized(UserText("CommandLine", "the window opens one FOLDER; %1 take several")
                         .With(CommandNames(commands, takes_folders, Joint::kAnd))));
@@ -278,6 +293,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments,
   if (parsed.arguments.null_separated && !parsed.command->takes_null) {
     return Mistake(Localized(UserText("CommandLine", "--null does not go with %1").With(name)));
   }
+  if (parsed.arguments.recursive && !parsed.command->takes_folders) {
+    return Mistake(
+        Localized(UserText("CommandLine", "--recursive does not go with %1").With(name)));
+  }
   parsed.kind = ParsedCommandLine::Kind::kCommand;
   return parsed;
 }
@@ -300,6 +319,7 @@ std::string UsageText(std::span<const CommandOption> commands) {
   }
   text += "\n" + Translated(QT_TRANSLATE_NOOP("CommandLine", "Options:")) + "\n";
   text += Wrapped("  --null", kDescriptionColumn, Translated(kNullDescription));
+  text += Wrapped("  -r, --recursive", kDescriptionColumn, Translated(kRecursiveDescription));
   text += Wrapped("  -h, --help", kDescriptionColumn, Translated(kHelpDescription));
   text += Wrapped("  --version", kDescriptionColumn, Translated(kVersionDescription));
   text += "\n" + Wrapped("", 0, Translated(kRows)) + "\n" +

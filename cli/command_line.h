@@ -18,6 +18,7 @@ struct CommandArguments {
   std::vector<std::string> folders;  // in the order given, as bytes
   bool null_separated = false;       // --null
   std::optional<std::uint64_t> run;  // RUN, a number that --history shows
+  bool recursive = false;            // -r, --recursive: each FOLDER with its subfolders
 };
 
 // An option that runs a command instead of opening the window. Each is one row of the table

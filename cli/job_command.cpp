@@ -11,6 +11,7 @@
 #include "language/catalogues.h"
 #include "language/localized_text.h"
 #include "listing/folder_listing.h"
+#include "listing/folder_walk.h"
 #include "rename/base/errors.h"
 #include "rename/job/in_memory_job.h"
 
@@ -19,15 +20,15 @@ namespace vellicor::cli {
 namespace {
 
 void WriteRows(const InMemoryJob& job, bool null_separated, std::ostream& out) {
-  const std::vector<std::string>& sources = job.SourceRows().Rows();
-  const std::vector<std::string>& new_paths = job.NewNameRows().Rows();
+  const MemoryRowList& sources = job.SourceRows();
+  const MemoryRowList& new_paths = job.NewNameRows();
   std::string row;
   // After a Generate List that stopped early, only the rows that got a new path.
-  for (std::size_t i = 0; i < new_paths.size(); ++i) {
+  for (int i = 0; i < new_paths.RowCount(); ++i) {
     if (null_separated) {
-      row = sources[i] + '\0' + new_paths[i] + '\0';
+      row = sources.RowText(i) + '\0' + new_paths.RowText(i) + '\0';
     } else {
-      row = LineText(sources[i]) + '\t' + LineText(new_paths[i]) + '\n';
+      row = LineText(sources.RowText(i)) + '\t' + LineText(new_paths.RowText(i)) + '\n';
     }
     out.write(row.data(), static_cast<std::streamsize>(row.size()));
   }
@@ -47,6 +48,14 @@ std::optional<std::string> Press(const Operation& operation, const std::string& 
   }
   progress.End();
   return error;
+}
+
+// `subfolder` (absolute, below `absolute`, the FOLDER made absolute) as the FOLDER `given`
+// leads to it.
+std::string SubfolderAsGiven(const std::string& given, const std::string& absolute,
+                             const std::string& subfolder) {
+  std::string below = subfolder.substr(absolute == "/" ? 1 : absolute.size() + 1);
+  return given.ends_with('/') ? given + below : given + '/' + below;
 }
 
 int RunOnStandardStreams(JobCommand command, const CommandArguments& arguments,
@@ -83,14 +92,46 @@ int RunJob(JobCommand command, const CommandArguments& arguments, SystemCalls& c
   InMemoryJob job(files, journals);
   // Every FOLDER is read before Generate List, so one that cannot be opened stops the command
   // before anything is printed or renamed.
+  bool subfolder_unreadable = false;
   for (const std::string& folder : arguments.folders) {
-    auto listed = ListFolderArgument(calls, folder);
-    if (!listed) {
-      say("vellicor: " + FolderMistake(folder, listed.error()));
+    if (!arguments.recursive) {
+      auto listed = ListFolderArgument(calls, folder);
+      if (!listed) {
+        say("vellicor: " + FolderMistake(folder, listed.error()));
+        return 2;
+      }
+      job.ShowFolder(std::move(listed.value().folder), std::move(listed.value().module_files));
+      AddFolder(job);
+      continue;
+    }
+    const auto checked = CheckedFolder(calls, folder);
+    if (!checked) {
+      say("vellicor: " + FolderMistake(folder, checked.error()));
       return 2;
     }
-    job.ShowFolder(std::move(listed.value().folder), std::move(listed.value().module_files));
-    AddFolder(job);
+    const std::string& folder_text = checked.value();
+    output.progress.Begin(language::translate("CommandLine", "Add With Subfolders").toStdString());
+    // Nothing stops a walk here but the end of the process.
+    auto walked =
+        listing::ListTree(calls, folder_text, [&output](std::size_t folders, std::size_t found) {
+          output.progress.ReportFound(folders, found);
+          return true;
+        });
+    output.progress.End();
+    const listing::TreeListing& tree = walked.value();
+    if (tree.folders.empty() && !tree.unreadable.empty()) {
+      say("vellicor: " + FolderMistake(folder, tree.unreadable.front().error));
+      return 2;
+    }
+    // Each subfolder named as the FOLDER given leads to it.
+    for (const listing::UnreadableFolder& unreadable : tree.unreadable) {
+      say("vellicor: " + FolderMistake(SubfolderAsGiven(folder, folder_text, unreadable.folder),
+                                       unreadable.error));
+    }
+    subfolder_unreadable = subfolder_unreadable || !tree.unreadable.empty();
+    for (const listing::TreeFolder& found : tree.folders) {
+      AddFolderFiles(job, found.folder, tree.FilesOf(found));
+    }
   }
 
   job.OnNotice([&](const UserText& notice) {
@@ -109,13 +150,15 @@ int RunJob(JobCommand command, const CommandArguments& arguments, SystemCalls& c
     say(*list_error + ".");
     return 1;
   }
-  if (command == JobCommand::kList) return 0;
+  // A subfolder that could not be read fails the command once the rest is done.
+  const int done_status = subfolder_unreadable ? 1 : 0;
+  if (command == JobCommand::kList) return done_status;
 
   // As in the window, Rename All Files can be pressed only once Generate List gave rows.
   if (!Allows(job.Phase(), JobAction::kRenameAll)) {
     say("vellicor: " +
         language::translate("CommandLine", "no module files in the folders given").toStdString());
-    return 0;
+    return done_status;
   }
   MoveReport report;
   if (const auto error = Press([&] { report = RenameAll(job); },
@@ -124,7 +167,7 @@ int RunJob(JobCommand command, const CommandArguments& arguments, SystemCalls& c
     say(*error + ".");
     return 1;
   }
-  return report.failures.empty() ? 0 : 1;
+  return report.failures.empty() ? done_status : 1;
 }
 
 int RunList(const CommandArguments& arguments, const CommandSystem& system) {

@@ -25,9 +25,9 @@ struct JobOutput {
   bool reports_in_user_language = false;
 };
 
-// 0 when every row was listed, or renamed or kept its name; 1 when a file could not be read,
-// the rows could not be written (then nothing is renamed) or a move failed; 2 when a FOLDER
-// cannot be opened (then nothing is listed or renamed).
+// 0 when every row was listed, or renamed or kept its name; 1 when a file or (with -r) a
+// subfolder could not be read, the rows could not be written (then nothing is renamed) or a
+// move failed; 2 when a FOLDER cannot be opened (then nothing is listed or renamed).
 // The folders are read through `calls`, the module files through `files`; Rename All Files
 // journals its run in `journals`; none keeps no journal.
 int RunJob(JobCommand command, const CommandArguments& arguments, SystemCalls& calls,

@@ -14,15 +14,32 @@ void ProgressLine::Begin(std::string label) {
   if (running_) next_draw_ = clock_() + kDelay;
 }
 
-void ProgressLine::Report(int rows_done, int rows_total) {
-  if (!running_) return;
+bool ProgressLine::Due() {
+  if (!running_) return false;
   const TimePoint now = clock_();
-  if (now <= next_draw_) return;
+  if (now <= next_draw_) return false;
   next_draw_ = now + kRefresh;
-  const std::string text = language::Localized(UserText("CommandLine", "%1: %2 of %3")
-                                                   .With(label_)
-                                                   .With(std::to_string(rows_done))
-                                                   .With(std::to_string(rows_total)));
+  return true;
+}
+
+void ProgressLine::Report(int rows_done, int rows_total) {
+  if (!Due()) return;
+  Draw(UserText("CommandLine", "%1: %2 of %3")
+           .With(label_)
+           .With(std::to_string(rows_done))
+           .With(std::to_string(rows_total)));
+}
+
+void ProgressLine::ReportFound(std::size_t folders, std::size_t files) {
+  if (!Due()) return;
+  Draw(UserText("CommandLine", "%1: %2 folders, %3 module files")
+           .With(label_)
+           .With(std::to_string(folders))
+           .With(std::to_string(files)));
+}
+
+void ProgressLine::Draw(const UserText& line) {
+  const std::string text = language::Localized(line);
   // Spaces cover what a longer line before left behind; a character takes one column.
   const std::size_t length = Columns(text);
   const std::size_t cover = drawn_length_ > length ? drawn_length_ - length : 0;

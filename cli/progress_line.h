@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+#include "rename/base/user_text.h"
+
 namespace vellicor::cli {
 
 class ProgressLine {
@@ -26,6 +28,9 @@ class ProgressLine {
   void Begin(std::string label);
   // After each row.
   void Report(int rows_done, int rows_total);
+  // After each folder of a walk, whose total is not known before it ends: the line reads
+  // "<label>: <folders> folders, <files> module files".
+  void ReportFound(std::size_t folders, std::size_t files);
   // Wipes the line, so that a message written next starts at the left margin; the next
   // report draws it again.
   void Clear();
@@ -34,6 +39,10 @@ class ProgressLine {
 
  private:
   using TimePoint = std::chrono::steady_clock::time_point;
+
+  // Whether the time has come to draw again.
+  bool Due();
+  void Draw(const UserText& line);
 
   std::ostream& terminal_;
   bool enabled_;

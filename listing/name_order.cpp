@@ -16,20 +16,38 @@ QCollator NameCollator() {
   return collator;
 }
 
-void SortNames(std::vector<std::string>& names) {
-  // One sort key per name, then cheap key comparisons: for 100,000 names about eight times
-  // faster than asking the collator about every pair (bench/folder_panel).
-  const QCollator collator = NameCollator();
-  std::vector<QCollatorSortKey> keys;
-  keys.reserve(names.size());
-  for (const std::string& name : names) keys.push_back(collator.sortKey(ReadableName(name)));
+void SortNames(std::vector<std::string>& names) { SortNames(names, NameCollator()); }
 
+namespace {
+
+// A folder of a collection holds some tens of names; up to this many, asking the collator
+// about each pair is cheaper than making every name's sort key (bench/tree_bench).
+constexpr std::size_t kPairwiseNames = 128;
+
+}  // namespace
+
+void SortNames(std::vector<std::string>& names, const QCollator& collator) {
   std::vector<std::size_t> order(names.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    const int by_key = keys[a].compare(keys[b]);
-    return by_key != 0 ? by_key < 0 : names[a] < names[b];
-  });
+  if (names.size() <= kPairwiseNames) {
+    std::vector<QString> readable;
+    readable.reserve(names.size());
+    for (const std::string& name : names) readable.push_back(ReadableName(name));
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      const int by_collator = collator.compare(readable[a], readable[b]);
+      return by_collator != 0 ? by_collator < 0 : names[a] < names[b];
+    });
+  } else {
+    // One sort key per name, then cheap key comparisons: for 100,000 names about eight times
+    // faster than asking the collator about every pair (bench/folder_panel).
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(names.size());
+    for (const std::string& name : names) keys.push_back(collator.sortKey(ReadableName(name)));
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      const int by_key = keys[a].compare(keys[b]);
+      return by_key != 0 ? by_key < 0 : names[a] < names[b];
+    });
+  }
 
   std::vector<std::string> sorted;
   sorted.reserve(names.size());

@@ -236,6 +236,30 @@
         <source>Take back the most recent rename run not undone yet, from the window or --rename, or run RUN of --history: every file goes back to its old name, last move first, never over another file.</source>
         <translation>Den letzten noch nicht rückgängig gemachten Umbenennungslauf zurücknehmen, aus dem Fenster oder von --rename, oder den Lauf RUN aus --history: Jede Datei bekommt ihren alten Namen zurück, die zuletzt verschobene zuerst, nie über eine andere Datei hinweg.</translation>
     </message>
+    <message>
+        <source>With --list or --rename: take each FOLDER with all its subfolders, depth first: a folder&apos;s module files, then its subfolders in order. Links to folders are not followed; a subfolder that cannot be read is named on standard error, the rest is taken, and the exit status is 1.</source>
+        <translation>Mit --list oder --rename: jeden ORDNER mit allen Unterordnern nehmen, der Tiefe nach: erst die Moduldateien eines Ordners, dann seine Unterordner der Reihe nach. Verknüpfungen zu Ordnern wird nicht gefolgt; ein Unterordner, der sich nicht lesen lässt, wird auf der Standardfehlerausgabe genannt, der Rest wird genommen, und der Exit-Status ist 1.</translation>
+    </message>
+    <message>
+        <source>the same, subfolders and all</source>
+        <translation>dasselbe samt allen Unterordnern</translation>
+    </message>
+    <message>
+        <source>--recursive goes only with %1</source>
+        <translation>--recursive ist nur zusammen mit %1 möglich</translation>
+    </message>
+    <message>
+        <source>--recursive does not go with %1</source>
+        <translation>--recursive ist nicht zusammen mit %1 möglich</translation>
+    </message>
+    <message>
+        <source>Add With Subfolders</source>
+        <translation>Mit Unterordnern anfügen</translation>
+    </message>
+    <message>
+        <source>%1: %2 folders, %3 module files</source>
+        <translation>%1: %2 Ordner, %3 Moduldateien</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
@@ -683,6 +707,18 @@
         <translation>Aus den Listen &amp;entfernen</translation>
     </message>
     <message>
+        <source>Add With &amp;Subfolders</source>
+        <translation>Mit &amp;Unterordnern anfügen</translation>
+    </message>
+    <message>
+        <source>Adds the module files of this folder and of every folder below it.</source>
+        <translation>Fügt die Moduldateien dieses Ordners und aller Ordner darunter an.</translation>
+    </message>
+    <message>
+        <source>These folders could not be read, so their files were not added:%1</source>
+        <translation>Diese Ordner ließen sich nicht lesen, ihre Dateien wurden nicht angefügt:%1</translation>
+    </message>
+    <message>
         <source>          Vellicor
  
   This Small Utility Reads The Song Names From Module Files
@@ -696,6 +732,8 @@
 2.Press The &quot;ADD&quot; Button In Order To Add The Files To The List.
   You Can Add Files From More Than One Directory To The List;
   A File That Is In The List Already Is Not Added Again.
+  &quot;Add With Subfolders&quot; (Ctrl+Shift+A, Or The Menu Of The Folder Tree
+  Or Of The File List) Adds The Folder With All The Folders Below It.
 3.Press The &quot;Generate List&quot; Button, To Create A List Of The New Files.
   Each New Name Ends In Its Module&apos;s Format: .IT, .XM, .S3M, .MOD Or .MPTM.
   From This Moment You Can&apos;t Add More Files To The List,
@@ -734,6 +772,9 @@
 2.Drücken Sie „Anfügen“, um die Dateien an die Liste anzufügen.
   Sie können Dateien aus mehr als einem Ordner anfügen; eine Datei,
   die schon in der Liste steht, wird nicht noch einmal angefügt.
+  „Mit Unterordnern anfügen“ (Strg+Umschalt+A oder das Menü des
+  Ordnerbaums oder der Dateiliste) fügt den Ordner samt allen Ordnern
+  darunter an.
 3.Drücken Sie „Liste erstellen“, um die Liste der neuen Namen zu erstellen.
   Jeder neue Name endet auf das Format seines Moduls:
   .IT, .XM, .S3M, .MOD oder .MPTM.
@@ -901,6 +942,14 @@
     <message>
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 folders, %2 module files</source>
+        <translation>%1 Ordner, %2 Moduldateien</translation>
     </message>
 </context>
 </TS>

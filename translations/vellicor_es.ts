@@ -236,6 +236,30 @@
         <source>Take back the most recent rename run not undone yet, from the window or --rename, or run RUN of --history: every file goes back to its old name, last move first, never over another file.</source>
         <translation>Deshace la última tanda de cambios de nombre que aún no se haya deshecho, hecha desde la ventana o con --rename, o la tanda RUN de --history: cada archivo recupera su nombre anterior, empezando por el último movido, nunca encima de otro archivo.</translation>
     </message>
+    <message>
+        <source>With --list or --rename: take each FOLDER with all its subfolders, depth first: a folder&apos;s module files, then its subfolders in order. Links to folders are not followed; a subfolder that cannot be read is named on standard error, the rest is taken, and the exit status is 1.</source>
+        <translation>Con --list o --rename: tomar cada CARPETA con todas sus subcarpetas, primero en profundidad: los archivos de módulo de una carpeta y luego sus subcarpetas en orden. No se siguen los enlaces a carpetas; una subcarpeta que no se puede leer se nombra en la salida de errores, se toma el resto y el estado de salida es 1.</translation>
+    </message>
+    <message>
+        <source>the same, subfolders and all</source>
+        <translation>lo mismo, con todas las subcarpetas</translation>
+    </message>
+    <message>
+        <source>--recursive goes only with %1</source>
+        <translation>--recursive solo se puede usar con %1</translation>
+    </message>
+    <message>
+        <source>--recursive does not go with %1</source>
+        <translation>--recursive no se puede usar con %1</translation>
+    </message>
+    <message>
+        <source>Add With Subfolders</source>
+        <translation>Añadir con subcarpetas</translation>
+    </message>
+    <message>
+        <source>%1: %2 folders, %3 module files</source>
+        <translation>%1: %2 carpetas, %3 archivos de módulo</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
@@ -683,6 +707,18 @@
         <translation>&amp;Quitar de las listas</translation>
     </message>
     <message>
+        <source>Add With &amp;Subfolders</source>
+        <translation>Añadir con &amp;subcarpetas</translation>
+    </message>
+    <message>
+        <source>Adds the module files of this folder and of every folder below it.</source>
+        <translation>Añade los archivos de módulo de esta carpeta y de todas las carpetas que contiene.</translation>
+    </message>
+    <message>
+        <source>These folders could not be read, so their files were not added:%1</source>
+        <translation>Estas carpetas no se pudieron leer, así que sus archivos no se añadieron:%1</translation>
+    </message>
+    <message>
         <source>          Vellicor
  
   This Small Utility Reads The Song Names From Module Files
@@ -696,6 +732,8 @@
 2.Press The &quot;ADD&quot; Button In Order To Add The Files To The List.
   You Can Add Files From More Than One Directory To The List;
   A File That Is In The List Already Is Not Added Again.
+  &quot;Add With Subfolders&quot; (Ctrl+Shift+A, Or The Menu Of The Folder Tree
+  Or Of The File List) Adds The Folder With All The Folders Below It.
 3.Press The &quot;Generate List&quot; Button, To Create A List Of The New Files.
   Each New Name Ends In Its Module&apos;s Format: .IT, .XM, .S3M, .MOD Or .MPTM.
   From This Moment You Can&apos;t Add More Files To The List,
@@ -734,6 +772,9 @@
 2.Pulse el botón «Añadir» para añadir los archivos a la lista.
   Puede añadir archivos de más de una carpeta; un archivo que ya está
   en la lista no se vuelve a añadir.
+  «Añadir con subcarpetas» (Ctrl+Mayús+A, o el menú del árbol de
+  carpetas o de la lista de archivos) añade la carpeta con todas las
+  que contiene.
 3.Pulse el botón «Generar lista» para crear la lista de nombres nuevos.
   Cada nombre nuevo termina con el formato de su módulo:
   .IT, .XM, .S3M, .MOD o .MPTM.
@@ -900,6 +941,14 @@
     <message>
         <source>%1 of %2</source>
         <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 folders, %2 module files</source>
+        <translation>%1 carpetas, %2 archivos de módulo</translation>
     </message>
 </context>
 </TS>

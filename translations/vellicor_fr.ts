@@ -236,6 +236,30 @@
         <source>Take back the most recent rename run not undone yet, from the window or --rename, or run RUN of --history: every file goes back to its old name, last move first, never over another file.</source>
         <translation>Annuler la dernière série de renommages qui ne l’a pas encore été, lancée depuis la fenêtre ou par --rename, ou la série RUN de --history&#xa0;: chaque fichier reprend son ancien nom, le dernier déplacé en premier, jamais par-dessus un autre fichier.</translation>
     </message>
+    <message>
+        <source>With --list or --rename: take each FOLDER with all its subfolders, depth first: a folder&apos;s module files, then its subfolders in order. Links to folders are not followed; a subfolder that cannot be read is named on standard error, the rest is taken, and the exit status is 1.</source>
+        <translation>Avec --list ou --rename : prendre chaque DOSSIER avec tous ses sous-dossiers, en profondeur d’abord : les fichiers modules d’un dossier, puis ses sous-dossiers dans l’ordre. Les liens vers des dossiers ne sont pas suivis ; un sous-dossier illisible est nommé sur la sortie d’erreur, le reste est pris, et le code de sortie est 1.</translation>
+    </message>
+    <message>
+        <source>the same, subfolders and all</source>
+        <translation>la même chose, sous-dossiers compris</translation>
+    </message>
+    <message>
+        <source>--recursive goes only with %1</source>
+        <translation>--recursive ne s’utilise qu’avec %1</translation>
+    </message>
+    <message>
+        <source>--recursive does not go with %1</source>
+        <translation>--recursive ne s’utilise pas avec %1</translation>
+    </message>
+    <message>
+        <source>Add With Subfolders</source>
+        <translation>Ajouter avec les sous-dossiers</translation>
+    </message>
+    <message>
+        <source>%1: %2 folders, %3 module files</source>
+        <translation>%1&#xa0;: %2 dossiers, %3 fichiers modules</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
@@ -683,6 +707,18 @@
         <translation>&amp;Retirer des listes</translation>
     </message>
     <message>
+        <source>Add With &amp;Subfolders</source>
+        <translation>Ajouter avec les &amp;sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Adds the module files of this folder and of every folder below it.</source>
+        <translation>Ajoute les fichiers modules de ce dossier et de tous les dossiers qu’il contient.</translation>
+    </message>
+    <message>
+        <source>These folders could not be read, so their files were not added:%1</source>
+        <translation>Ces dossiers n’ont pas pu être lus, leurs fichiers n’ont pas été ajoutés&#xa0;:%1</translation>
+    </message>
+    <message>
         <source>          Vellicor
  
   This Small Utility Reads The Song Names From Module Files
@@ -696,6 +732,8 @@
 2.Press The &quot;ADD&quot; Button In Order To Add The Files To The List.
   You Can Add Files From More Than One Directory To The List;
   A File That Is In The List Already Is Not Added Again.
+  &quot;Add With Subfolders&quot; (Ctrl+Shift+A, Or The Menu Of The Folder Tree
+  Or Of The File List) Adds The Folder With All The Folders Below It.
 3.Press The &quot;Generate List&quot; Button, To Create A List Of The New Files.
   Each New Name Ends In Its Module&apos;s Format: .IT, .XM, .S3M, .MOD Or .MPTM.
   From This Moment You Can&apos;t Add More Files To The List,
@@ -734,6 +772,9 @@
 2.Appuyez sur «&#xa0;Ajouter&#xa0;» pour ajouter les fichiers à la liste.
   Vous pouvez ajouter des fichiers de plusieurs dossiers&#xa0;; un fichier qui
   est déjà dans la liste n’est pas ajouté une seconde fois.
+  «&#xa0;Ajouter avec les sous-dossiers&#xa0;» (Ctrl+Maj+A, ou le menu de
+  l’arbre des dossiers ou de la liste des fichiers) ajoute le dossier
+  avec tous ceux qu’il contient.
 3.Appuyez sur «&#xa0;Générer la liste&#xa0;» pour créer la liste des nouveaux noms.
   Chaque nouveau nom se termine par le format de son module&#xa0;:
   .IT, .XM, .S3M, .MOD ou .MPTM.
@@ -899,6 +940,14 @@
     <message>
         <source>%1 of %2</source>
         <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 folders, %2 module files</source>
+        <translation>%1 dossiers, %2 fichiers modules</translation>
     </message>
 </context>
 </TS>

@@ -236,6 +236,30 @@
         <source>Take back the most recent rename run not undone yet, from the window or --rename, or run RUN of --history: every file goes back to its old name, last move first, never over another file.</source>
         <translation>Annulla l’ultima serie di rinomine non ancora annullata, fatta dalla finestra o con --rename, o la serie RUN di --history: ogni file torna al suo vecchio nome, a partire dall’ultimo spostato, mai sopra un altro file.</translation>
     </message>
+    <message>
+        <source>With --list or --rename: take each FOLDER with all its subfolders, depth first: a folder&apos;s module files, then its subfolders in order. Links to folders are not followed; a subfolder that cannot be read is named on standard error, the rest is taken, and the exit status is 1.</source>
+        <translation>Con --list o --rename: prende ogni CARTELLA con tutte le sue sottocartelle, prima in profondità: i file modulo di una cartella, poi le sue sottocartelle in ordine. I collegamenti a cartelle non vengono seguiti; una sottocartella che non si può leggere viene nominata sullo standard error, il resto viene preso e lo stato di uscita è 1.</translation>
+    </message>
+    <message>
+        <source>the same, subfolders and all</source>
+        <translation>lo stesso, sottocartelle comprese</translation>
+    </message>
+    <message>
+        <source>--recursive goes only with %1</source>
+        <translation>--recursive si può usare solo con %1</translation>
+    </message>
+    <message>
+        <source>--recursive does not go with %1</source>
+        <translation>--recursive non si può usare con %1</translation>
+    </message>
+    <message>
+        <source>Add With Subfolders</source>
+        <translation>Aggiungi con sottocartelle</translation>
+    </message>
+    <message>
+        <source>%1: %2 folders, %3 module files</source>
+        <translation>%1: %2 cartelle, %3 file modulo</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
@@ -683,6 +707,18 @@
         <translation>&amp;Togli dalle liste</translation>
     </message>
     <message>
+        <source>Add With &amp;Subfolders</source>
+        <translation>Aggiungi con &amp;sottocartelle</translation>
+    </message>
+    <message>
+        <source>Adds the module files of this folder and of every folder below it.</source>
+        <translation>Aggiunge i file modulo di questa cartella e di tutte le cartelle al suo interno.</translation>
+    </message>
+    <message>
+        <source>These folders could not be read, so their files were not added:%1</source>
+        <translation>Queste cartelle non si sono potute leggere, quindi i loro file non sono stati aggiunti:%1</translation>
+    </message>
+    <message>
         <source>          Vellicor
  
   This Small Utility Reads The Song Names From Module Files
@@ -696,6 +732,8 @@
 2.Press The &quot;ADD&quot; Button In Order To Add The Files To The List.
   You Can Add Files From More Than One Directory To The List;
   A File That Is In The List Already Is Not Added Again.
+  &quot;Add With Subfolders&quot; (Ctrl+Shift+A, Or The Menu Of The Folder Tree
+  Or Of The File List) Adds The Folder With All The Folders Below It.
 3.Press The &quot;Generate List&quot; Button, To Create A List Of The New Files.
   Each New Name Ends In Its Module&apos;s Format: .IT, .XM, .S3M, .MOD Or .MPTM.
   From This Moment You Can&apos;t Add More Files To The List,
@@ -734,6 +772,9 @@
 2.Premere il pulsante «Aggiungi» per aggiungere i file all’elenco.
   Si possono aggiungere file da più di una cartella; un file che è già
   nell’elenco non viene aggiunto di nuovo.
+  «Aggiungi con sottocartelle» (Ctrl+Maiusc+A, o il menu dell’albero
+  delle cartelle o dell’elenco dei file) aggiunge la cartella con tutte
+  quelle al suo interno.
 3.Premere il pulsante «Genera elenco» per creare l’elenco dei nuovi nomi.
   Ogni nuovo nome termina con il formato del suo modulo:
   .IT, .XM, .S3M, .MOD o .MPTM.
@@ -899,6 +940,14 @@
     <message>
         <source>%1 of %2</source>
         <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>%1 folders, %2 module files</source>
+        <translation>%1 cartelle, %2 file modulo</translation>
     </message>
 </context>
 </TS>

@@ -236,6 +236,30 @@
         <source>Take back the most recent rename run not undone yet, from the window or --rename, or run RUN of --history: every file goes back to its old name, last move first, never over another file.</source>
         <translation>Desfaz a última rodada de renomeação ainda não desfeita, feita pela janela ou por --rename, ou a rodada RUN de --history: cada arquivo volta ao nome antigo, começando pelo último movido, nunca por cima de outro arquivo.</translation>
     </message>
+    <message>
+        <source>With --list or --rename: take each FOLDER with all its subfolders, depth first: a folder&apos;s module files, then its subfolders in order. Links to folders are not followed; a subfolder that cannot be read is named on standard error, the rest is taken, and the exit status is 1.</source>
+        <translation>Com --list ou --rename: toma cada PASTA com todas as suas subpastas, em profundidade: os arquivos de módulo de uma pasta, depois as suas subpastas em ordem. Links para pastas não são seguidos; uma subpasta que não pode ser lida é nomeada na saída de erro, o resto é tomado e o status de saída é 1.</translation>
+    </message>
+    <message>
+        <source>the same, subfolders and all</source>
+        <translation>o mesmo, com todas as subpastas</translation>
+    </message>
+    <message>
+        <source>--recursive goes only with %1</source>
+        <translation>--recursive só pode ser usada com %1</translation>
+    </message>
+    <message>
+        <source>--recursive does not go with %1</source>
+        <translation>--recursive não pode ser usada com %1</translation>
+    </message>
+    <message>
+        <source>Add With Subfolders</source>
+        <translation>Adicionar com subpastas</translation>
+    </message>
+    <message>
+        <source>%1: %2 folders, %3 module files</source>
+        <translation>%1: %2 pastas, %3 arquivos de módulo</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
@@ -683,6 +707,18 @@
         <translation>&amp;Remover das listas</translation>
     </message>
     <message>
+        <source>Add With &amp;Subfolders</source>
+        <translation>Adicionar com &amp;subpastas</translation>
+    </message>
+    <message>
+        <source>Adds the module files of this folder and of every folder below it.</source>
+        <translation>Adiciona os arquivos de módulo desta pasta e de todas as pastas dentro dela.</translation>
+    </message>
+    <message>
+        <source>These folders could not be read, so their files were not added:%1</source>
+        <translation>Estas pastas não puderam ser lidas, então os seus arquivos não foram adicionados:%1</translation>
+    </message>
+    <message>
         <source>          Vellicor
  
   This Small Utility Reads The Song Names From Module Files
@@ -696,6 +732,8 @@
 2.Press The &quot;ADD&quot; Button In Order To Add The Files To The List.
   You Can Add Files From More Than One Directory To The List;
   A File That Is In The List Already Is Not Added Again.
+  &quot;Add With Subfolders&quot; (Ctrl+Shift+A, Or The Menu Of The Folder Tree
+  Or Of The File List) Adds The Folder With All The Folders Below It.
 3.Press The &quot;Generate List&quot; Button, To Create A List Of The New Files.
   Each New Name Ends In Its Module&apos;s Format: .IT, .XM, .S3M, .MOD Or .MPTM.
   From This Moment You Can&apos;t Add More Files To The List,
@@ -734,6 +772,9 @@
 2.Pressione o botão “Adicionar” para adicionar os arquivos à lista.
   Você pode adicionar arquivos de mais de uma pasta; um arquivo que já
   está na lista não é adicionado de novo.
+  “Adicionar com subpastas” (Ctrl+Shift+A, ou o menu da árvore de
+  pastas ou da lista de arquivos) adiciona a pasta com todas as pastas
+  dentro dela.
 3.Pressione o botão “Gerar lista” para criar a lista dos novos nomes.
   Cada novo nome termina com o formato do seu módulo:
   .IT, .XM, .S3M, .MOD ou .MPTM.
@@ -900,6 +941,14 @@
     <message>
         <source>%1 of %2</source>
         <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 folders, %2 module files</source>
+        <translation>%1 pastas, %2 arquivos de módulo</translation>
     </message>
 </context>
 </TS>

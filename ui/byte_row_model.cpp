@@ -10,7 +10,7 @@ namespace vellicor::ui {
 ByteRowModel::ByteRowModel(QObject* parent) : QAbstractListModel(parent) {}
 
 void ByteRowModel::Append(const std::string& text) {
-  rows_.append(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+  rows_.Append(text);
   if (!publish_queued_) {
     // Views catch up once control returns to the event loop, at the latest.
     publish_queued_ = true;
@@ -27,7 +27,7 @@ void ByteRowModel::Publish() {
 }
 
 void ByteRowModel::Replace(int row, const std::string& text) {
-  rows_[row] = QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+  rows_.Replace(static_cast<std::size_t>(row), text);
   if (row < published_) {
     const QModelIndex changed = index(row);
     emit dataChanged(changed, changed);
@@ -36,7 +36,7 @@ void ByteRowModel::Replace(int row, const std::string& text) {
 
 void ByteRowModel::Clear() {
   beginResetModel();
-  rows_.clear();
+  rows_.Clear();
   marks_.clear();
   failure_notes_.clear();
   published_ = 0;
@@ -61,8 +61,8 @@ void ByteRowModel::MarkFailed(int row, const QString& note) {
 void ByteRowModel::MarkLeftAlone(int row) { SetMark(row, RowMark::kLeftAlone); }
 
 void ByteRowModel::SetMark(int row, RowMark mark) {
-  if (marks_.size() < static_cast<std::size_t>(rows_.size())) {
-    marks_.resize(static_cast<std::size_t>(rows_.size()));
+  if (marks_.size() < rows_.Size()) {
+    marks_.resize(rows_.Size());
   }
   marks_[static_cast<std::size_t>(row)] = mark;
   if (row < published_) {
@@ -89,13 +89,13 @@ int ByteRowModel::rowCount(const QModelIndex& parent) const {
 
 QVariant ByteRowModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= published_) return {};
-  const QByteArray& row = rows_[index.row()];
   switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
-      return listing::ReadableName(
-          std::string_view(row.constData(), static_cast<std::size_t>(row.size())));
-    case kBytesRole: return row;
+    case Qt::AccessibleTextRole: return listing::ReadableName(At(index.row()));
+    case kBytesRole: {
+      const std::string row = At(index.row());
+      return QByteArray(row.data(), static_cast<qsizetype>(row.size()));
+    }
     case Qt::DecorationRole:
       switch (MarkOf(index.row())) {
         case RowMark::kFailed: return failed_icon_;

@@ -7,10 +7,11 @@
 #include <QByteArray>
 #include <QHash>
 #include <QIcon>
-#include <QList>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "rename/base/row_store.h"
 
 namespace vellicor::ui {
 
@@ -28,8 +29,8 @@ class ByteRowModel final : public QAbstractListModel {
   explicit ByteRowModel(QObject* parent = nullptr);
 
   // Every row, also those not yet announced to the views.
-  int Count() const { return static_cast<int>(rows_.size()); }
-  const QByteArray& At(int row) const { return rows_[row]; }
+  int Count() const { return static_cast<int>(rows_.Size()); }
+  std::string At(int row) const { return rows_.At(static_cast<std::size_t>(row)); }
 
   void Append(const std::string& text);
   void Replace(int row, const std::string& text);
@@ -50,7 +51,8 @@ class ByteRowModel final : public QAbstractListModel {
   QVariant data(const QModelIndex& index, int role) const override;
 
  private:
-  QList<QByteArray> rows_;
+  // Kept compactly: a million rows in both lists are most of what the window holds.
+  RowStore rows_;
   void SetMark(int row, RowMark mark);
 
   // As many as the rows, once any is marked. Only failed rows have notes of their own.

@@ -20,6 +20,8 @@ const std::string_view kHelpText = QT_TRANSLATE_NOOP(
     "2.Press The \"ADD\" Button In Order To Add The Files To The List.\n"
     "  You Can Add Files From More Than One Directory To The List;\n"
     "  A File That Is In The List Already Is Not Added Again.\n"
+    "  \"Add With Subfolders\" (Ctrl+Shift+A, Or The Menu Of The Folder Tree\n"
+    "  Or Of The File List) Adds The Folder With All The Folders Below It.\n"
     "3.Press The \"Generate List\" Button, To Create A List Of The New Files.\n"
     "  Each New Name Ends In Its Module's Format: .IT, .XM, .S3M, .MOD Or .MPTM.\n"
     "  From This Moment You Can't Add More Files To The List,\n"

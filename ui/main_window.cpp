@@ -8,6 +8,7 @@
 #include "language/localized_text.h"
 #include "listing/byte_text.h"
 #include "rename/base/errors.h"
+#include "ui/add_with_subfolders.h"
 #include "ui/help_text.h"
 #include "ui/row_marks.h"
 #include "ui/undo_key_filter.h"
@@ -64,6 +65,7 @@ void MainWindow::BuildControls() {
     list->addAction(undo_.Action());
     list->setContextMenuPolicy(Qt::ActionsContextMenu);
   }
+  add_subfolders_action_ = NewAddWithSubfoldersAction(this, {folder_tree_, module_files_});
   geometry_.Place(controls);
 }
 
@@ -130,6 +132,8 @@ void MainWindow::ConnectHandlers() {
   connect(undo_.Action(), &QAction::triggered, this, [this] { Guarded([this] { UndoRun(); }); });
   connect(remove_action_, &QAction::triggered, this,
           [this] { Guarded([this] { vellicor::RemoveSelectedRow(*this); }); });
+  connect(add_subfolders_action_, &QAction::triggered, this,
+          [this] { Guarded([this] { AddWithSubfolders(*this, calls_, progress_); }); });
   connect(sources_, &RowListView::rowChosen, this,
           [this] { Guarded([this] { vellicor::FollowSourceSelection(*this); }); });
   connect(new_names_, &RowListView::rowChosen, this,
@@ -211,6 +215,7 @@ void MainWindow::SetCorrectionText(const std::string& text) {
 void MainWindow::SetPhase(JobPhase phase) {
   phase_ = phase;
   add_button_->setEnabled(Allows(phase, JobAction::kAddFolder));
+  add_subfolders_action_->setEnabled(Allows(phase, JobAction::kAddFolder));
   clear_button_->setEnabled(Allows(phase, JobAction::kClearSources));
   generate_button_->setEnabled(Allows(phase, JobAction::kGenerateList));
   update_button_->setEnabled(Allows(phase, JobAction::kApplyCorrection));

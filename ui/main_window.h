@@ -42,6 +42,7 @@ class MainWindow final : public QWidget, public Job {
   // Job, over the controls.
   RowList& Sources() override { return *sources_; }
   RowList& NewNames() override { return *new_names_; }
+  ListedPaths& Listed() override { return listed_sources_; }
   const RowList& ModuleFiles() const override { return module_files_->Rows(); }
   std::string CurrentFolderText() const override { return folder_tree_->Folder(); }
   std::string CorrectionText() const override;
@@ -68,6 +69,9 @@ class MainWindow final : public QWidget, public Job {
 
   // Runs `handler` and shows a JobError it raises in the error box.
   void Guarded(const std::function<void()>& handler);
+
+  // Tests move its clock.
+  ProgressBox& Progress() { return progress_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -102,6 +106,7 @@ class MainWindow final : public QWidget, public Job {
   FolderTree* folder_tree_ = nullptr;
   VolumeSelector* volume_selector_ = nullptr;
   RowListView* sources_ = nullptr;
+  ListedPaths listed_sources_;
   QPushButton* add_button_ = nullptr;
   QPushButton* clear_button_ = nullptr;
   RowListView* new_names_ = nullptr;
@@ -113,6 +118,7 @@ class MainWindow final : public QWidget, public Job {
   QPushButton* help_button_ = nullptr;
   // Delete: takes the selected row out of both lists, before the run.
   QAction* remove_action_ = nullptr;
+  QAction* add_subfolders_action_ = nullptr;
 
   // Set while a run shows no more failure boxes: its closing box lists them all.
   bool skipping_failures_ = false;

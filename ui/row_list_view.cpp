@@ -36,8 +36,7 @@ int RowListView::RowCount() const { return model_.Count(); }
 
 std::string RowListView::RowText(int row) const {
   if (!IsRow(row)) throw RowIndexError();
-  const QByteArray& bytes = model_.At(row);
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return model_.At(row);
 }
 
 void RowListView::AppendRow(const std::string& text) {

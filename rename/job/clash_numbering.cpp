@@ -21,37 +21,59 @@ bool EndsInANewNameExtension(std::string_view name) {
 }  // namespace
 
 std::string_view ClashIndex::TextOf(const Key& key) const {
-  return std::string_view(texts_).substr(key.text_offset, key.text_length);
+  return std::string_view(texts_[key.text_offset / kTextBlock])
+      .substr(key.text_offset % kTextBlock, key.text_length);
 }
 
 std::size_t ClashIndex::PlaceOf(std::string_view name, std::size_t hash) const {
-  const std::size_t mask = table_.size() - 1;
-  for (std::size_t place = hash & mask;; place = (place + 1) & mask) {
+  for (std::size_t place = FirstPlace(static_cast<std::uint32_t>(hash));;
+       place = place + 1 == table_.size() ? 0 : place + 1) {
     const Key& key = table_[place];
-    if (!key.used || (key.hash == hash && TextOf(key) == name)) return place;
+    if (!key.used || (key.hash == static_cast<std::uint32_t>(hash) && TextOf(key) == name)) {
+      return place;
+    }
   }
 }
 
 void ClashIndex::MakeRoom() {
-  if (2 * (keys_ + 1) <= table_.size()) return;
+  if (4 * (keys_ + 1) <= 3 * table_.size()) return;
+  Rehash(std::max<std::size_t>(64, table_.size() * 2));
+}
+
+void ClashIndex::Reserve(std::size_t names) {
+  // Exactly as large as three quarters full needs: a million rows need no more than that.
+  const std::size_t size = std::max<std::size_t>(64, (4 * names + 2) / 3);
+  if (size > table_.size()) Rehash(size);
+}
+
+std::size_t ClashIndex::FirstPlace(std::uint32_t hash) const {
+  // The hash scaled to the table's size, which need not be a power of two.
+  return static_cast<std::size_t>((static_cast<std::uint64_t>(hash) * table_.size()) >> 32);
+}
+
+void ClashIndex::Rehash(std::size_t size) {
   std::vector<Key> old = std::move(table_);
-  table_.assign(std::max<std::size_t>(64, old.size() * 2), Key{});
-  const std::size_t mask = table_.size() - 1;
+  table_.assign(size, Key{});
   for (const Key& key : old) {
     if (!key.used) continue;
-    std::size_t place = key.hash & mask;
-    while (table_[place].used) place = (place + 1) & mask;
+    std::size_t place = FirstPlace(key.hash);
+    while (table_[place].used) place = place + 1 == table_.size() ? 0 : place + 1;
     table_[place] = key;
   }
 }
 
 void ClashIndex::Insert(std::size_t place, std::string_view name, std::size_t hash) {
+  // A name longer than a block gets a block of its own.
+  if (texts_.empty() || texts_.back().size() + name.size() > kTextBlock) {
+    texts_.emplace_back().reserve(std::max(kTextBlock, name.size()));
+  }
+  std::string& block = texts_.back();
   Key& key = table_[place];
-  key.hash = hash;
-  key.text_offset = texts_.size();
+  key.hash = static_cast<std::uint32_t>(hash);
+  key.text_offset = (texts_.size() - 1) * kTextBlock + block.size();
   key.text_length = static_cast<std::uint32_t>(name.size());
   key.used = true;
-  texts_.append(name);
+  block.append(name);
   ++keys_;
 }
 

@@ -65,8 +65,13 @@ void GenerateList(Job& job, ReadAheadLimits limits) {
   RowList& new_names = job.NewNames();
   const int count = sources.RowCount();
   if (count == 0) return;
+  // No Add comes before Clear starts a new job, or, after a first row that could not be read,
+  // the set takes the rows in again: its memory is better spent on the clash keys.
+  job.Listed().Clear();
 
   ClashIndex taken;
+  // Each row takes one name.
+  taken.Reserve(static_cast<std::size_t>(count));
   const ReadRows read = ReadTitles(job, count, limits, taken);
   std::string stem;  // kept from row to row for its storage
   std::size_t title_begin = 0;

@@ -4,25 +4,36 @@
 
 namespace vellicor {
 
+MemoryRowList::MemoryRowList(const std::vector<std::string>& rows) {
+  for (const std::string& row : rows) rows_.Append(row);
+}
+
+std::vector<std::string> MemoryRowList::Rows() const {
+  std::vector<std::string> rows;
+  rows.reserve(rows_.Size());
+  for (std::size_t row = 0; row < rows_.Size(); ++row) rows.push_back(rows_.At(row));
+  return rows;
+}
+
 bool MemoryRowList::IsRow(int row) const { return row >= 0 && row < RowCount(); }
 
-int MemoryRowList::RowCount() const { return static_cast<int>(rows_.size()); }
+int MemoryRowList::RowCount() const { return static_cast<int>(rows_.Size()); }
 
 std::string MemoryRowList::RowText(int row) const {
   if (!IsRow(row)) throw RowIndexError();
-  return rows_[static_cast<std::size_t>(row)];
+  return rows_.At(static_cast<std::size_t>(row));
 }
 
-void MemoryRowList::AppendRow(const std::string& text) { rows_.push_back(text); }
+void MemoryRowList::AppendRow(const std::string& text) { rows_.Append(text); }
 
 void MemoryRowList::ClearRows() {
-  rows_.clear();
+  rows_.Clear();
   selected_ = kNoRow;
 }
 
 void MemoryRowList::ReplaceRow(int row, const std::string& text) {
   if (!IsRow(row)) throw RowIndexError();
-  rows_[static_cast<std::size_t>(row)] = text;
+  rows_.Replace(static_cast<std::size_t>(row), text);
 }
 
 void MemoryRowList::SelectRow(int row) { selected_ = IsRow(row) ? row : kNoRow; }

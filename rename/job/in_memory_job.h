@@ -1,4 +1,4 @@
-// The job without a window: lists as vectors, the notice box as a record of
+// The job without a window: lists in row stores, the notice box as a record of
 // the texts shown. Every behaviour of the renaming logic runs through it.
 #pragma once
 
@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "rename/base/row_store.h"
 #include "rename/job/job.h"
 
 namespace vellicor {
@@ -13,7 +14,7 @@ namespace vellicor {
 class MemoryRowList final : public RowList {
  public:
   MemoryRowList() = default;
-  explicit MemoryRowList(std::vector<std::string> rows) : rows_(std::move(rows)) {}
+  explicit MemoryRowList(const std::vector<std::string>& rows);
 
   int RowCount() const override;
   std::string RowText(int row) const override;
@@ -23,11 +24,12 @@ class MemoryRowList final : public RowList {
   int SelectedRow() const override { return selected_; }
   void SelectRow(int row) override;
 
-  const std::vector<std::string>& Rows() const { return rows_; }
+  // Every row, copied.
+  std::vector<std::string> Rows() const;
 
  private:
   bool IsRow(int row) const;
-  std::vector<std::string> rows_;
+  RowStore rows_;
   int selected_ = kNoRow;
 };
 
@@ -38,6 +40,7 @@ class InMemoryJob final : public Job {
 
   RowList& Sources() override { return sources_; }
   RowList& NewNames() override { return new_names_; }
+  ListedPaths& Listed() override { return listed_; }
   const RowList& ModuleFiles() const override { return module_files_; }
   std::string CurrentFolderText() const override { return folder_; }
   std::string CorrectionText() const override { return correction_text_; }
@@ -68,6 +71,7 @@ class InMemoryJob final : public Job {
   const JournalFolder* journals_;
   MemoryRowList sources_;
   MemoryRowList new_names_;
+  ListedPaths listed_;
   MemoryRowList module_files_;
   std::string folder_;
   std::string correction_text_ = kStartCorrectionText;

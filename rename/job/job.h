@@ -12,6 +12,7 @@
 #include "rename/base/row_list.h"
 #include "rename/base/user_text.h"
 #include "rename/files/move_report.h"
+#include "rename/job/listed_paths.h"
 #include "rename/journal/undo_run.h"
 
 namespace vellicor {
@@ -56,6 +57,8 @@ class Job {
   virtual ~Job() = default;
   virtual RowList& Sources() = 0;
   virtual RowList& NewNames() = 0;
+  // The paths of Sources() as a set, which Add keeps in step with the rows it adds.
+  virtual ListedPaths& Listed() = 0;
   // Only RowCount and RowText are used: the names shown by the module file list.
   virtual const RowList& ModuleFiles() const = 0;
   // The folder the folder tree shows; ends in the separator only at the root.
@@ -87,6 +90,9 @@ class Job {
 // The operations a user starts. Each runs to its end or throws a JobError,
 // which the caller shows in the error box; none shows an error itself.
 void AddFolder(Job& job);  // Add
+// Add for `names` inside `folder` (a folder text as CurrentFolderText gives it): each path
+// not listed yet, in the order given. Looks at these paths only, whatever is listed already.
+void AddFolderFiles(Job& job, const std::string& folder, const std::vector<std::string>& names);
 // Add for paths the user chose one by one: each path not listed yet, in the order given.
 void AddPaths(Job& job, const std::vector<std::string>& paths);
 // Clear; in the correction and done phases it also empties the new names and starts

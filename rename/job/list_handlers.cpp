@@ -1,52 +1,44 @@
 // Add, Clear and the two handlers that link the selections of the lists.
-#include <unordered_set>
-
 #include "rename/job/job.h"
 
 namespace vellicor {
 
-namespace {
-
 // A file listed twice would only fail its second move, so each path is listed once.
-std::unordered_set<std::string> ListedRows(const RowList& sources) {
-  std::unordered_set<std::string> listed;
-  const int count = sources.RowCount();
-  listed.reserve(static_cast<std::size_t>(count));
-  for (int row = 0; row < count; ++row) listed.insert(sources.RowText(row));
-  return listed;
-}
-
-}  // namespace
-
 void AddPaths(Job& job, const std::vector<std::string>& paths) {
   RowList& sources = job.Sources();
-  std::unordered_set<std::string> listed = ListedRows(sources);
+  ListedPaths& listed = job.Listed();
   for (const std::string& path : paths) {
-    if (listed.insert(path).second) sources.AppendRow(path);
+    (void)listed.AppendIfNew(sources, path);  // a path listed already is simply not added
+  }
+}
+
+void AddFolderFiles(Job& job, const std::string& folder, const std::vector<std::string>& names) {
+  if (names.empty()) return;
+  RowList& sources = job.Sources();
+  ListedPaths& listed = job.Listed();
+  // The separator goes in also after a root folder text, which already ends
+  // in one: later steps and the file system accept the doubled separator.
+  std::string path = folder + kFolderSeparator;
+  const std::size_t prefix = path.size();
+  for (const std::string& name : names) {
+    path.resize(prefix);
+    path += name;
+    (void)listed.AppendIfNew(sources, path);  // a path listed already is simply not added
   }
 }
 
 void AddFolder(Job& job) {
-  const RowList& names = job.ModuleFiles();
-  const int count = names.RowCount();
-  if (count == 0) return;
-  RowList& sources = job.Sources();
-  // The names of one folder differ, so only a row listed before can repeat a path; the
-  // first Add of a job has none to look at.
-  const std::unordered_set<std::string> listed = ListedRows(sources);
-  // The separator goes in also after a root folder text, which already ends
-  // in one: later steps and the file system accept the doubled separator.
-  std::string path = job.CurrentFolderText() + kFolderSeparator;
-  const std::size_t prefix = path.size();
-  for (int row = 0; row < count; ++row) {
-    path.resize(prefix);
-    path += names.RowText(row);
-    if (!listed.contains(path)) sources.AppendRow(path);
-  }
+  const RowList& module_files = job.ModuleFiles();
+  const int count = module_files.RowCount();
+  std::vector<std::string> names;
+  names.reserve(static_cast<std::size_t>(count));
+  for (int row = 0; row < count; ++row) names.push_back(module_files.RowText(row));
+  AddFolderFiles(job, job.CurrentFolderText(), names);
 }
 
 void ClearSources(Job& job) {
   job.Sources().ClearRows();
+  job.Listed().Clear();
   if (job.Phase() == JobPhase::kCollecting) return;
   // Later in the job Clear starts a new one, as the window starts.
   job.NewNames().ClearRows();

@@ -8,6 +8,7 @@
 #include "rename/files/file_services.h"
 #include "rename/files/move_report.h"
 #include "rename/job/job.h"
+#include "rename/journal/move_plan.h"
 #include "rename/journal/run_journal.h"
 
 namespace vellicor {
@@ -17,7 +18,7 @@ namespace {
 // What the run will do, row by row: the moves in the order of their rows,
 // and for each row whether it asks for one.
 struct Plan {
-  std::vector<PlannedMove> moves;
+  MovePlan moves;
   std::vector<bool> row_moves;
   // A row that could not be read ends the run there, after the rows above it.
   std::exception_ptr unreadable;
@@ -42,7 +43,6 @@ Plan ReadPlan(Job& job, int row_count) {
   RowList& sources = job.Sources();
   RowList& new_names = job.NewNames();
   Plan plan;
-  plan.moves.reserve(static_cast<std::size_t>(row_count));
   plan.row_moves.reserve(static_cast<std::size_t>(row_count));
   try {
     for (int row = 0; row < row_count; ++row) {
@@ -50,7 +50,7 @@ Plan ReadPlan(Job& job, int row_count) {
       std::string current_path = sources.RowText(row);
       std::string new_path = InOwnFolder(current_path, new_text);
       const bool moves = new_path != current_path;
-      if (moves) plan.moves.push_back({std::move(current_path), std::move(new_path)});
+      if (moves) plan.moves.Add(current_path, new_path);
       plan.row_moves.push_back(moves);
     }
   } catch (...) {
@@ -59,7 +59,7 @@ Plan ReadPlan(Job& job, int row_count) {
   return plan;
 }
 
-std::unique_ptr<RunJournal> BeginJournal(Job& job, const std::vector<PlannedMove>& moves) {
+std::unique_ptr<RunJournal> BeginJournal(Job& job, const MovePlan& moves) {
   const JournalFolder* folder = job.RunJournals();
   if (folder == nullptr || moves.empty()) return nullptr;
   auto journal = RunJournal::Begin(*folder, moves);
@@ -84,16 +84,17 @@ MoveReport RenameAll(Job& job) {
   std::size_t entry = 0;
   for (std::size_t row = 0; row < plan.row_moves.size(); ++row) {
     if (plan.row_moves[row]) {
-      const PlannedMove& move = plan.moves[entry];
-      if (journal && !journal->StillAsPlanned(entry, move.from)) {
+      std::string from = plan.moves.From(entry);
+      std::string to = plan.moves.To(entry);
+      if (journal && !journal->StillAsPlanned(entry, from)) {
         // Not the file that was planned: a link or another file put in its place meanwhile.
-        report.failures.push_back({move.from, move.to});
+        report.failures.push_back({std::move(from), std::move(to)});
         job.ShowMoveFailure(report.failures.back());
-      } else if (const Status moved = job.Files().MoveWithoutReplacing(move.from, move.to); moved) {
+      } else if (const Status moved = job.Files().MoveWithoutReplacing(from, to); moved) {
         ++report.moved;
         if (journal) journal->Moved(entry);
       } else {
-        report.failures.push_back({move.from, move.to, moved.error()});
+        report.failures.push_back({std::move(from), std::move(to), moved.error()});
         job.ShowMoveFailure(report.failures.back());
       }
       ++entry;

@@ -33,10 +33,15 @@ Status JournalWriter::WriteNow(std::string_view text) {
   return {};
 }
 
-Status JournalWriter::WriteNow(const std::vector<std::string>& pieces) {
+Status JournalWriter::Write(const std::vector<std::string>& pieces) {
   for (const std::string& piece : pieces) {
     if (Status wrote = WriteAll(piece); !wrote) return wrote;
   }
+  return {};
+}
+
+Status JournalWriter::WriteNow(const std::vector<std::string>& pieces) {
+  if (Status wrote = Write(pieces); !wrote) return wrote;
   return WriteNow(std::string_view());
 }
 

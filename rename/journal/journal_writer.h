@@ -36,6 +36,8 @@ class JournalWriter {
   // Writes and syncs the text now.
   Status WriteNow(std::string_view text);
   Status WriteNow(const std::vector<std::string>& pieces);
+  // Writes without syncing: a part written in several goes is synced by its last WriteNow.
+  Status Write(const std::vector<std::string>& pieces);
 
   // From here on gathered marks are synced at least every kSyncInterval.
   void StartSyncing();

@@ -32,47 +32,47 @@ constexpr int kMaxNameTries = 100;
 // examining the files of one stretch and writing its lines.
 constexpr std::size_t kEntriesPerThread = 4096;
 constexpr std::size_t kMaxThreads = 16;
+// The plan's text is made and written this many entries at a time, so that a run of a
+// million files never holds all its lines at once.
+constexpr std::size_t kEntriesPerBatch = kEntriesPerThread * kMaxThreads;
 
-void WriteEntries(SystemCalls& calls, const std::vector<PlannedMove>& plan, std::size_t begin,
-                  std::size_t end, std::string& lines,
-                  std::vector<std::optional<FileIdentity>>& examined) {
-  std::size_t bytes = 0;
-  for (std::size_t i = begin; i < end; ++i) bytes += 96 + plan[i].from.size() + plan[i].to.size();
-  lines.reserve(bytes);
+void WriteEntries(SystemCalls& calls, const MovePlan& plan, std::size_t begin, std::size_t end,
+                  std::string& lines, std::vector<std::optional<FileIdentity>>& examined) {
+  lines.reserve((end - begin) * 200);
   FolderExaminer examiner(calls);
   std::string target_folder;
   std::optional<TargetFolder> target;
   for (std::size_t i = begin; i < end; ++i) {
-    const auto identity = examiner.Examine(plan[i].from);
+    const std::string from = plan.From(i);
+    const std::string to = plan.To(i);
+    const auto identity = examiner.Examine(from);
     examined[i] = identity;
-    AppendEntry(lines, i, identity, plan[i].from, plan[i].to);
+    AppendEntry(lines, i, identity, from, to);
     // Where the inode will not tell the file, its content does.
-    const std::string folder = SplitMovePath(plan[i].to).folder;
+    const std::string folder = SplitMovePath(to).folder;
     if (folder != target_folder) {
       target_folder = folder;
-      target = ExamineTargetFolder(calls, plan[i].to);
+      target = ExamineTargetFolder(calls, to);
     }
     if (identity && target && (target->device != identity->device || target->inodes_unreliable)) {
-      if (const auto checksum = ContentChecksum(calls, plan[i].from)) {
-        AppendChecksum(lines, i, *checksum);
-      }
+      if (const auto checksum = ContentChecksum(calls, from)) AppendChecksum(lines, i, *checksum);
     }
   }
 }
 
-// The plan's text in pieces, to be written one after the other.
-std::vector<std::string> PlanText(SystemCalls& calls, const std::vector<PlannedMove>& plan,
+// The lines of the plan's entries from `begin` to `end`, in pieces to be written one after
+// the other; what each entry's file is, in `examined`.
+std::vector<std::string> PlanText(SystemCalls& calls, const MovePlan& plan, std::size_t begin,
+                                  std::size_t end,
                                   std::vector<std::optional<FileIdentity>>& examined) {
-  examined.assign(plan.size(), std::nullopt);
   const auto cores = static_cast<std::size_t>(UsableProcessors());
+  const std::size_t count = end - begin;
   const std::size_t stretches =
-      std::clamp<std::size_t>(plan.size() / kEntriesPerThread, 1, std::min(cores, kMaxThreads));
-  // The header first, the stretches' lines, then the end of the plan.
-  std::vector<std::string> pieces(stretches + 2);
-  AppendRunHeader(pieces.front(), Now());
+      std::clamp<std::size_t>(count / kEntriesPerThread, 1, std::min(cores, kMaxThreads));
+  std::vector<std::string> pieces(stretches);
   const auto write_stretch = [&](std::size_t stretch) {
-    WriteEntries(calls, plan, plan.size() * stretch / stretches,
-                 plan.size() * (stretch + 1) / stretches, pieces[stretch + 1], examined);
+    WriteEntries(calls, plan, begin + count * stretch / stretches,
+                 begin + count * (stretch + 1) / stretches, pieces[stretch], examined);
   };
   std::vector<std::thread> threads;
   std::size_t stretch = 1;
@@ -84,7 +84,6 @@ std::vector<std::string> PlanText(SystemCalls& calls, const std::vector<PlannedM
   write_stretch(0);
   for (std::size_t rest = stretch; rest < stretches; ++rest) write_stretch(rest);
   for (auto& thread : threads) thread.join();
-  AppendPlanned(pieces.back(), plan.size());
   return pieces;
 }
 
@@ -176,8 +175,8 @@ bool RunJournal::StillAsPlanned(std::size_t index, const std::string& from) cons
   return Examine(calls_, from) == examined_[index];
 }
 
-Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(
-    const JournalFolder& folder, const std::vector<PlannedMove>& plan) {
+Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(const JournalFolder& folder,
+                                                              const MovePlan& plan) {
   if (folder.path.empty()) {
     return Reason{UserText("Journal", "there is no home folder to keep its journal in")};
   }
@@ -208,8 +207,7 @@ Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(
   }
   const JournalNames& names = listed.value();
 
-  std::vector<std::optional<FileIdentity>> examined;
-  const std::vector<std::string> text = PlanText(calls, plan, examined);
+  std::vector<std::optional<FileIdentity>> examined(plan.size());
   // Given its own name only once it is whole, synced and locked: no undo, and no other run,
   // ever sees a plan cut short.
   const auto created = CreatePlanFile(calls, dir.get());
@@ -225,7 +223,21 @@ Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(
   // still going on, nor does another run remove its journal. Without it an undo
   // could, so the run goes on without a journal.
   Status written = StatusOf(calls.Flock(plan_file.fd, LOCK_SH) == 0 ? 0 : errno);
-  if (written) written = journal->writer_.WriteNow(text);
+  // The plan in batches, synced once it is whole.
+  if (written) {
+    std::string header;
+    AppendRunHeader(header, Now());
+    written = journal->writer_.Write({header});
+  }
+  for (std::size_t begin = 0; written && begin < plan.size(); begin += kEntriesPerBatch) {
+    written = journal->writer_.Write(PlanText(
+        calls, plan, begin, std::min(plan.size(), begin + kEntriesPerBatch), journal->examined_));
+  }
+  if (written) {
+    std::string planned;
+    AppendPlanned(planned, plan.size());
+    written = journal->writer_.WriteNow(planned);
+  }
   std::string name = plan_file.hidden;
   if (written) {
     auto named = NameThePlan(calls, dir.get(), plan_file, NextNumber(calls, dir.get(), names));

@@ -12,13 +12,9 @@
 #include "rename/base/result.h"
 #include "rename/journal/journal_folder.h"
 #include "rename/journal/journal_writer.h"
+#include "rename/journal/move_plan.h"
 
 namespace vellicor {
-
-struct PlannedMove {
-  std::string from;
-  std::string to;
-};
 
 class RunJournal {
  public:
@@ -27,7 +23,7 @@ class RunJournal {
   // journals. When the journal cannot be written, says why: the run must
   // then go on without one.
   static Result<std::unique_ptr<RunJournal>, Reason> Begin(const JournalFolder& folder,
-                                                           const std::vector<PlannedMove>& plan);
+                                                           const MovePlan& plan);
 
   // The journal's number, which --history shows and undo takes.
   std::uint64_t Number() const { return number_; }

@@ -52,6 +52,13 @@ TEST(CommandLineTest, ReadsTheWindowsFolderTheCommandsAndEachMistake) {
        false,
        "the window opens one FOLDER; --list and --rename take several"},
       {{"--null", "a"}, Kind::kMistake, "", {}, false, "--null goes only with --list or --rename"},
+      {{"-r", "a"}, Kind::kMistake, "", {}, false, "--recursive goes only with --list or --rename"},
+      {{"--undo", "--recursive"},
+       Kind::kMistake,
+       "",
+       {},
+       false,
+       "--recursive does not go with --undo"},
       {{"--list"}, Kind::kMistake, "", {}, false, "--list needs at least one FOLDER"},
       {{"--rename", "a", "--list"},
        Kind::kMistake,
@@ -119,6 +126,16 @@ TEST(CommandLineTest, ReadsTheWindowsFolderTheCommandsAndEachMistake) {
   }
 }
 
+TEST(CommandLineTest, RecursiveInEitherSpellingGoesWithTheCommandsThatTakeFolders) {
+  for (const Texts& arguments :
+       {Texts{"--list", "-r", "a"}, Texts{"a", "--recursive", "--rename"}}) {
+    const ParsedCommandLine parsed = ParseCommandLine(arguments, kCommands);
+    EXPECT_EQ(parsed.kind, Kind::kCommand);
+    EXPECT_TRUE(parsed.arguments.recursive);
+  }
+  EXPECT_FALSE(ParseCommandLine({"--list", "a"}, kCommands).arguments.recursive);
+}
+
 TEST(CommandLineTest, FoldersKeepTheirBytesWhetherOrNotTheyAreUtf8) {
   const Texts folders = {"caf\xe9", "\xff\xfe", "\xed\xb3\xbf", "ok\xc3\xa9", "tab\there", "a\\b"};
   Texts arguments = {"--list"};
@@ -130,9 +147,10 @@ TEST(CommandLineTest, FoldersKeepTheirBytesWhetherOrNotTheyAreUtf8) {
 TEST(CommandLineTest, HelpShowsEveryCommandOfTheTableAndEveryOption) {
   const std::string usage = UsageText(kCommands);
   for (const char* line :
-       {"vellicor [FOLDER]\n", "vellicor --list [--null] FOLDER...\n",
-        "vellicor --rename [--null] FOLDER...\n", "vellicor --undo [RUN]\n", "  --undo [RUN]  ",
-        "vellicor --history\n", "  --null  ", "  -h, --help  ", "  --version  ", "Examples:\n"}) {
+       {"vellicor [FOLDER]\n", "vellicor --list [--null] [-r] FOLDER...\n",
+        "vellicor --rename [--null] [-r] FOLDER...\n", "vellicor --undo [RUN]\n",
+        "  --undo [RUN]  ", "vellicor --history\n", "  --null  ", "  -r, --recursive  ",
+        "  -h, --help  ", "  --version  ", "Examples:\n"}) {
     EXPECT_NE(usage.find(line), std::string::npos) << line;
   }
   std::istringstream lines(usage);

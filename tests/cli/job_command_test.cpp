@@ -1,7 +1,9 @@
 #include "cli/job_command.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
@@ -9,6 +11,7 @@
 #include "language/catalogues.h"
 #include "rename/files/posix_file_services.h"
 #include "rename/files/system_calls.h"
+#include "tests/support/child_process.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/temp_folder.h"
 #include "tools/module_fixture.h"
@@ -26,12 +29,14 @@ struct Outcome {
   std::string messages;
 };
 
-Outcome RunCommand(JobCommand command, const Names& folders, bool null_separated = false) {
+Outcome RunCommand(JobCommand command, const Names& folders, bool null_separated = false,
+                   bool recursive = false) {
   std::ostringstream rows;
   std::ostringstream messages;
   ProgressLine progress(messages, false);
-  const int status = RunJob(command, {folders, null_separated, std::nullopt}, RealSystemCalls(),
-                            SystemFileServices(), nullptr, {rows, messages, progress});
+  const int status =
+      RunJob(command, {folders, null_separated, std::nullopt, recursive}, RealSystemCalls(),
+             SystemFileServices(), nullptr, {rows, messages, progress});
   return {status, rows.str(), messages.str()};
 }
 
@@ -105,6 +110,47 @@ TEST_F(JobCommandTest, FoldersAreAddedInTheOrderGivenMadeAbsoluteAndTidied) {
   EXPECT_EQ(outcome.rows, Path("B/x.it") + "\t" + Path("B/Tune.IT") + "\n" +  //
                               Path("A/x.it") + "\t" + Path("A/Tune.IT") + "\n");
   EXPECT_EQ(outcome.status, 0);
+}
+
+TEST_F(JobCommandTest, RecursiveTakesEachFolderWithItsSubfoldersAndNamesTheUnreadableOnes) {
+  ASSERT_EQ(::chmod(folder_.Path().c_str(), 0755), 0);
+  for (const char* sub : {"top", "top/b", "top/a", "top/a/deep", "top/closed"}) {
+    ASSERT_EQ(::mkdir(Path(sub).c_str(), 0755), 0);
+  }
+  Module("top/z.it", "Zed");
+  Module("top/b/x.it", "Ex");
+  Module("top/a/deep/y.it", "Why");
+  const auto row = [this](const std::string& from, const std::string& to) {
+    return Path(from) + "\t" + Path(to) + "\n";
+  };
+  // The subfolder given again after its folder adds nothing more.
+  const Outcome outcome =
+      RunCommand(JobCommand::kList, {Path("top"), Path("top/b")}, false, /*recursive=*/true);
+  EXPECT_EQ(outcome.rows, row("top/z.it", "top/Zed.IT") +
+                              row("top/a/deep/y.it", "top/a/deep/Why.IT") +
+                              row("top/b/x.it", "top/b/Ex.IT"));
+  EXPECT_EQ(outcome.messages, "");
+  EXPECT_EQ(outcome.status, 0);
+
+  // Root reads every folder: the unreadable one is met by an unprivileged user.
+  ASSERT_EQ(::chmod(Path("top/closed").c_str(), 0000), 0);
+  const std::string given = Path("top") + "/";
+  const auto child = testing::RunInChild([&] {
+    if (::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
+         ::setresuid(65534, 65534, 65534) != 0)) {
+      return 77;
+    }
+    const Outcome walked = RunCommand(JobCommand::kList, {given}, false, true);
+    const bool as_expected = walked.status == 1 &&
+                             walked.messages == "vellicor: cannot open folder " + given +
+                                                    "closed: Permission denied\n" &&
+                             walked.rows.find("Why.IT") != std::string::npos;
+    return as_expected ? 0 : 1;
+  });
+  ASSERT_EQ(::chmod(Path("top/closed").c_str(), 0755), 0);
+  if (child.exited && child.exit_code == 77) GTEST_SKIP() << "cannot switch to user 65534";
+  EXPECT_TRUE(child.exited && child.exit_code == 0) << child.Describe();
 }
 
 TEST_F(JobCommandTest, RenameMovesEveryFileReportsEachFailureAndClosesWithTheCount) {

@@ -45,6 +45,12 @@ TEST_F(ProgressLineTest, AppearsAfterTheDelayRedrawsAtMostEveryRefreshAndIsWiped
       {501ms, [&] { line.Report(9, 9); }, "\rS: 9 of 9     "},
       {0ms, [&] { line.End(); }, wipe(9)},
       {10s, [&] { line.Report(9, 9); }, ""},
+      // A walk of folders, whose total is not known, counts what it has found.
+      {0ms, [&] { line.Begin("Walk"); }, ""},
+      {501ms, [&] { line.ReportFound(12, 480); }, "\rWalk: 12 folders, 480 module files"},
+      {50ms, [&] { line.ReportFound(13, 520); }, ""},
+      {51ms, [&] { line.Report(1, 2); }, "\rWalk: 1 of 2" + std::string(22, ' ')},
+      {0ms, [&] { line.End(); }, wipe(12)},
   };
   int i = 0;
   for (const auto& step : steps) {

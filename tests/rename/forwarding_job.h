@@ -12,6 +12,7 @@ class ForwardingJob : public Job {
 
   RowList& Sources() override { return job_.Sources(); }
   RowList& NewNames() override { return job_.NewNames(); }
+  ListedPaths& Listed() override { return job_.Listed(); }
   const RowList& ModuleFiles() const override { return job_.ModuleFiles(); }
   std::string CurrentFolderText() const override { return job_.CurrentFolderText(); }
   std::string CorrectionText() const override { return job_.CorrectionText(); }

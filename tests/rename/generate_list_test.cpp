@@ -349,6 +349,7 @@ class RecordingJob final : public Job {
 
   RowList& Sources() override { return inner_.Sources(); }
   RowList& NewNames() override { return new_names_; }
+  ListedPaths& Listed() override { return inner_.Listed(); }
   const RowList& ModuleFiles() const override { return inner_.ModuleFiles(); }
   std::string CurrentFolderText() const override { return inner_.CurrentFolderText(); }
   std::string CorrectionText() const override { return inner_.CorrectionText(); }

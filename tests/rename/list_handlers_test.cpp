@@ -4,6 +4,7 @@
 #include "rename/files/posix_file_services.h"
 #include "rename/job/in_memory_job.h"
 #include "tests/rename/correction_phase.h"
+#include "tests/rename/forwarding_job.h"
 
 namespace vellicor {
 namespace {
@@ -125,6 +126,65 @@ TEST_F(ListHandlersTest, ChoosingASourceRowWithoutCounterpartFailsAndKeepsTheCor
   job.Sources().SelectRow(0);
   FollowSourceSelection(job);
   EXPECT_EQ(job.CorrectionText(), "/m/A.IT");
+}
+
+// A job whose source list counts the rows read from it, with a set of listed paths of its own.
+class CountingJob final : public testing::ForwardingJob {
+ public:
+  using ForwardingJob::ForwardingJob;
+
+  RowList& Sources() override { return sources_; }
+  ListedPaths& Listed() override { return listed_; }
+  int RowsRead() const { return sources_.reads; }
+  std::vector<std::string> Rows() const { return sources_.inner.Rows(); }
+
+ private:
+  struct CountingRows final : RowList {
+    MemoryRowList inner;
+    mutable int reads = 0;
+    int RowCount() const override { return inner.RowCount(); }
+    std::string RowText(int row) const override {
+      ++reads;
+      return inner.RowText(row);
+    }
+    void AppendRow(const std::string& text) override { inner.AppendRow(text); }
+    void ClearRows() override { inner.ClearRows(); }
+    void ReplaceRow(int row, const std::string& text) override { inner.ReplaceRow(row, text); }
+    int SelectedRow() const override { return inner.SelectedRow(); }
+    void SelectRow(int row) override { inner.SelectRow(row); }
+  };
+  CountingRows sources_;
+  ListedPaths listed_;
+};
+
+TEST(AddCostTest, ALaterAddReadsNoMoreListedRowsThanTheFirstOfAThousandFolders) {
+  InMemoryJob inner(SystemFileServices());
+  CountingJob job(inner);
+  const Rows names = {"a.it", "b.xm", "c.s3m", "d.mod"};
+  const auto add = [&](int folder) {
+    inner.ShowFolder("/tree/" + std::to_string(folder), names);
+    const int before = job.RowsRead();
+    AddFolder(job);
+    return job.RowsRead() - before;
+  };
+  const int first = add(0);
+  for (int folder = 1; folder < 1000; ++folder) {
+    SCOPED_TRACE(folder);
+    ASSERT_LE(add(folder), first);
+  }
+  ASSERT_EQ(job.Rows().size(), 4000u);
+  EXPECT_EQ(job.Rows()[3999], "/tree/999/d.mod");
+  // A folder added again reads back only the rows that hold its own paths, and adds none.
+  EXPECT_EQ(add(500), 4);
+  EXPECT_EQ(job.Rows().size(), 4000u);
+  // Rows that came in another way are taken in once, then never read again.
+  job.Sources().AppendRow("/tree/1000/a.it");
+  EXPECT_EQ(add(1000), 2);  // the row taken in, then the one path it repeats
+  EXPECT_LE(add(1001), first);
+  // After Clear, everything may be added again.
+  ClearSources(job);
+  EXPECT_EQ(add(7), first);
+  EXPECT_EQ(job.Rows(), (Rows{"/tree/7/a.it", "/tree/7/b.xm", "/tree/7/c.s3m", "/tree/7/d.mod"}));
 }
 
 TEST(MemoryRowListTest, IndexesThatAreNotRowsFailAndChangeNothing) {

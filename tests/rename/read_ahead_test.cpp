@@ -48,6 +48,7 @@ class WatchedJob final : public Job {
 
   RowList& Sources() override { return Checked(sources_); }
   RowList& NewNames() override { return Checked(new_names_); }
+  ListedPaths& Listed() override { return inner_.Listed(); }
   const RowList& ModuleFiles() const override { return inner_.ModuleFiles(); }
   std::string CurrentFolderText() const override { return inner_.CurrentFolderText(); }
   std::string CorrectionText() const override { return inner_.CorrectionText(); }

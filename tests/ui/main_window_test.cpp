@@ -419,7 +419,7 @@ TEST_F(MainWindowTest, HelpShowsTheHelpTextAndChangesNothing) {
   Press("help");
   ASSERT_EQ(boxes.notices.size(), 1u);
   // The box shows the help text byte for byte, its lines broken by carriage returns alone:
-  // 2,072 bytes whose FNV-1a digest is this.
+  // 2,212 bytes whose FNV-1a digest is this.
   const std::string& help = boxes.notices.front();
   // Undo, in the window and in a terminal.
   EXPECT_NE(help.find("Ctrl+Z"), std::string::npos);
@@ -433,8 +433,8 @@ TEST_F(MainWindowTest, HelpShowsTheHelpTextAndChangesNothing) {
             std::string::npos);
   std::uint64_t hash = 0xcbf29ce484222325u;
   for (char byte : help) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3u;
-  EXPECT_EQ(help.size(), 2072u);
-  EXPECT_EQ(hash, 0x5d6a38363cb7ddd9u) << help;
+  EXPECT_EQ(help.size(), 2212u);
+  EXPECT_EQ(hash, 0xd6ac101681012eccu) << help;
   EXPECT_EQ(form->Sources().RowCount(), 4);
   EXPECT_TRUE(NamedControl<QPushButton>(*form, "add")->isEnabled());
 }

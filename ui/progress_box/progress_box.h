@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <chrono>
+#include <cstddef>
 #include <functional>
 
 #include "ui/progress_box/progress_dialog.h"
@@ -39,7 +40,8 @@ class ProgressBox {
   // with an exception.
   class Run {
    public:
-    explicit Run(ProgressBox& box);
+    // A cancellable run shows Cancel, and the user's input reaches the box while it shows.
+    explicit Run(ProgressBox& box, bool cancellable = false);
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
     ~Run();
@@ -63,20 +65,35 @@ class ProgressBox {
 
   // After each row. Outside a run it does nothing.
   void Report(int rows_done, int rows_total);
+  // After each folder of a walk, whose end is not known.
+  void ReportFound(std::size_t folders, std::size_t files);
+  // The user pressed Cancel in this cancellable run.
+  bool CancelRequested() const;
 
   bool IsShowing() const;
+  // Tests of the window move the time themselves.
+  void SetClock(Clock clock) { clock_ = std::move(clock); }
   // The box itself, or null before it has been shown once.
   const ProgressDialog* Dialog() const { return dialog_.data(); }
 
  private:
   using TimePoint = std::chrono::steady_clock::time_point;
 
-  void Begin();
+  // What the box shows: rows of a known total, or folders and files found so far.
+  struct Shown {
+    bool found = false;
+    std::size_t done = 0;
+    std::size_t total = 0;
+  };
+
+  void Begin(bool cancellable);
+  void Progress(Shown shown);
   void End();
   void Pause();
   void Resume();
-  void Show(int rows_done, int rows_total);
-  void Refresh(int rows_done, int rows_total, TimePoint now);
+  void Show(Shown shown);
+  void Set(Shown shown);
+  void Refresh(Shown shown, TimePoint now);
 
   QWidget* owner_;
   std::function<void()> before_repaint_;
@@ -89,8 +106,8 @@ class ProgressBox {
   TimePoint paused_at_{};
   TimePoint next_refresh_{};
   std::chrono::steady_clock::duration paused_for_{};
-  int last_done_ = 0;
-  int last_total_ = 0;
+  bool cancellable_ = false;
+  Shown last_;
 };
 
 }  // namespace vellicor::ui
