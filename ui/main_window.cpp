@@ -146,7 +146,10 @@ void MainWindow::Guarded(const std::function<void()>& handler) {
   } catch (const JobError& error) {
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     PublishRows();
-    boxes_.error(language::Localized(error.Text()));
+    // The file it is about goes on a line of its own.
+    std::string message = language::Localized(error.Text());
+    if (!error.Path().empty()) message += '\r' + error.Path();
+    boxes_.error(message);
   }
   PublishRows();
 }

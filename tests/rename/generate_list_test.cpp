@@ -322,7 +322,7 @@ TEST_P(GenerateListFailureTest, KeepsTheRowsBeforeTheFailedOneAndSelectsNone) {
 
 const ReadFailureCase kReadFailures[] = {
     {"FirstRowMissing", 0, Remove, {2, "File not found"}, JobPhase::kCollecting},
-    {"ThirdRowCutShort", 2, CutShort, {100, "Read beyond end of file"}, JobPhase::kCorrecting},
+    {"ThirdRowCutShort", 2, CutShort, {100, "Read beyond end of file"}, JobPhase::kCollecting},
 };
 
 INSTANTIATE_TEST_SUITE_P(Failures, GenerateListFailureTest, ::testing::ValuesIn(kReadFailures),
@@ -413,20 +413,20 @@ class GenerateListOrderTest : public ::testing::Test {
 };
 
 // Every title is read before the first row is named, since a name that a later row keeps
-// counts as well.
-TEST_F(GenerateListOrderTest, ReadsEveryRowThenEntersTheCorrectionPhaseAfterEveryAppend) {
+// counts as well; only a list read to its end can be corrected and renamed.
+TEST_F(GenerateListOrderTest, ReadsEveryRowThenEntersTheCorrectionPhaseAfterTheLastAppend) {
   GenerateList(job);
-  const Rows expected = {"progress 1/2",     "progress 2/2", "append /m/One.IT", "phase 1",
-                         "append /m/Two.IT", "phase 1",      "select 0",         "edit /m/One.IT"};
+  const Rows expected = {"progress 1/2", "progress 2/2", "append /m/One.IT", "append /m/Two.IT",
+                         "phase 1",      "select 0",     "edit /m/One.IT"};
   EXPECT_EQ(job.log, expected);
 }
 
-TEST_F(GenerateListOrderTest, RefusedAppendEndsTheRunWithoutThatRowsPhaseChange) {
+TEST_F(GenerateListOrderTest, RefusedAppendEndsTheRunInTheCollectingPhase) {
   job.refused_append = 1;
   EXPECT_THROW(GenerateList(job), RowInsertError);
-  EXPECT_EQ(job.log, (Rows{"progress 1/2", "progress 2/2", "append /m/One.IT", "phase 1"}));
+  EXPECT_EQ(job.log, (Rows{"progress 1/2", "progress 2/2", "append /m/One.IT"}));
   EXPECT_EQ(job.NewNames().RowCount(), 1);
-  EXPECT_EQ(job.Phase(), JobPhase::kCorrecting);
+  EXPECT_EQ(job.Phase(), JobPhase::kCollecting);
 }
 
 }  // namespace

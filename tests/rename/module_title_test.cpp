@@ -212,6 +212,7 @@ const char* PlayerTypeOf(ModuleFormat format) {
     case ModuleFormat::kXm: return "xm";
     case ModuleFormat::kS3m: return "s3m";
     case ModuleFormat::kMod: return "mod";
+    case ModuleFormat::kOther: break;
   }
   return "";
 }

@@ -293,8 +293,9 @@ TEST_F(MainWindowTest, AWholeJobFromAddToTheClosingCount) {
   for (auto name : {"a.it", "b.it", "c.it"}) EXPECT_FALSE(std::filesystem::exists(Path(name)));
 }
 
-// A file that cannot be read ends Generate List in the error box. The rows before it stay and
-// can be renamed; with none, the window is still collecting and Generate List can be pressed.
+// A file that cannot be read ends Generate List in the error box, which names it. The rows
+// before it stay to show how far the run got, but the window is still collecting: nothing is
+// renamed from a list that was not read to its end, and Generate List can be pressed again.
 struct MissingFile {
   const char* name;
   const char* removed;  // of a.it to d.it
@@ -309,10 +310,15 @@ TEST_P(GenerateListFailureTest, ShowsTheErrorBoxAndKeepsTheRowsBeforeTheFile) {
   Press("add");
   std::filesystem::remove(Path(c.removed));
   Press("generateList");
-  EXPECT_EQ(boxes.errors, (Rows{"File not found"}));
+  EXPECT_EQ(boxes.errors, (Rows{"File not found\r" + Path(c.removed)}));
   EXPECT_EQ(form->NewNames().RowCount(), c.rows_before);
-  EXPECT_EQ(NamedControl<QPushButton>(*form, "generateList")->isEnabled(), c.rows_before == 0);
-  EXPECT_EQ(NamedControl<QPushButton>(*form, "renameAll")->isEnabled(), c.rows_before > 0);
+  EXPECT_TRUE(NamedControl<QPushButton>(*form, "generateList")->isEnabled());
+  EXPECT_FALSE(NamedControl<QPushButton>(*form, "renameAll")->isEnabled());
+  EXPECT_FALSE(NamedControl<QPushButton>(*form, "update")->isEnabled());
+  fixtures::WriteModule(Path(c.removed), "Back Again");
+  Press("generateList");
+  EXPECT_EQ(form->NewNames().RowCount(), 4);
+  EXPECT_TRUE(NamedControl<QPushButton>(*form, "renameAll")->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, GenerateListFailureTest,
@@ -328,7 +334,7 @@ TEST_F(MainWindowTest, ASourceRowWithoutANewNameGivesTheRowIndexErrorAndKeepsThe
   ASSERT_EQ(form->NewNames().RowCount(), 2);
   const std::string shown = form->CorrectionText();
   ClickRow(sources, 3);
-  EXPECT_EQ(boxes.errors, (Rows{"File not found", "List index out of bounds"}));
+  EXPECT_EQ(boxes.errors, (Rows{"File not found\r" + Path("c.it"), "List index out of bounds"}));
   EXPECT_EQ(form->CorrectionText(), shown);
   EXPECT_EQ(sources->SelectedRow(), 3);
   ClickRow(sources, 1);
