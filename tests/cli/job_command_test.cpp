@@ -201,8 +201,9 @@ TEST_F(JobCommandTest, FilesThatAreNoModulesKeepTheirNamesAndStopNothing) {
   testing::WriteFile(Path("b.mod"), "0123456789");
   Module("c.it", "Other");
   testing::WriteFile(Path("d.XM"), "Not XM.\n");
-  testing::WriteFile(Path("e.it"), "IMPM is not here; a text file that only begins with those "
-                                   "four letters and goes on for longer than a header would.\n");
+  testing::WriteFile(Path("e.it"),
+                     "IMPM is not here; a text file that only begins with those "
+                     "four letters and goes on for longer than a header would.\n");
   const std::string rows = Path("a.it") + "\t" + Path("Tune.IT") + "\n" + Path("b.mod") + "\t" +
                            Path("b.mod") + "\n" + Path("c.it") + "\t" + Path("Other.IT") + "\n" +
                            Path("d.XM") + "\t" + Path("d.XM") + "\n" + Path("e.it") + "\t" +
@@ -214,8 +215,7 @@ TEST_F(JobCommandTest, FilesThatAreNoModulesKeepTheirNamesAndStopNothing) {
   const Outcome renamed = RunCommand(JobCommand::kRename, {folder_.Path()});
   EXPECT_EQ(renamed.status, 0);
   EXPECT_EQ(renamed.rows, rows);
-  EXPECT_EQ(FolderNames(folder_.Path()),
-            (Names{"Other.IT", "Tune.IT", "b.mod", "d.XM", "e.it"}));
+  EXPECT_EQ(FolderNames(folder_.Path()), (Names{"Other.IT", "Tune.IT", "b.mod", "d.XM", "e.it"}));
 }
 
 TEST_F(JobCommandTest, FolderThatCannotBeOpenedStopsTheCommandBeforeAnything) {

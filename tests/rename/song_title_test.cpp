@@ -161,9 +161,10 @@ TEST(SongTitleSignatureTest, FilesThatAreNoModulesGiveTheEmptyVerdict) {
       {"empty.it", ""},
       {"b.mod", "0123456789"},
       {"text.XM", "Not XM.\n"},
-      {"text.it", "IMPM is not here; a text file that only begins with those four letters, as "
-                  "a note about the format might, and goes on for a while to be longer than "
-                  "the header of a module would be, with nothing else in it at all.\n"},
+      {"text.it",
+       "IMPM is not here; a text file that only begins with those four letters, as "
+       "a note about the format might, and goes on for a while to be longer than "
+       "the header of a module would be, with nothing else in it at all.\n"},
       {"instruments.it", WithWord(module, 0x22, 256)},
       {"samples.it", WithWord(module, 0x24, 4000)},
       {"no channels.xm", WithWord(xm, 68, 0)},
@@ -176,8 +177,8 @@ TEST(SongTitleSignatureTest, FilesThatAreNoModulesGiveTheEmptyVerdict) {
     EXPECT_EQ(ReadSongTitle(SystemFileServices(), folder / c.name), std::nullopt);
   }
   // Counts at the limits are still modules.
-  WriteFile(folder / "limits.it", WithWord(WithWord(module, 0x22, 255), 0x24, 3999) +
-                                      std::string(2 * 4 * 4000, '\0'));
+  WriteFile(folder / "limits.it",
+            WithWord(WithWord(module, 0x22, 255), 0x24, 3999) + std::string(2 * 4 * 4000, '\0'));
   EXPECT_EQ(TextOf(ReadSongTitle(SystemFileServices(), folder / "limits.it")), "Summer Song");
 }
 
