@@ -13,6 +13,7 @@
 #include "tests/support/thrown_error.h"
 #include "tools/format_fixtures.h"
 #include "tools/module_fixture.h"
+#include "tools/rare_format_fixtures.h"
 
 namespace vellicor {
 namespace {
@@ -178,6 +179,11 @@ TEST(GenerateListFormatsTest, NewNamesEndInTheExtensionOfTheFormatTheHeaderHolds
       {"plain.xm", not_a_module},
       {"Tune.XM", not_a_module},
       {"late.xm", fixtures::XmBytes("Tune")},
+      // Formats that only the module player reads, named with the player's type.
+      {"tune.669", fixtures::Composer669Bytes("Tune")},
+      {"again.669", fixtures::Composer669Bytes("Tune")},
+      {"multi.mtm", fixtures::MtmBytes("Tune")},
+      {"text.669", not_a_module},
   };
   TempFolder folder;
   InMemoryJob job(SystemFileServices());
@@ -187,8 +193,9 @@ TEST(GenerateListFormatsTest, NewNamesEndInTheExtensionOfTheFormatTheHeaderHolds
   }
   GenerateList(job);
   Rows expected;
-  for (const char* name : {"Song.IT", "Song.XM", "Song2.XM", "Tune.S3M", "Tune.MOD", "Tune.MPTM",
-                           "plain.xm", "Tune.XM", "Tune2.XM"}) {
+  for (const char* name :
+       {"Song.IT", "Song.XM", "Song2.XM", "Tune.S3M", "Tune.MOD", "Tune.MPTM", "plain.xm",
+        "Tune.XM", "Tune2.XM", "Tune.669", "Tune2.669", "Tune.MTM", "text.669"}) {
     expected.push_back(folder / name);
   }
   EXPECT_EQ(job.NewNameRows().Rows(), expected);
