@@ -39,9 +39,12 @@ HeaderVerdict ProbeModuleHeader(std::span<const std::byte> start,
 }
 
 std::optional<PlayerTitle> PlayerTitleOf(std::span<const std::byte> file) {
-  // Only the header and the song's texts matter for a title.
-  const openmpt_module_initial_ctl controls[] = {
-      {"load.skip_samples", "1"}, {"load.skip_patterns", "1"}, {nullptr, nullptr}};
+  // Only the header and the song's texts matter for a title: nothing to play, and no song
+  // to walk through for its length.
+  const openmpt_module_initial_ctl controls[] = {{"load.skip_samples", "1"},
+                                                 {"load.skip_patterns", "1"},
+                                                 {"load.skip_subsongs_init", "1"},
+                                                 {nullptr, nullptr}};
   const std::unique_ptr<openmpt_module, decltype(&openmpt_module_destroy)> module(
       openmpt_module_create_from_memory2(file.data(), file.size(), kSilent, nullptr,
                                          openmpt_error_func_ignore, nullptr, nullptr, nullptr,
