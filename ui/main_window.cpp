@@ -64,6 +64,7 @@ void MainWindow::BuildControls() {
     list->addAction(undo_.Action());
     list->setContextMenuPolicy(Qt::ActionsContextMenu);
   }
+  player_ = new PlayControl(correction_edit_, sources_, new_names_, this);
   geometry_.Place(controls);
 }
 

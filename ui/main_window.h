@@ -18,6 +18,7 @@
 #include "ui/form_description.h"
 #include "ui/hint_controller.h"
 #include "ui/message_boxes/message_boxes.h"
+#include "ui/play_control.h"
 #include "ui/progress_box/progress_box.h"
 #include "ui/row_list_view.h"
 #include "ui/window_geometry.h"
@@ -69,6 +70,9 @@ class MainWindow final : public QWidget, public Job {
   // Runs `handler` and shows a JobError it raises in the error box.
   void Guarded(const std::function<void()>& handler);
 
+  // Play and Stop of the selected row's module.
+  PlayControl* Player() const { return player_; }
+
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -113,6 +117,7 @@ class MainWindow final : public QWidget, public Job {
   QPushButton* help_button_ = nullptr;
   // Delete: takes the selected row out of both lists, before the run.
   QAction* remove_action_ = nullptr;
+  PlayControl* player_ = nullptr;
 
   // Set while a run shows no more failure boxes: its closing box lists them all.
   bool skipping_failures_ = false;
