@@ -31,7 +31,7 @@ PlayControl::PlayControl(QLineEdit* edit, RowListView* sources, RowListView* new
   button_->setFocusPolicy(Qt::NoFocus);
   button_->setToolButtonStyle(Qt::ToolButtonTextOnly);
   status_->setObjectName(QStringLiteral("status"));
-  status_->setAccessibleName(Words("Status"));
+  status_->setAccessibleName(Words(QT_TRANSLATE_NOOP("MainWindow", "Status")));
   status_->setContentsMargins(4, 2, 4, 2);
   status_->hide();
   if (auto* layout = qobject_cast<QBoxLayout*>(window->layout())) layout->addWidget(status_);
@@ -60,7 +60,8 @@ PlayControl::PlayControl(QLineEdit* edit, RowListView* sources, RowListView* new
   if (!ModulePlayback::HasSoundDevice()) {
     button_->setEnabled(false);
     action_->setEnabled(false);
-    button_->setToolTip(Words("No sound device: modules cannot be played here."));
+    button_->setToolTip(
+        Words(QT_TRANSLATE_NOOP("MainWindow", "No sound device: modules cannot be played here.")));
   }
   PlaceButton();
 }

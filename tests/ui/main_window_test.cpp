@@ -425,9 +425,9 @@ TEST_F(MainWindowTest, HelpShowsTheHelpTextAndChangesNothing) {
   Press("help");
   ASSERT_EQ(boxes.notices.size(), 1u);
   // The box shows the help text byte for byte, its lines broken by carriage returns alone:
-  // 2,072 bytes whose FNV-1a digest is this.
+  // 2,296 bytes whose FNV-1a digest is this.
   const std::string& help = boxes.notices.front();
-  // Undo, in the window and in a terminal.
+  // Undo, in the window and in a terminal; playing; the formats beyond the five.
   EXPECT_NE(help.find("Ctrl+Z"), std::string::npos);
   EXPECT_NE(help.find("\"vellicor --undo\""), std::string::npos);
   // Exactly the characters that become "!", and the numbers a clash gives.
@@ -437,10 +437,12 @@ TEST_F(MainWindowTest, HelpShowsTheHelpTextAndChangesNothing) {
   // Delete amends a job.
   EXPECT_NE(help.find("The Delete Key Takes The Selected File Out Of Both Lists Before The Run."),
             std::string::npos);
+  EXPECT_NE(help.find("Press \"Play\" At The Edit Box (Alt+P)"), std::string::npos);
+  EXPECT_NE(help.find("\"669\", \"MTM\" Or \"MED\""), std::string::npos);
   std::uint64_t hash = 0xcbf29ce484222325u;
   for (char byte : help) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3u;
-  EXPECT_EQ(help.size(), 2072u);
-  EXPECT_EQ(hash, 0x5d6a38363cb7ddd9u) << help;
+  EXPECT_EQ(help.size(), 2296u);
+  EXPECT_EQ(hash, 0x4cee86a7831f6266u) << help;
   EXPECT_EQ(form->Sources().RowCount(), 4);
   EXPECT_TRUE(NamedControl<QPushButton>(*form, "add")->isEnabled());
 }
