@@ -164,6 +164,11 @@ TEST_F(PlaybackWindowTest, SpaceOnARowPlaysAndAnotherRowPlaysInstead) {
   EXPECT_TRUE(Playing());
   player->Action()->trigger();
   EXPECT_FALSE(Playing());
+  // The button's mnemonic, which shows it pressed for a moment: Alt+P plays, Alt+S stops.
+  QTest::keyClick(form.get(), Qt::Key_P, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Playing(); }, kPatience));
+  QTest::keyClick(form.get(), Qt::Key_S, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !Playing(); }, kPatience));
 }
 
 TEST_F(PlaybackWindowTest, AFileThatWillNotPlaySaysWhyInTheStatusLineAndNoBox) {
