@@ -23,18 +23,13 @@ PlayControl::PlayControl(QLineEdit* edit, RowListView* sources, RowListView* new
       new_names_(new_names),
       button_(new QToolButton(edit)),
       action_(new QAction(window)),
-      status_(new QLabel(window)) {
+      window_(window) {
   button_->setObjectName(QStringLiteral("play"));
   button_->setCursor(Qt::ArrowCursor);
   // Reached by its mnemonic, Space on a list row and the lists' menus; the tab order stays
   // that of the form.
   button_->setFocusPolicy(Qt::NoFocus);
   button_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  status_->setObjectName(QStringLiteral("status"));
-  status_->setAccessibleName(Words(QT_TRANSLATE_NOOP("MainWindow", "Status")));
-  status_->setContentsMargins(4, 2, 4, 2);
-  status_->hide();
-  if (auto* layout = qobject_cast<QBoxLayout*>(window->layout())) layout->addWidget(status_);
   for (RowListView* list : {sources_, new_names_}) {
     list->addAction(action_);
     list->installEventFilter(this);
@@ -43,10 +38,7 @@ PlayControl::PlayControl(QLineEdit* edit, RowListView* sources, RowListView* new
   connect(button_, &QToolButton::clicked, this, &PlayControl::Toggle);
   connect(action_, &QAction::triggered, this, &PlayControl::Toggle);
   connect(&playback_, &ModulePlayback::playingChanged, this, &PlayControl::ShowPlaying);
-  connect(&playback_, &ModulePlayback::failed, this, [this](const QString& reason) {
-    status_->setText(reason);
-    status_->show();
-  });
+  connect(&playback_, &ModulePlayback::failed, this, &PlayControl::ShowStatus);
   for (RowListView* list : {sources_, new_names_}) {
     // The selection of the other list follows once this signal is handled.
     connect(
@@ -88,10 +80,25 @@ std::string PlayControl::SelectedPath() const {
 void PlayControl::PlaySelected() {
   const std::string path = SelectedPath();
   if (path.empty()) return;
-  status_->clear();
-  status_->hide();
+  if (status_ != nullptr) {
+    status_->clear();
+    status_->hide();
+  }
   playing_path_ = path;
   playback_.Play(path);
+}
+
+void PlayControl::ShowStatus(const QString& text) {
+  // Made when first needed: until then the window holds exactly the controls of its form.
+  if (status_ == nullptr) {
+    status_ = new QLabel(window_);
+    status_->setObjectName(QStringLiteral("status"));
+    status_->setAccessibleName(Words(QT_TRANSLATE_NOOP("MainWindow", "Status")));
+    status_->setContentsMargins(4, 2, 4, 2);
+    if (auto* layout = qobject_cast<QBoxLayout*>(window_->layout())) layout->addWidget(status_);
+  }
+  status_->setText(text);
+  status_->show();
 }
 
 void PlayControl::ShowPlaying(bool playing) {

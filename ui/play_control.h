@@ -25,6 +25,7 @@ class PlayControl final : public QObject {
 
   QToolButton* Button() const { return button_; }
   QAction* Action() const { return action_; }
+  // Below everything else, once a file would not play; nullptr until then.
   QLabel* StatusLine() const { return status_; }
   ModulePlayback& Playback() { return playback_; }
   // The file that plays, or the empty path.
@@ -39,6 +40,7 @@ class PlayControl final : public QObject {
  private:
   void PlaySelected();
   void ShowPlaying(bool playing);
+  void ShowStatus(const QString& text);
   void PlaceButton();
   // The path of the selected row's file as it is now named, or the empty path.
   std::string SelectedPath() const;
@@ -48,7 +50,8 @@ class PlayControl final : public QObject {
   RowListView* new_names_;
   QToolButton* button_;
   QAction* action_;
-  QLabel* status_;
+  QWidget* window_;
+  QLabel* status_ = nullptr;
   ModulePlayback playback_;
   std::string playing_path_;
 };

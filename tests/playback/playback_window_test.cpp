@@ -173,8 +173,10 @@ TEST_F(PlaybackWindowTest, SpaceOnARowPlaysAndAnotherRowPlaysInstead) {
 
 TEST_F(PlaybackWindowTest, AFileThatWillNotPlaySaysWhyInTheStatusLineAndNoBox) {
   ClickRow(form->SourcesControl(), 2);
+  EXPECT_EQ(player->StatusLine(), nullptr);
   QTest::mouseClick(player->Button(), Qt::LeftButton);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !Playing(); }, kPatience));
+  ASSERT_NE(player->StatusLine(), nullptr);
   EXPECT_TRUE(player->StatusLine()->isVisible());
   EXPECT_TRUE(player->StatusLine()->text().startsWith(QString::fromStdString(folder / "c.it") +
                                                       " cannot be played: "))
