@@ -61,7 +61,7 @@ int Run() {
   fixtures::WriteBytes(folder / "large.mod", fixtures::AudibleModBytes("Large", kModuleSize));
   RecordedWindow window(folder.Path());
   window.Press("add");
-  window.Form().SourcesControl()->SelectRow(0);
+  window.Form().Sources().SelectRow(0);
   Timings figure;
   Timings floor;
   for (int round = 0; round < kRounds; ++round) {

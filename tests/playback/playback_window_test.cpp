@@ -92,7 +92,7 @@ class PlaybackWindowTest : public ::testing::Test {
     form = std::make_unique<MainWindow>(SystemFileServices(), boxes.Boxes());
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    QTest::mouseClick(form->Button("add"), Qt::LeftButton);
+    QTest::mouseClick(NamedControl<QPushButton>(*form, "add"), Qt::LeftButton);
     ASSERT_EQ(form->Sources().RowCount(), 3);
     player = form->Player();
   }
@@ -122,7 +122,7 @@ TEST_F(PlaybackWindowTest, PlayIsHeardAndStopIsSilence) {
   MonitorRecording recording(records / "monitor.raw");
   ASSERT_TRUE(recording.Started());
   ASSERT_TRUE(player->Button()->isEnabled()) << "no sound device found";
-  ClickRow(form->SourcesControl(), 0);
+  ClickRow(NamedControl<RowListView>(*form, "sources"), 0);
   EXPECT_TRUE(player->Button()->accessibleName().startsWith("Play"));
   const std::size_t before = recording.Size();
   QTest::mouseClick(player->Button(), Qt::LeftButton);
@@ -145,7 +145,7 @@ TEST_F(PlaybackWindowTest, PlayIsHeardAndStopIsSilence) {
 }
 
 TEST_F(PlaybackWindowTest, SpaceOnARowPlaysAndAnotherRowPlaysInstead) {
-  RowListView* sources = form->SourcesControl();
+  RowListView* sources = NamedControl<RowListView>(*form, "sources");
   ClickRow(sources, 0);
   sources->setFocus();
   QTest::keyClick(sources, Qt::Key_Space);
@@ -159,7 +159,7 @@ TEST_F(PlaybackWindowTest, SpaceOnARowPlaysAndAnotherRowPlaysInstead) {
   EXPECT_FALSE(Playing());
   // The lists' menus hold the same command.
   EXPECT_TRUE(sources->actions().contains(player->Action()));
-  EXPECT_TRUE(form->NewNamesControl()->actions().contains(player->Action()));
+  EXPECT_TRUE(NamedControl<RowListView>(*form, "newNames")->actions().contains(player->Action()));
   player->Action()->trigger();
   EXPECT_TRUE(Playing());
   player->Action()->trigger();
@@ -172,7 +172,7 @@ TEST_F(PlaybackWindowTest, SpaceOnARowPlaysAndAnotherRowPlaysInstead) {
 }
 
 TEST_F(PlaybackWindowTest, AFileThatWillNotPlaySaysWhyInTheStatusLineAndNoBox) {
-  ClickRow(form->SourcesControl(), 2);
+  ClickRow(NamedControl<RowListView>(*form, "sources"), 2);
   EXPECT_EQ(player->StatusLine(), nullptr);
   QTest::mouseClick(player->Button(), Qt::LeftButton);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !Playing(); }, kPatience));
@@ -184,7 +184,7 @@ TEST_F(PlaybackWindowTest, AFileThatWillNotPlaySaysWhyInTheStatusLineAndNoBox) {
   EXPECT_TRUE(boxes.errors.empty());
   EXPECT_TRUE(boxes.notices.empty());
   // The next file that plays takes the reason away.
-  ClickRow(form->SourcesControl(), 0);
+  ClickRow(NamedControl<RowListView>(*form, "sources"), 0);
   QTest::mouseClick(player->Button(), Qt::LeftButton);
   EXPECT_FALSE(player->StatusLine()->isVisible());
 }

@@ -209,7 +209,7 @@ TEST_F(WindowRunTest, RowsWhoseNewPathIsTheirSourceAreMarkedLeftAlone) {
 TEST_F(WindowRunTest, StrayFilesKeepTheirNamesAndStopNothing) {
   fixtures::WriteBytes(Path("b.mod"), "0123456789");
   fixtures::WriteBytes(Path("e.XM"), "Not XM.\n");
-  form->ModuleFileListControl()->Refresh();
+  NamedControl<ModuleFileList>(*form, "moduleFiles")->Refresh();
   Press("add");
   ASSERT_EQ(form->Sources().RowCount(), 6);
   Press("generateList");
@@ -220,9 +220,9 @@ TEST_F(WindowRunTest, StrayFilesKeepTheirNamesAndStopNothing) {
     const std::string source = form->Sources().RowText(row);
     const bool stray = source == Path("b.mod") || source == Path("e.XM");
     if (stray || source == Path("d.it")) {
-      EXPECT_EQ(form->SourcesControl()->MarkOf(row), RowMark::kLeftAlone) << source;
+      EXPECT_EQ(NamedControl<RowListView>(*form, "sources")->MarkOf(row), RowMark::kLeftAlone) << source;
     } else {
-      EXPECT_EQ(form->SourcesControl()->MarkOf(row), RowMark::kNone) << source;
+      EXPECT_EQ(NamedControl<RowListView>(*form, "sources")->MarkOf(row), RowMark::kNone) << source;
     }
   }
   EXPECT_EQ(boxes.closings.back().text, "3 Files Renamed.");
