@@ -408,7 +408,8 @@ TEST_F(MainWindowTest, AFolderThatCannotBeEnteredGivesTheErrorBoxAndLeavesBothLi
   tree->SetFolder(folder.Path());
   std::filesystem::remove(Path("gone"));
   OpenFolderEntry(tree, "gone");
-  ASSERT_EQ(boxes.errors.size(), 1u);
+  // The box names the folder on a line of its own.
+  EXPECT_EQ(boxes.errors, (Rows{"Invalid filename\r" + Path("gone")}));
   EXPECT_EQ(form->CurrentFolderText(), folder.Path());
   EXPECT_EQ(RowsOf(form->ModuleFiles()), (Rows{"a.it", "b.it", "c.it", "d.it"}));
 }

@@ -220,7 +220,8 @@ TEST_F(WindowRunTest, StrayFilesKeepTheirNamesAndStopNothing) {
     const std::string source = form->Sources().RowText(row);
     const bool stray = source == Path("b.mod") || source == Path("e.XM");
     if (stray || source == Path("d.it")) {
-      EXPECT_EQ(NamedControl<RowListView>(*form, "sources")->MarkOf(row), RowMark::kLeftAlone) << source;
+      EXPECT_EQ(NamedControl<RowListView>(*form, "sources")->MarkOf(row), RowMark::kLeftAlone)
+          << source;
     } else {
       EXPECT_EQ(NamedControl<RowListView>(*form, "sources")->MarkOf(row), RowMark::kNone) << source;
     }
