@@ -33,8 +33,10 @@ void ShowNoticeBox(const std::string& text) { RunModal(listing::ReadableName(tex
 
 void ShowErrorBox(const std::string& message) {
   // The full stop ends the message's first line; a second names the file it is about.
-  std::string text = message;
-  text.insert(std::min(text.find('\r'), text.size()), ".");
+  const std::size_t first_line = std::min(message.find('\r'), message.size());
+  std::string text(message, 0, first_line);
+  text += '.';
+  text.append(message, first_line);
   RunModal(listing::ReadableName(text),
            QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical));
 }
