@@ -43,7 +43,7 @@ void ReadHeader(const std::string& path) {
 }
 
 void ReadWholeFile(const std::string& path) {
-  std::array<char, 64 * 1024> buffer{};
+  std::array<char, std::size_t{64} * 1024> buffer{};
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) Fail("open " + path);
   for (off_t offset = 0;;) {

@@ -30,7 +30,8 @@ std::string AudibleModBytes(std::string_view title_field, std::size_t least_size
   if (title_field.size() > kTitleLength) throw std::invalid_argument("MOD title too long");
   constexpr std::size_t kFixedPart = 1084 + 1024 + 2 * kSquareWords;
   const std::size_t filler_bytes = least_size > kFixedPart ? least_size - kFixedPart : 0;
-  const std::size_t filler_samples = (filler_bytes + 2 * kMostWords - 1) / (2 * kMostWords);
+  constexpr std::size_t kMostBytes = std::size_t{2} * kMostWords;
+  const std::size_t filler_samples = (filler_bytes + kMostBytes - 1) / kMostBytes;
   if (filler_samples > kSamples - 1) throw std::invalid_argument("MOD cannot be that large");
 
   std::string out(title_field);

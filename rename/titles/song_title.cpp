@@ -17,7 +17,7 @@ namespace {
 
 // The reads of a file beyond its start grow by this much at first, and then by what was
 // read so far, so that a file of any size takes few reads.
-constexpr std::size_t kFirstFurtherRead = 64 * 1024;
+constexpr std::size_t kFirstFurtherRead = std::size_t{64} * 1024;
 
 // The bytes of a file as far as they were read, and whether that is the whole file.
 struct FileStart {

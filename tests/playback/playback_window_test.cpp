@@ -22,8 +22,8 @@ extern char** environ;
 namespace vellicor::ui::testing {
 namespace {
 
-constexpr std::size_t kBytesPerSecond = 48000 * 2 * 2;  // as parec is told to record
-constexpr int kPatience = 15000;                        // ms, for each awaited state
+constexpr std::size_t kBytesPerSecond = std::size_t{48000} * 2 * 2;  // as parec is told to record
+constexpr int kPatience = 15000;                                     // ms, for each awaited state
 
 // parec recording the null sink's monitor into a file, from construction to destruction.
 class MonitorRecording {

@@ -177,8 +177,8 @@ TEST(SongTitleSignatureTest, FilesThatAreNoModulesGiveTheEmptyVerdict) {
     EXPECT_EQ(ReadSongTitle(SystemFileServices(), folder / c.name), std::nullopt);
   }
   // Counts at the limits are still modules.
-  WriteFile(folder / "limits.it",
-            WithWord(WithWord(module, 0x22, 255), 0x24, 3999) + std::string(2 * 4 * 4000, '\0'));
+  WriteFile(folder / "limits.it", WithWord(WithWord(module, 0x22, 255), 0x24, 3999) +
+                                      std::string(std::size_t{2} * 4 * 4000, '\0'));
   EXPECT_EQ(TextOf(ReadSongTitle(SystemFileServices(), folder / "limits.it")), "Summer Song");
 }
 

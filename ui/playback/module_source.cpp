@@ -27,7 +27,7 @@ Result<std::vector<char>, SystemError> ReadWholeFile(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return SystemError{errno};
   std::vector<char> bytes;
-  constexpr std::size_t kChunk = 256 * 1024;
+  constexpr std::size_t kChunk = std::size_t{256} * 1024;
   for (;;) {
     const std::size_t have = bytes.size();
     bytes.resize(have + kChunk);
@@ -79,7 +79,7 @@ ModuleSource::~ModuleSource() { openmpt_module_destroy(module_); }
 
 qint64 ModuleSource::bytesAvailable() const {
   // Rendered on demand: as much as the server asks for, until the song ends.
-  return ended_ ? 0 : kPlaybackRate * kBytesPerFrame + QIODevice::bytesAvailable();
+  return ended_ ? 0 : qint64{kPlaybackRate} * kBytesPerFrame + QIODevice::bytesAvailable();
 }
 
 qint64 ModuleSource::readData(char* data, qint64 most) {
