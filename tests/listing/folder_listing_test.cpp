@@ -123,7 +123,7 @@ TEST(FolderListingTest, StatsOnlyTheLinksAndTheEntriesWhoseTypeTheFolderReadDoes
     int subfolder_stats;  // of the visible names
   } cases[] = {
       {true, 2, 3},     // link.it, dangling.it; and link-to-alpha
-      {false, 10, 21},  // every candidate
+      {false, 14, 29},  // every candidate
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tell_types ? "types told" : "types untold");

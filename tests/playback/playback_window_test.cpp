@@ -89,7 +89,7 @@ class PlaybackWindowTest : public ::testing::Test {
     fixtures::WriteBytes(folder / "b.mod", fixtures::AudibleModBytes("Second Square"));
     fixtures::WriteBytes(folder / "c.it", "IMPM is no module, only a text that begins so.\n");
     in_folder = std::make_unique<InFolder>(folder.Path());
-    form = std::make_unique<MainWindow>(SystemFileServices(), boxes.Boxes());
+    form = std::make_unique<MainWindow>(RealSystemCalls(), SystemFileServices(), boxes.Boxes());
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     QTest::mouseClick(NamedControl<QPushButton>(*form, "add"), Qt::LeftButton);
@@ -193,7 +193,7 @@ TEST(PlaybackWithoutDeviceTest, TheControlIsDisabledAndSaysWhy) {
   vellicor::testing::TempFolder folder;
   const InFolder in_folder(folder.Path());
   BoxRecorder boxes;
-  MainWindow form(SystemFileServices(), boxes.Boxes());
+  MainWindow form(RealSystemCalls(), SystemFileServices(), boxes.Boxes());
   EXPECT_FALSE(form.Player()->Button()->isEnabled());
   EXPECT_FALSE(form.Player()->Action()->isEnabled());
   EXPECT_EQ(form.Player()->Button()->toolTip(), "No sound device: modules cannot be played here.");

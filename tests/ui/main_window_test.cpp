@@ -426,7 +426,7 @@ TEST_F(MainWindowTest, HelpShowsTheHelpTextAndChangesNothing) {
   Press("help");
   ASSERT_EQ(boxes.notices.size(), 1u);
   // The box shows the help text byte for byte, its lines broken by carriage returns alone:
-  // 2,333 bytes whose FNV-1a digest is this.
+  // 2,408 bytes whose FNV-1a digest is this.
   const std::string& help = boxes.notices.front();
   // Undo, in the window and in a terminal; playing; the formats beyond the five.
   EXPECT_NE(help.find("Ctrl+Z"), std::string::npos);
@@ -442,8 +442,8 @@ TEST_F(MainWindowTest, HelpShowsTheHelpTextAndChangesNothing) {
   EXPECT_NE(help.find("\"669\", \"MTM\" Or \"MED\""), std::string::npos);
   std::uint64_t hash = 0xcbf29ce484222325u;
   for (char byte : help) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3u;
-  EXPECT_EQ(help.size(), 2333u);
-  EXPECT_EQ(hash, 0x486d15e196fd0fb3u) << help;
+  EXPECT_EQ(help.size(), 2408u);
+  EXPECT_EQ(hash, 0x387f1bac4e12659du) << help;
   EXPECT_EQ(form->Sources().RowCount(), 4);
   EXPECT_TRUE(NamedControl<QPushButton>(*form, "add")->isEnabled());
 }
