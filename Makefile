@@ -8,7 +8,8 @@ PACKAGES := cmake ninja-build g++ ccache pkg-config libgtest-dev libgmock-dev qt
             git dpkg-dev build-essential debhelper lintian qt6-wayland weston dbus-daemon at-spi2-core \
             python3-pyatspi python3 python3-gi gir1.2-atspi-2.0 dbus \
             clang libclang-rt-14-dev clang-format clang-tidy \
-            libtsan2 e2fsprogs mount dosfstools fusefat openmpt123 xdg-utils
+            libtsan2 e2fsprogs mount dosfstools fusefat openmpt123 xdg-utils \
+            libopenmpt-dev qt6-multimedia-dev pulseaudio pulseaudio-utils
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

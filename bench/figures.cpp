@@ -38,7 +38,8 @@ int RunFigures(const char* program, int argc, char** argv, const std::vector<Fig
         base = volume->MountPoint();
       }
       for (const int files : options.sizes) {
-        for (const FolderFormats formats : {FolderFormats::kIt, FolderFormats::kEvery}) {
+        for (const FolderFormats formats :
+             {FolderFormats::kIt, FolderFormats::kEvery, FolderFormats::kRare}) {
           std::vector<const Figure*> on_these;
           for (const Figure* figure : here) {
             if (figure->formats == formats) on_these.push_back(figure);
@@ -73,6 +74,10 @@ Step AppendPathsFloor(const FixtureFolder& folder) {
 
 Step ReadHeadersFloor(const FixtureFolder& folder) {
   return {[] {}, [&folder] { ReadHeaders(folder.Paths()); }, [] {}};
+}
+
+Step ReadWholeFilesFloor(const FixtureFolder& folder) {
+  return {[] {}, [&folder] { ReadWholeFiles(folder.Paths()); }, [] {}};
 }
 
 Step ParallelReadHeadersFloor(const FixtureFolder& folder, int search_rounds,

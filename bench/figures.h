@@ -34,6 +34,10 @@ Step AppendPathsFloor(const FixtureFolder& folder);
 // The floor of Generate List: each header read with open, pread and close.
 Step ReadHeadersFloor(const FixtureFolder& folder);
 
+// The floor of Generate List over formats that only the module player reads: each whole
+// file, one by one.
+Step ReadWholeFilesFloor(const FixtureFolder& folder);
+
 // The floor of Generate List reading ahead: the same reads spread over the
 // number of threads, of kFloorThreads, that was fastest on this folder in a
 // search of `search_rounds` rounds each. `prepare` runs before every timed

@@ -4,6 +4,7 @@
 
 #include "tools/format_fixtures.h"
 #include "tools/module_fixture.h"
+#include "tools/rare_format_fixtures.h"
 
 namespace vellicor::bench {
 
@@ -30,6 +31,14 @@ constexpr FormatFile kEveryFormat[] = {
     {"mptm", [](std::string_view title) { return fixtures::MptmBytes(title); }},
 };
 
+// Four kinds, so the files that share a title are again of one format.
+constexpr FormatFile kRareFormats[] = {
+    {"mtm", [](std::string_view title) { return fixtures::MtmBytes(title); }},
+    {"669", [](std::string_view title) { return fixtures::Composer669Bytes(title); }},
+    {"stm", [](std::string_view title) { return fixtures::StmBytes(title); }},
+    {"ult", [](std::string_view title) { return fixtures::UltBytes(title); }},
+};
+
 }  // namespace
 
 FixtureFolder::FixtureFolder(const std::string& base, int files, std::function<void()> drop_cache,
@@ -37,9 +46,12 @@ FixtureFolder::FixtureFolder(const std::string& base, int files, std::function<v
     : folder_(base), drop_cache_(std::move(drop_cache)) {
   names_.reserve(static_cast<std::size_t>(files));
   paths_.reserve(static_cast<std::size_t>(files));
-  const std::size_t kinds = formats == FolderFormats::kEvery ? std::size(kEveryFormat) : 1;
+  const FormatFile* kinds = formats == FolderFormats::kRare ? kRareFormats : kEveryFormat;
+  const std::size_t kind_count = formats == FolderFormats::kEvery  ? std::size(kEveryFormat)
+                                 : formats == FolderFormats::kRare ? std::size(kRareFormats)
+                                                                   : 1;
   for (int index = 0; index < files; ++index) {
-    const FormatFile& format = kEveryFormat[static_cast<std::size_t>(index) % kinds];
+    const FormatFile& format = kinds[static_cast<std::size_t>(index) % kind_count];
     char name[32];
     std::snprintf(name, sizeof name, "tune%06d.%s", index, format.extension);
     names_.emplace_back(name);

@@ -15,6 +15,7 @@ namespace vellicor::bench {
 enum class FolderFormats {
   kIt,     // Impulse Tracker modules only
   kEvery,  // IT, XM, S3M, MOD and MPTM modules in turn, a fifth of each
+  kRare,   // MTM, 669, STM and ULT modules in turn, which only the module player reads
 };
 
 class FixtureFolder {

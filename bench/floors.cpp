@@ -42,6 +42,23 @@ void ReadHeader(const std::string& path) {
   ::close(fd);
 }
 
+void ReadWholeFile(const std::string& path) {
+  std::array<char, std::size_t{64} * 1024> buffer{};
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) Fail("open " + path);
+  for (off_t offset = 0;;) {
+    const ssize_t got = ::pread(fd, buffer.data(), buffer.size(), offset);
+    if (got < 0) Fail("pread " + path);
+    if (got == 0) break;
+    offset += got;
+  }
+  ::close(fd);
+}
+
+void ReadWholeFiles(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) ReadWholeFile(path);
+}
+
 void ReadHeaders(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) ReadHeader(path);
 }

@@ -11,6 +11,13 @@ namespace vellicor::bench {
 // open, one 64-byte pread at offset 0, close: what reading one title cannot avoid.
 void ReadHeader(const std::string& path);
 
+// open, preads of the whole file until its end, close: what reading a title through the
+// module player, which needs the whole file, cannot avoid.
+void ReadWholeFile(const std::string& path);
+
+// ReadWholeFile for each path, one after the other.
+void ReadWholeFiles(const std::vector<std::string>& paths);
+
 // ReadHeader for each path, one after the other.
 void ReadHeaders(const std::vector<std::string>& paths);
 

@@ -1,6 +1,7 @@
 // Add, Generate List and Rename All Files through the in-memory job, each
 // against its floor, on each file system and folder size.
 #include <memory>
+#include <stdexcept>
 
 #include "bench/figures.h"
 #include "bench/floors.h"
@@ -51,6 +52,22 @@ Step GenerateListStep(const FixtureFolder& folder, std::unique_ptr<InMemoryJob>&
 Comparison CompareGenerateList(const FixtureFolder& folder, int rounds) {
   std::unique_ptr<InMemoryJob> job;
   return Compare(GenerateListStep(folder, job), ReadHeadersFloor(folder), rounds);
+}
+
+// Formats that only the module player reads: each file is read whole, once, and loaded
+// without its samples and patterns. Against reading each whole file, one by one.
+Comparison CompareGenerateListRare(const FixtureFolder& folder, int rounds) {
+  std::unique_ptr<InMemoryJob> job;
+  Step figure = GenerateListStep(folder, job);
+  figure.restore = [&job] {
+    ExpectGeneratedAll(*job);
+    // A title that was not read would flatter the figure: every file has one.
+    if (PlannedMoves(*job).size() != static_cast<std::size_t>(job->NewNames().RowCount())) {
+      throw std::runtime_error("not every rare-format title was read");
+    }
+    job.reset();
+  };
+  return Compare(figure, ReadWholeFilesFloor(folder), rounds);
 }
 
 Comparison CompareGenerateListParallel(const FixtureFolder& folder, int rounds) {
@@ -130,13 +147,15 @@ Comparison CompareRenameAllRefusedCopies(const FixtureFolder& folder, int rounds
 
 int main(int argc, char** argv) {
   using namespace vellicor::bench;
-  return RunFigures("vellicor_job_bench", argc, argv,
-                    {{"add_job", CompareAdd},
-                     {"generate_list_job", CompareGenerateList},
-                     // The same over a folder of every format, a fifth of each.
-                     {"generate_list_mixed_job", CompareGenerateList, false, FolderFormats::kEvery},
-                     {"generate_list_parallel_job", CompareGenerateListParallel},
-                     {"rename_all_job", CompareRenameAll},
-                     {"rename_all_refused_job", CompareRenameAllRefused},
-                     {"rename_all_refused_copies_job", CompareRenameAllRefusedCopies}});
+  return RunFigures(
+      "vellicor_job_bench", argc, argv,
+      {{"add_job", CompareAdd},
+       {"generate_list_job", CompareGenerateList},
+       // The same over a folder of every format, a fifth of each.
+       {"generate_list_mixed_job", CompareGenerateList, false, FolderFormats::kEvery},
+       {"generate_list_rare_job", CompareGenerateListRare, false, FolderFormats::kRare},
+       {"generate_list_parallel_job", CompareGenerateListParallel},
+       {"rename_all_job", CompareRenameAll},
+       {"rename_all_refused_job", CompareRenameAllRefused},
+       {"rename_all_refused_copies_job", CompareRenameAllRefusedCopies}});
 }

@@ -34,17 +34,24 @@ void WriteRows(const InMemoryJob& job, bool null_separated, std::ostream& out) {
   }
 }
 
+// What the error box of an error that ends an operation says: its message, in the user's
+// language, and the file it is about, if any.
+struct ErrorLines {
+  std::string message;
+  std::string path;
+};
+
 // Runs an operation as its button would, with a progress line named after the button; gives
-// the message of an error that ends it, in the user's language.
+// the error box's lines of an error that ends it.
 template <class Operation>
-std::optional<std::string> Press(const Operation& operation, const std::string& caption,
-                                 ProgressLine& progress) {
-  std::optional<std::string> error;
+std::optional<ErrorLines> Press(const Operation& operation, const std::string& caption,
+                                ProgressLine& progress) {
+  std::optional<ErrorLines> error;
   progress.Begin(caption);
   try {
     operation();
   } catch (const JobError& failure) {
-    error = language::Localized(failure.Text());
+    error = ErrorLines{language::Localized(failure.Text()), failure.Path()};
   }
   progress.End();
   return error;
@@ -88,6 +95,11 @@ int RunJob(JobCommand command, const CommandArguments& arguments, SystemCalls& c
   const auto say = [&output](const std::string& text) {
     output.progress.Clear();
     output.messages << LineText(text) << '\n' << std::flush;
+  };
+  // As the error box shows it: the message, and the file it is about on a line of its own.
+  const auto say_error = [&say](const ErrorLines& error) {
+    say(error.message + ".");
+    if (!error.path.empty()) say(error.path);
   };
   InMemoryJob job(files, journals);
   // Every FOLDER is read before Generate List, so one that cannot be opened stops the command
@@ -140,14 +152,14 @@ int RunJob(JobCommand command, const CommandArguments& arguments, SystemCalls& c
   });
   job.OnProgress([&output](int done, int total) { output.progress.Report(done, total); });
 
-  const std::optional<std::string> list_error =
+  const std::optional<ErrorLines> list_error =
       Press([&job] { GenerateList(job); },
             language::translate("CommandLine", "Generate List").toStdString(), output.progress);
   WriteRows(job, arguments.null_separated, output.rows);
   if (!OutputWritten(output.rows, output.messages)) return 1;
   // The error box's text; what Generate List gave before the error was printed above.
   if (list_error) {
-    say(*list_error + ".");
+    say_error(*list_error);
     return 1;
   }
   // A subfolder that could not be read fails the command once the rest is done.
@@ -164,7 +176,7 @@ int RunJob(JobCommand command, const CommandArguments& arguments, SystemCalls& c
   if (const auto error = Press([&] { report = RenameAll(job); },
                                language::translate("CommandLine", "Rename All Files").toStdString(),
                                output.progress)) {
-    say(*error + ".");
+    say_error(*error);
     return 1;
   }
   return report.failures.empty() ? done_status : 1;

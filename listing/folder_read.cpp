@@ -3,12 +3,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <string_view>
 
-#include "rename/titles/module_format.h"
+#include "rename/titles/module_extensions.h"
 
 namespace vellicor::listing {
 
@@ -45,15 +44,6 @@ Result<Names, SystemError> ReadNames(SystemCalls& calls, const std::string& fold
   return names;
 }
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EndsWithIgnoringCase(std::string_view name, std::string_view ending) {
-  if (name.size() < ending.size()) return false;
-  name.remove_prefix(name.size() - ending.size());
-  return std::equal(name.begin(), name.end(), ending.begin(),
-                    [](char a, char b) { return LowerAscii(a) == LowerAscii(b); });
-}
-
 }  // namespace
 
 Result<OwnedFd, SystemError> OpenFolder(SystemCalls& calls, const std::string& folder) {
@@ -74,12 +64,7 @@ PathKind KindOfPath(const std::string& path) {
   return PathKind::kOther;
 }
 
-bool IsModuleFileName(const std::string& name) {
-  const auto formats = ModuleFormats();
-  return std::any_of(formats.begin(), formats.end(), [&name](const ModuleFormatRow& format) {
-    return EndsWithIgnoringCase(name, format.extension);
-  });
-}
+bool IsModuleFileName(const std::string& name) { return HasModuleExtension(name); }
 
 Result<Names, SystemError> ReadModuleFileNames(SystemCalls& calls, const std::string& folder) {
   return ReadNames(calls, folder, IsModuleFileName, PathKind::kFile);

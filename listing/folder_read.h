@@ -18,8 +18,9 @@ using Names = std::vector<std::string>;
 Result<OwnedFd, SystemError> OpenFolder(SystemCalls& calls, const std::string& folder);
 
 // Regular files (symbolic links to regular files included) whose names end in one of the
-// module formats' extensions (".it", ".xm", ".s3m", ".mod", ".mptm"), letter case ignored.
-// Unsorted.
+// module formats' extensions: the five that Vellicor reads itself (".it", ".xm", ".s3m",
+// ".mod", ".mptm") and every other one the module player opens (".669", ".mtm", ...),
+// letter case ignored. Unsorted.
 Result<Names, SystemError> ReadModuleFileNames(SystemCalls& calls, const std::string& folder);
 
 // Folders (symbolic links to folders included). Unsorted.

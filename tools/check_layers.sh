@@ -2,9 +2,10 @@
 # Fails when an #include points the wrong way between the layers:
 #
 #   app -> ui, cli
-#   ui -> ui/folder_panel, ui/message_boxes, ui/progress_box, listing, language, rename/job
+#   ui -> ui/folder_panel, ui/message_boxes, ui/playback, ui/progress_box, listing, language,
+#         rename/job
 #   cli -> listing, language, rename/job
-#   ui/folder_panel, ui/message_boxes -> listing
+#   ui/folder_panel, ui/message_boxes, ui/playback -> listing
 #   listing -> rename/titles -> rename/files -> rename/base
 #   rename/job -> rename/journal, rename/titles;  rename/journal -> rename/files
 #   language -> rename/base
@@ -32,6 +33,7 @@ declare -A below=(
   [ui/progress_box]="ui/progress_box"
   [ui/message_boxes]="ui/message_boxes listing rename/titles rename/files rename/base"
   [ui/folder_panel]="ui/folder_panel listing rename/titles rename/files rename/base"
+  [ui/playback]="ui/playback listing rename/titles rename/files rename/base"
   [cli]="cli listing language rename"
   [ui]="ui listing language rename"
 )

@@ -4,7 +4,8 @@
 // Writes a valid tracker module whose title field holds TITLE (its bytes as
 // given) or the bytes spelled by HEXBYTES (two hex digits per byte, so zero
 // bytes can be given too), padded with zero bytes to the field's length.
-// FORMAT is it (the default), xm, s3m, mod or mptm. TRACKER names the tracker
+// FORMAT is it (the default), xm, s3m, mod or mptm, or one of the formats that only
+// the module player reads, mtm, 669, stm or ult, which take no TRACKER. TRACKER names the tracker
 // that saved the file, in the header fields each format has for it:
 //   it   CREATED:COMPATIBLE, versions of one to four hex digits (default 0214:0200,
 //        Impulse Tracker 2.14; 5131:0888 for a file saved by an OpenMPT version)
@@ -12,15 +13,18 @@
 //   s3m  the version word, one to four hex digits (default 1320, Scream Tracker 3.20)
 //   mod  the tag at byte 1080, at most four bytes (default M.K.)
 //   mptm the OpenMPT version that saved it, one to eight hex digits (default 01300000)
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "tools/format_fixtures.h"
 #include "tools/module_fixture.h"
+#include "tools/rare_format_fixtures.h"
 
 namespace {
 
@@ -92,6 +96,15 @@ std::optional<std::string> FileBytes(std::string_view format, std::string_view t
     return fixtures::S3mBytes(title, *version);
   }
   if (format == "mod") return fixtures::ModBytes(title, tracker.value_or("M.K."));
+  // The formats that only the module player reads name no tracker.
+  const auto rare = [&](std::string (*bytes)(std::string_view)) -> std::optional<std::string> {
+    if (tracker) return std::nullopt;
+    return bytes(title);
+  };
+  if (format == "mtm") return rare(fixtures::MtmBytes);
+  if (format == "669") return rare(fixtures::Composer669Bytes);
+  if (format == "stm") return rare(fixtures::StmBytes);
+  if (format == "ult") return rare(fixtures::UltBytes);
   if (!tracker) return fixtures::MptmBytes(title);
   const auto version = DecodeNumber(*tracker, 8);
   if (!version) return std::nullopt;
@@ -102,8 +115,9 @@ int Usage() {
   std::cerr << "usage: vellicor-make-module [--format FORMAT] [--tracker TRACKER] FILE TITLE\n"
                "       vellicor-make-module [--format FORMAT] [--tracker TRACKER] FILE --hex "
                "HEXBYTES\n"
-               "FORMAT: it (default), xm, s3m, mod or mptm. The title field holds at most\n"
-               "26 bytes (it, mptm), 20 (xm, mod) or 28 (s3m). TRACKER:\n"
+               "FORMAT: it (default), xm, s3m, mod, mptm, or mtm, 669, stm, ult (no TRACKER).\n"
+               "The title field holds at most 26 bytes (it, mptm), 20 (xm, mod, mtm, stm),\n"
+               "28 (s3m), 36 (669) or 32 (ult). TRACKER:\n"
                "  it    CREATED:COMPATIBLE, hex versions (default 0214:0200)\n"
                "  xm    the tracker name, at most 20 bytes (default \"FastTracker v2.00   \")\n"
                "  s3m   the version word in hex (default 1320)\n"
@@ -128,7 +142,9 @@ int main(int argc, char** argv) {
       break;
     }
   }
-  if (format != "it" && format != "xm" && format != "s3m" && format != "mod" && format != "mptm") {
+  constexpr std::string_view kFormats[] = {"it",  "xm",  "s3m", "mod", "mptm",
+                                           "mtm", "669", "stm", "ult"};
+  if (std::find(std::begin(kFormats), std::end(kFormats), format) == std::end(kFormats)) {
     std::cerr << "vellicor-make-module: not a format: " << format << '\n';
     return kUsageError;
   }

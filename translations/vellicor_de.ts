@@ -633,10 +633,6 @@
         <translation>Hilfe</translation>
     </message>
     <message>
-        <source>All The Module Files (IT, XM, S3M, MOD, MPTM) Found In Your Directory</source>
-        <translation>Alle in Ihrem Ordner gefundenen Moduldateien (IT, XM, S3M, MOD, MPTM)</translation>
-    </message>
-    <message>
         <source>Select The Directory Where The Module Files Are</source>
         <translation>Wählen Sie den Ordner, in dem die Moduldateien liegen</translation>
     </message>
@@ -719,10 +715,15 @@
         <translation>Diese Ordner ließen sich nicht lesen, ihre Dateien wurden nicht angefügt:%1</translation>
     </message>
     <message>
+        <source>All The Module Files (IT, XM, S3M, MOD, MPTM And More) Found In Your Directory</source>
+        <translation>Alle in Ihrem Ordner gefundenen Moduldateien (IT, XM, S3M, MOD, MPTM und mehr)</translation>
+    </message>
+    <message>
         <source>          Vellicor
  
   This Small Utility Reads The Song Names From Module Files
-  (&quot;IT&quot;, &quot;XM&quot;, &quot;S3M&quot;, &quot;MOD&quot; And &quot;MPTM&quot;),
+  (&quot;IT&quot;, &quot;XM&quot;, &quot;S3M&quot;, &quot;MOD&quot;, &quot;MPTM&quot; And Every Other Format That The
+  Module Player libopenmpt Plays, Such As &quot;669&quot;, &quot;MTM&quot; Or &quot;MED&quot;),
   And Renames The File Names To The Song Names.
   So It Is Easier To Keep Track Of Your Work.
  
@@ -735,7 +736,8 @@
   &quot;Add With Subfolders&quot; (Ctrl+Shift+A, Or The Menu Of The Folder Tree
   Or Of The File List) Adds The Folder With All The Folders Below It.
 3.Press The &quot;Generate List&quot; Button, To Create A List Of The New Files.
-  Each New Name Ends In Its Module&apos;s Format: .IT, .XM, .S3M, .MOD Or .MPTM.
+  Each New Name Ends In Its Module&apos;s Format: .IT, .XM, .S3M, .MOD, .MPTM,
+  .669, .MTM And So On.
   From This Moment You Can&apos;t Add More Files To The List,
   And Both Of The Lists Are Linked - Clicking On A File Will Also Show
   You Its Older/Newer Name.
@@ -756,12 +758,16 @@
 7.To Take A Run Back, Choose &quot;Undo&quot; When It Ends, Press Ctrl+Z, Or Choose
   &quot;Undo Rename All Files&quot; From The Menu Of Either List; In A Terminal,
   &quot;vellicor --undo&quot; Does The Same. &quot;Clear&quot; Starts A New Job.
+8.To Hear A Module, Select Its Row And Press &quot;Play&quot; At The Edit Box (Alt+P),
+  Press Space On The Row, Or Choose &quot;Play&quot; From The Menu Of Either List.
+  Choosing Another Row While One Plays Plays That One; &quot;Stop&quot; Ends It.
  
                                              Made By Kelvorth </source>
         <translation>          Vellicor
  
   Dieses kleine Programm liest die Songtitel aus Moduldateien
-  („IT“, „XM“, „S3M“, „MOD“ und „MPTM“)
+  („IT“, „XM“, „S3M“, „MOD“, „MPTM“ und jedes andere Format,
+  das der Modulspieler libopenmpt abspielt, etwa „669“, „MTM“ oder „MED“)
   und benennt die Dateien nach ihren Songtiteln um.
   So behalten Sie leichter den Überblick über Ihre Arbeit.
  
@@ -777,7 +783,8 @@
   darunter an.
 3.Drücken Sie „Liste erstellen“, um die Liste der neuen Namen zu erstellen.
   Jeder neue Name endet auf das Format seines Moduls:
-  .IT, .XM, .S3M, .MOD oder .MPTM.
+  .IT, .XM, .S3M, .MOD, .MPTM,
+  .669, .MTM und so weiter.
   Ab jetzt können Sie keine Dateien mehr anfügen, und die beiden
   Listen sind verknüpft: Ein Klick auf eine Datei zeigt auch ihren
   alten bzw. neuen Namen.
@@ -800,8 +807,44 @@
   drücken Sie Strg+Z oder wählen Sie im Menü einer der beiden Listen
   „Umbenennen rückgängig machen“; in einem Terminal tut „vellicor --undo“
   dasselbe. „Leeren“ beginnt eine neue Aufgabe.
+8.Um ein Modul anzuhören, wählen Sie seine Zeile und drücken „Abspielen“ am
+  Eingabefeld (Alt+S), die Leertaste auf der Zeile, oder wählen „Abspielen“ im
+  Menü einer der Listen. Eine andere Zeile, während eines spielt, spielt diese;
+  „Stopp“ beendet es.
  
                                              Erstellt von Kelvorth </translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>No sound device: modules cannot be played here.</source>
+        <translation>Kein Tonausgabegerät: Module können hier nicht abgespielt werden.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>Ab&amp;spielen</translation>
+    </message>
+    <message>
+        <source>Stop playing</source>
+        <translation>Wiedergabe beenden</translation>
+    </message>
+    <message>
+        <source>Play the module</source>
+        <translation>Modul abspielen</translation>
+    </message>
+    <message>
+        <source>Stops the module playing</source>
+        <translation>Beendet die Wiedergabe des Moduls</translation>
+    </message>
+    <message>
+        <source>Plays the module of the selected row</source>
+        <translation>Spielt das Modul der gewählten Zeile ab</translation>
     </message>
 </context>
 <context>
@@ -935,6 +978,21 @@
     <message>
         <source>runs are not journalled here</source>
         <translation>Läufe werden hier nicht protokolliert</translation>
+    </message>
+</context>
+<context>
+    <name>Playback</name>
+    <message>
+        <source>%1 cannot be played: %2</source>
+        <translation>%1 kann nicht abgespielt werden: %2</translation>
+    </message>
+    <message>
+        <source>not a module</source>
+        <translation>kein Modul</translation>
+    </message>
+    <message>
+        <source>No sound device is available.</source>
+        <translation>Kein Tonausgabegerät verfügbar.</translation>
     </message>
 </context>
 <context>

@@ -633,10 +633,6 @@
         <translation>Ayuda</translation>
     </message>
     <message>
-        <source>All The Module Files (IT, XM, S3M, MOD, MPTM) Found In Your Directory</source>
-        <translation>Todos los archivos de módulo (IT, XM, S3M, MOD, MPTM) encontrados en su carpeta</translation>
-    </message>
-    <message>
         <source>Select The Directory Where The Module Files Are</source>
         <translation>Seleccione la carpeta donde están los archivos de módulo</translation>
     </message>
@@ -719,10 +715,15 @@
         <translation>Estas carpetas no se pudieron leer, así que sus archivos no se añadieron:%1</translation>
     </message>
     <message>
+        <source>All The Module Files (IT, XM, S3M, MOD, MPTM And More) Found In Your Directory</source>
+        <translation>Todos los archivos de módulo (IT, XM, S3M, MOD, MPTM y más) encontrados en su carpeta</translation>
+    </message>
+    <message>
         <source>          Vellicor
  
   This Small Utility Reads The Song Names From Module Files
-  (&quot;IT&quot;, &quot;XM&quot;, &quot;S3M&quot;, &quot;MOD&quot; And &quot;MPTM&quot;),
+  (&quot;IT&quot;, &quot;XM&quot;, &quot;S3M&quot;, &quot;MOD&quot;, &quot;MPTM&quot; And Every Other Format That The
+  Module Player libopenmpt Plays, Such As &quot;669&quot;, &quot;MTM&quot; Or &quot;MED&quot;),
   And Renames The File Names To The Song Names.
   So It Is Easier To Keep Track Of Your Work.
  
@@ -735,7 +736,8 @@
   &quot;Add With Subfolders&quot; (Ctrl+Shift+A, Or The Menu Of The Folder Tree
   Or Of The File List) Adds The Folder With All The Folders Below It.
 3.Press The &quot;Generate List&quot; Button, To Create A List Of The New Files.
-  Each New Name Ends In Its Module&apos;s Format: .IT, .XM, .S3M, .MOD Or .MPTM.
+  Each New Name Ends In Its Module&apos;s Format: .IT, .XM, .S3M, .MOD, .MPTM,
+  .669, .MTM And So On.
   From This Moment You Can&apos;t Add More Files To The List,
   And Both Of The Lists Are Linked - Clicking On A File Will Also Show
   You Its Older/Newer Name.
@@ -756,12 +758,16 @@
 7.To Take A Run Back, Choose &quot;Undo&quot; When It Ends, Press Ctrl+Z, Or Choose
   &quot;Undo Rename All Files&quot; From The Menu Of Either List; In A Terminal,
   &quot;vellicor --undo&quot; Does The Same. &quot;Clear&quot; Starts A New Job.
+8.To Hear A Module, Select Its Row And Press &quot;Play&quot; At The Edit Box (Alt+P),
+  Press Space On The Row, Or Choose &quot;Play&quot; From The Menu Of Either List.
+  Choosing Another Row While One Plays Plays That One; &quot;Stop&quot; Ends It.
  
                                              Made By Kelvorth </source>
         <translation>          Vellicor
  
   Esta pequeña utilidad lee el título de las canciones de los archivos
-  de módulo («IT», «XM», «S3M», «MOD» y «MPTM»)
+  de módulo («IT», «XM», «S3M», «MOD», «MPTM» y cualquier otro formato
+  que reproduzca el reproductor de módulos libopenmpt, como «669», «MTM» o «MED»)
   y renombra los archivos con esos títulos.
   Así es más fácil llevar el control de su trabajo.
  
@@ -777,7 +783,8 @@
   que contiene.
 3.Pulse el botón «Generar lista» para crear la lista de nombres nuevos.
   Cada nombre nuevo termina con el formato de su módulo:
-  .IT, .XM, .S3M, .MOD o .MPTM.
+  .IT, .XM, .S3M, .MOD, .MPTM,
+  .669, .MTM, etcétera.
   A partir de ese momento no puede añadir más archivos, y las dos
   listas quedan enlazadas: al pulsar en un archivo se ve también
   su nombre anterior o el nuevo.
@@ -799,8 +806,44 @@
   o elija «Deshacer el renombrado» en el menú de cualquiera de las listas;
   en un terminal, «vellicor --undo» hace lo mismo. «Vaciar» empieza un
   trabajo nuevo.
+8.Para escuchar un módulo, elija su fila y pulse «Reproducir» junto al cuadro
+  de edición (Alt+P), pulse Espacio en la fila o elija «Reproducir» en el menú
+  de cualquiera de las listas. Elegir otra fila mientras suena uno reproduce
+  esa; «Detener» lo termina.
  
                                              Hecho por Kelvorth </translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>No sound device: modules cannot be played here.</source>
+        <translation>No hay dispositivo de sonido: aquí no se pueden reproducir módulos.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>Re&amp;producir</translation>
+    </message>
+    <message>
+        <source>Stop playing</source>
+        <translation>Detener la reproducción</translation>
+    </message>
+    <message>
+        <source>Play the module</source>
+        <translation>Reproducir el módulo</translation>
+    </message>
+    <message>
+        <source>Stops the module playing</source>
+        <translation>Detiene la reproducción del módulo</translation>
+    </message>
+    <message>
+        <source>Plays the module of the selected row</source>
+        <translation>Reproduce el módulo de la fila elegida</translation>
     </message>
 </context>
 <context>
@@ -934,6 +977,21 @@
     <message>
         <source>runs are not journalled here</source>
         <translation>aquí no se registran las tandas</translation>
+    </message>
+</context>
+<context>
+    <name>Playback</name>
+    <message>
+        <source>%1 cannot be played: %2</source>
+        <translation>%1 no se puede reproducir: %2</translation>
+    </message>
+    <message>
+        <source>not a module</source>
+        <translation>no es un módulo</translation>
+    </message>
+    <message>
+        <source>No sound device is available.</source>
+        <translation>No hay ningún dispositivo de sonido disponible.</translation>
     </message>
 </context>
 <context>

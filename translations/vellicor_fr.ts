@@ -633,10 +633,6 @@
         <translation>Aide</translation>
     </message>
     <message>
-        <source>All The Module Files (IT, XM, S3M, MOD, MPTM) Found In Your Directory</source>
-        <translation>Tous les fichiers de module (IT, XM, S3M, MOD, MPTM) trouvés dans votre dossier</translation>
-    </message>
-    <message>
         <source>Select The Directory Where The Module Files Are</source>
         <translation>Choisissez le dossier où se trouvent les fichiers de module</translation>
     </message>
@@ -719,10 +715,15 @@
         <translation>Ces dossiers n’ont pas pu être lus, leurs fichiers n’ont pas été ajoutés&#xa0;:%1</translation>
     </message>
     <message>
+        <source>All The Module Files (IT, XM, S3M, MOD, MPTM And More) Found In Your Directory</source>
+        <translation>Tous les fichiers de module (IT, XM, S3M, MOD, MPTM et autres) trouvés dans votre dossier</translation>
+    </message>
+    <message>
         <source>          Vellicor
  
   This Small Utility Reads The Song Names From Module Files
-  (&quot;IT&quot;, &quot;XM&quot;, &quot;S3M&quot;, &quot;MOD&quot; And &quot;MPTM&quot;),
+  (&quot;IT&quot;, &quot;XM&quot;, &quot;S3M&quot;, &quot;MOD&quot;, &quot;MPTM&quot; And Every Other Format That The
+  Module Player libopenmpt Plays, Such As &quot;669&quot;, &quot;MTM&quot; Or &quot;MED&quot;),
   And Renames The File Names To The Song Names.
   So It Is Easier To Keep Track Of Your Work.
  
@@ -735,7 +736,8 @@
   &quot;Add With Subfolders&quot; (Ctrl+Shift+A, Or The Menu Of The Folder Tree
   Or Of The File List) Adds The Folder With All The Folders Below It.
 3.Press The &quot;Generate List&quot; Button, To Create A List Of The New Files.
-  Each New Name Ends In Its Module&apos;s Format: .IT, .XM, .S3M, .MOD Or .MPTM.
+  Each New Name Ends In Its Module&apos;s Format: .IT, .XM, .S3M, .MOD, .MPTM,
+  .669, .MTM And So On.
   From This Moment You Can&apos;t Add More Files To The List,
   And Both Of The Lists Are Linked - Clicking On A File Will Also Show
   You Its Older/Newer Name.
@@ -756,12 +758,16 @@
 7.To Take A Run Back, Choose &quot;Undo&quot; When It Ends, Press Ctrl+Z, Or Choose
   &quot;Undo Rename All Files&quot; From The Menu Of Either List; In A Terminal,
   &quot;vellicor --undo&quot; Does The Same. &quot;Clear&quot; Starts A New Job.
+8.To Hear A Module, Select Its Row And Press &quot;Play&quot; At The Edit Box (Alt+P),
+  Press Space On The Row, Or Choose &quot;Play&quot; From The Menu Of Either List.
+  Choosing Another Row While One Plays Plays That One; &quot;Stop&quot; Ends It.
  
                                              Made By Kelvorth </source>
         <translation>          Vellicor
  
   Ce petit utilitaire lit le titre des morceaux dans les fichiers de module
-  («&#xa0;IT&#xa0;», «&#xa0;XM&#xa0;», «&#xa0;S3M&#xa0;», «&#xa0;MOD&#xa0;» et «&#xa0;MPTM&#xa0;»)
+  («&#xa0;IT&#xa0;», «&#xa0;XM&#xa0;», «&#xa0;S3M&#xa0;», «&#xa0;MOD&#xa0;», «&#xa0;MPTM&#xa0;» et tout autre format
+  que le lecteur de modules libopenmpt joue, comme «&#xa0;669&#xa0;», «&#xa0;MTM&#xa0;» ou «&#xa0;MED&#xa0;»)
   et renomme les fichiers d’après ces titres.
   Il est ainsi plus facile de s’y retrouver dans votre travail.
  
@@ -777,7 +783,8 @@
   avec tous ceux qu’il contient.
 3.Appuyez sur «&#xa0;Générer la liste&#xa0;» pour créer la liste des nouveaux noms.
   Chaque nouveau nom se termine par le format de son module&#xa0;:
-  .IT, .XM, .S3M, .MOD ou .MPTM.
+  .IT, .XM, .S3M, .MOD, .MPTM,
+  .669, .MTM et ainsi de suite.
   À partir de ce moment, vous ne pouvez plus ajouter de fichiers,
   et les deux listes sont liées&#xa0;: un clic sur un fichier montre aussi
   son ancien ou son nouveau nom.
@@ -798,8 +805,44 @@
 7.Pour annuler une série, choisissez «&#xa0;Annuler le renommage&#xa0;» à la fin de la
   série ou dans le menu de l’une des listes, ou appuyez sur Ctrl+Z&#xa0;; dans un
   terminal, «&#xa0;vellicor --undo&#xa0;» fait de même. «&#xa0;Vider&#xa0;» commence un nouveau travail.
+8.Pour écouter un module, choisissez sa ligne et appuyez sur «&#xa0;Lire&#xa0;» près de la
+  zone de saisie (Alt+L), sur Espace sur la ligne, ou choisissez «&#xa0;Lire&#xa0;» dans le
+  menu de l’une des listes. Choisir une autre ligne pendant la lecture joue
+  celle-ci&#xa0;; «&#xa0;Arrêter&#xa0;» y met fin.
  
                                              Réalisé par Kelvorth </translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>No sound device: modules cannot be played here.</source>
+        <translation>Aucun périphérique audio&#xa0;: les modules ne peuvent pas être lus ici.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>Arrê&amp;ter</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Lire</translation>
+    </message>
+    <message>
+        <source>Stop playing</source>
+        <translation>Arrêter la lecture</translation>
+    </message>
+    <message>
+        <source>Play the module</source>
+        <translation>Lire le module</translation>
+    </message>
+    <message>
+        <source>Stops the module playing</source>
+        <translation>Arrête la lecture du module</translation>
+    </message>
+    <message>
+        <source>Plays the module of the selected row</source>
+        <translation>Lit le module de la ligne choisie</translation>
     </message>
 </context>
 <context>
@@ -933,6 +976,21 @@
     <message>
         <source>runs are not journalled here</source>
         <translation>les séries ne sont pas journalisées ici</translation>
+    </message>
+</context>
+<context>
+    <name>Playback</name>
+    <message>
+        <source>%1 cannot be played: %2</source>
+        <translation>%1 ne peut pas être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>not a module</source>
+        <translation>ce n’est pas un module</translation>
+    </message>
+    <message>
+        <source>No sound device is available.</source>
+        <translation>Aucun périphérique audio n’est disponible.</translation>
     </message>
 </context>
 <context>

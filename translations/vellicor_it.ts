@@ -633,10 +633,6 @@
         <translation>Aiuto</translation>
     </message>
     <message>
-        <source>All The Module Files (IT, XM, S3M, MOD, MPTM) Found In Your Directory</source>
-        <translation>Tutti i file modulo (IT, XM, S3M, MOD, MPTM) trovati nella cartella</translation>
-    </message>
-    <message>
         <source>Select The Directory Where The Module Files Are</source>
         <translation>Selezionare la cartella in cui si trovano i file modulo</translation>
     </message>
@@ -719,10 +715,15 @@
         <translation>Queste cartelle non si sono potute leggere, quindi i loro file non sono stati aggiunti:%1</translation>
     </message>
     <message>
+        <source>All The Module Files (IT, XM, S3M, MOD, MPTM And More) Found In Your Directory</source>
+        <translation>Tutti i file modulo (IT, XM, S3M, MOD, MPTM e altri) trovati nella cartella</translation>
+    </message>
+    <message>
         <source>          Vellicor
  
   This Small Utility Reads The Song Names From Module Files
-  (&quot;IT&quot;, &quot;XM&quot;, &quot;S3M&quot;, &quot;MOD&quot; And &quot;MPTM&quot;),
+  (&quot;IT&quot;, &quot;XM&quot;, &quot;S3M&quot;, &quot;MOD&quot;, &quot;MPTM&quot; And Every Other Format That The
+  Module Player libopenmpt Plays, Such As &quot;669&quot;, &quot;MTM&quot; Or &quot;MED&quot;),
   And Renames The File Names To The Song Names.
   So It Is Easier To Keep Track Of Your Work.
  
@@ -735,7 +736,8 @@
   &quot;Add With Subfolders&quot; (Ctrl+Shift+A, Or The Menu Of The Folder Tree
   Or Of The File List) Adds The Folder With All The Folders Below It.
 3.Press The &quot;Generate List&quot; Button, To Create A List Of The New Files.
-  Each New Name Ends In Its Module&apos;s Format: .IT, .XM, .S3M, .MOD Or .MPTM.
+  Each New Name Ends In Its Module&apos;s Format: .IT, .XM, .S3M, .MOD, .MPTM,
+  .669, .MTM And So On.
   From This Moment You Can&apos;t Add More Files To The List,
   And Both Of The Lists Are Linked - Clicking On A File Will Also Show
   You Its Older/Newer Name.
@@ -756,12 +758,16 @@
 7.To Take A Run Back, Choose &quot;Undo&quot; When It Ends, Press Ctrl+Z, Or Choose
   &quot;Undo Rename All Files&quot; From The Menu Of Either List; In A Terminal,
   &quot;vellicor --undo&quot; Does The Same. &quot;Clear&quot; Starts A New Job.
+8.To Hear A Module, Select Its Row And Press &quot;Play&quot; At The Edit Box (Alt+P),
+  Press Space On The Row, Or Choose &quot;Play&quot; From The Menu Of Either List.
+  Choosing Another Row While One Plays Plays That One; &quot;Stop&quot; Ends It.
  
                                              Made By Kelvorth </source>
         <translation>          Vellicor
  
   Questo piccolo programma legge i titoli dei brani dai file modulo
-  («IT», «XM», «S3M», «MOD» e «MPTM»)
+  («IT», «XM», «S3M», «MOD», «MPTM» e ogni altro formato
+  che il lettore di moduli libopenmpt riproduce, come «669», «MTM» o «MED»)
   e rinomina i file con i titoli dei brani.
   Così è più facile tenere in ordine il proprio lavoro.
  
@@ -777,7 +783,8 @@
   quelle al suo interno.
 3.Premere il pulsante «Genera elenco» per creare l’elenco dei nuovi nomi.
   Ogni nuovo nome termina con il formato del suo modulo:
-  .IT, .XM, .S3M, .MOD o .MPTM.
+  .IT, .XM, .S3M, .MOD, .MPTM,
+  .669, .MTM e così via.
   Da questo momento non si possono aggiungere altri file, e i due
   elenchi sono collegati: facendo clic su un file se ne vede anche
   il vecchio o il nuovo nome.
@@ -798,8 +805,44 @@
 7.Per annullare una serie, scegliere «Annulla la rinomina» quando finisce
   o dal menu di uno dei due elenchi, oppure premere Ctrl+Z; in un terminale,
   «vellicor --undo» fa lo stesso. «Svuota» inizia un nuovo lavoro.
+8.Per ascoltare un modulo, sceglierne la riga e premere «Riproduci» accanto alla
+  casella di modifica (Alt+P), premere Spazio sulla riga o scegliere «Riproduci»
+  dal menu di uno dei due elenchi. Scegliere un’altra riga mentre uno suona
+  riproduce quella; «Ferma» lo termina.
  
                                              Realizzato da Kelvorth </translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>No sound device: modules cannot be played here.</source>
+        <translation>Nessun dispositivo audio: qui non si possono riprodurre moduli.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Ferma</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>Ri&amp;produci</translation>
+    </message>
+    <message>
+        <source>Stop playing</source>
+        <translation>Ferma la riproduzione</translation>
+    </message>
+    <message>
+        <source>Play the module</source>
+        <translation>Riproduci il modulo</translation>
+    </message>
+    <message>
+        <source>Stops the module playing</source>
+        <translation>Ferma la riproduzione del modulo</translation>
+    </message>
+    <message>
+        <source>Plays the module of the selected row</source>
+        <translation>Riproduce il modulo della riga scelta</translation>
     </message>
 </context>
 <context>
@@ -933,6 +976,21 @@
     <message>
         <source>runs are not journalled here</source>
         <translation>qui le serie non vengono registrate</translation>
+    </message>
+</context>
+<context>
+    <name>Playback</name>
+    <message>
+        <source>%1 cannot be played: %2</source>
+        <translation>%1 non può essere riprodotto: %2</translation>
+    </message>
+    <message>
+        <source>not a module</source>
+        <translation>non è un modulo</translation>
+    </message>
+    <message>
+        <source>No sound device is available.</source>
+        <translation>Nessun dispositivo audio disponibile.</translation>
     </message>
 </context>
 <context>

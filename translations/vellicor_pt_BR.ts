@@ -633,10 +633,6 @@
         <translation>Ajuda</translation>
     </message>
     <message>
-        <source>All The Module Files (IT, XM, S3M, MOD, MPTM) Found In Your Directory</source>
-        <translation>Todos os arquivos de módulo (IT, XM, S3M, MOD, MPTM) encontrados na sua pasta</translation>
-    </message>
-    <message>
         <source>Select The Directory Where The Module Files Are</source>
         <translation>Selecione a pasta onde estão os arquivos de módulo</translation>
     </message>
@@ -719,10 +715,15 @@
         <translation>Estas pastas não puderam ser lidas, então os seus arquivos não foram adicionados:%1</translation>
     </message>
     <message>
+        <source>All The Module Files (IT, XM, S3M, MOD, MPTM And More) Found In Your Directory</source>
+        <translation>Todos os arquivos de módulo (IT, XM, S3M, MOD, MPTM e outros) encontrados na sua pasta</translation>
+    </message>
+    <message>
         <source>          Vellicor
  
   This Small Utility Reads The Song Names From Module Files
-  (&quot;IT&quot;, &quot;XM&quot;, &quot;S3M&quot;, &quot;MOD&quot; And &quot;MPTM&quot;),
+  (&quot;IT&quot;, &quot;XM&quot;, &quot;S3M&quot;, &quot;MOD&quot;, &quot;MPTM&quot; And Every Other Format That The
+  Module Player libopenmpt Plays, Such As &quot;669&quot;, &quot;MTM&quot; Or &quot;MED&quot;),
   And Renames The File Names To The Song Names.
   So It Is Easier To Keep Track Of Your Work.
  
@@ -735,7 +736,8 @@
   &quot;Add With Subfolders&quot; (Ctrl+Shift+A, Or The Menu Of The Folder Tree
   Or Of The File List) Adds The Folder With All The Folders Below It.
 3.Press The &quot;Generate List&quot; Button, To Create A List Of The New Files.
-  Each New Name Ends In Its Module&apos;s Format: .IT, .XM, .S3M, .MOD Or .MPTM.
+  Each New Name Ends In Its Module&apos;s Format: .IT, .XM, .S3M, .MOD, .MPTM,
+  .669, .MTM And So On.
   From This Moment You Can&apos;t Add More Files To The List,
   And Both Of The Lists Are Linked - Clicking On A File Will Also Show
   You Its Older/Newer Name.
@@ -756,12 +758,16 @@
 7.To Take A Run Back, Choose &quot;Undo&quot; When It Ends, Press Ctrl+Z, Or Choose
   &quot;Undo Rename All Files&quot; From The Menu Of Either List; In A Terminal,
   &quot;vellicor --undo&quot; Does The Same. &quot;Clear&quot; Starts A New Job.
+8.To Hear A Module, Select Its Row And Press &quot;Play&quot; At The Edit Box (Alt+P),
+  Press Space On The Row, Or Choose &quot;Play&quot; From The Menu Of Either List.
+  Choosing Another Row While One Plays Plays That One; &quot;Stop&quot; Ends It.
  
                                              Made By Kelvorth </source>
         <translation>          Vellicor
  
   Este pequeno utilitário lê o título das músicas nos arquivos de módulo
-  (“IT”, “XM”, “S3M”, “MOD” e “MPTM”)
+  (“IT”, “XM”, “S3M”, “MOD”, “MPTM” e qualquer outro formato
+  que o reprodutor de módulos libopenmpt toque, como “669”, “MTM” ou “MED”)
   e renomeia os arquivos com esses títulos.
   Assim fica mais fácil se organizar no seu trabalho.
  
@@ -777,7 +783,8 @@
   dentro dela.
 3.Pressione o botão “Gerar lista” para criar a lista dos novos nomes.
   Cada novo nome termina com o formato do seu módulo:
-  .IT, .XM, .S3M, .MOD ou .MPTM.
+  .IT, .XM, .S3M, .MOD, .MPTM,
+  .669, .MTM e assim por diante.
   A partir daí, não é possível adicionar mais arquivos, e as duas
   listas ficam ligadas: clicar em um arquivo mostra também
   o nome antigo ou o novo.
@@ -799,8 +806,44 @@
   pressione Ctrl+Z ou escolha “Desfazer a renomeação” no menu de qualquer
   uma das listas; em um terminal, “vellicor --undo” faz o mesmo.
   “Limpar” começa um novo trabalho.
+8.Para ouvir um módulo, escolha sua linha e pressione “Tocar” junto à caixa de
+  edição (Alt+O), pressione Espaço na linha ou escolha “Tocar” no menu de
+  qualquer uma das listas. Escolher outra linha enquanto um toca toca essa;
+  “Parar” o encerra.
  
                                              Feito por Kelvorth </translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>No sound device: modules cannot be played here.</source>
+        <translation>Nenhum dispositivo de som: aqui não é possível tocar módulos.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Parar</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>T&amp;ocar</translation>
+    </message>
+    <message>
+        <source>Stop playing</source>
+        <translation>Parar a reprodução</translation>
+    </message>
+    <message>
+        <source>Play the module</source>
+        <translation>Tocar o módulo</translation>
+    </message>
+    <message>
+        <source>Stops the module playing</source>
+        <translation>Para a reprodução do módulo</translation>
+    </message>
+    <message>
+        <source>Plays the module of the selected row</source>
+        <translation>Toca o módulo da linha escolhida</translation>
     </message>
 </context>
 <context>
@@ -934,6 +977,21 @@
     <message>
         <source>runs are not journalled here</source>
         <translation>aqui as rodadas não são registradas</translation>
+    </message>
+</context>
+<context>
+    <name>Playback</name>
+    <message>
+        <source>%1 cannot be played: %2</source>
+        <translation>%1 não pode ser tocado: %2</translation>
+    </message>
+    <message>
+        <source>not a module</source>
+        <translation>não é um módulo</translation>
+    </message>
+    <message>
+        <source>No sound device is available.</source>
+        <translation>Nenhum dispositivo de som disponível.</translation>
     </message>
 </context>
 <context>

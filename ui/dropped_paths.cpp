@@ -72,7 +72,7 @@ std::vector<std::string> DroppedModulePaths(SystemCalls& calls,
         // The folder text as the folder panel writes it, joined as Add joins it.
         const std::string folder = listing::NormalizeFolder(path, "/");
         const auto names = listing::ListModuleFiles(calls, folder);
-        if (!names) throw FolderReadError(names.error());
+        if (!names) throw FolderReadError(names.error(), folder);
         for (const std::string& name : names.value()) {
           modules.push_back(folder + kFolderSeparator + name);
         }

@@ -97,8 +97,9 @@ inline constexpr std::array<ControlDescription, 13> kMainWindowControls = {{
      ControlKind::kFileList,
      {0, 0, 225, 137},
      "",
-     QT_TRANSLATE_NOOP("MainWindow",
-                       "All The Module Files (IT, XM, S3M, MOD, MPTM) Found In Your Directory"),
+     QT_TRANSLATE_NOOP(
+         "MainWindow",
+         "All The Module Files (IT, XM, S3M, MOD, MPTM And More) Found In Your Directory"),
      QT_TRANSLATE_NOOP("MainWindow", "Module files"),
      true,
      true,

@@ -66,6 +66,7 @@ void MainWindow::BuildControls() {
     list->setContextMenuPolicy(Qt::ActionsContextMenu);
   }
   add_subfolders_action_ = NewAddWithSubfoldersAction(this, {folder_tree_, module_files_});
+  player_ = new PlayControl(correction_edit_, sources_, new_names_, this);
   geometry_.Place(controls);
 }
 
@@ -150,7 +151,10 @@ void MainWindow::Guarded(const std::function<void()>& handler) {
   } catch (const JobError& error) {
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     PublishRows();
-    boxes_.error(language::Localized(error.Text()));
+    // The file it is about goes on a line of its own.
+    std::string message = language::Localized(error.Text());
+    if (!error.Path().empty()) message += '\r' + error.Path();
+    boxes_.error(message);
   }
   PublishRows();
 }

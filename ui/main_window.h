@@ -18,6 +18,7 @@
 #include "ui/form_description.h"
 #include "ui/hint_controller.h"
 #include "ui/message_boxes/message_boxes.h"
+#include "ui/play_control.h"
 #include "ui/progress_box/progress_box.h"
 #include "ui/row_list_view.h"
 #include "ui/window_geometry.h"
@@ -72,6 +73,8 @@ class MainWindow final : public QWidget, public Job {
 
   // Tests move its clock.
   ProgressBox& Progress() { return progress_; }
+  // Play and Stop of the selected row's module.
+  PlayControl* Player() const { return player_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -119,6 +122,7 @@ class MainWindow final : public QWidget, public Job {
   // Delete: takes the selected row out of both lists, before the run.
   QAction* remove_action_ = nullptr;
   QAction* add_subfolders_action_ = nullptr;
+  PlayControl* player_ = nullptr;
 
   // Set while a run shows no more failure boxes: its closing box lists them all.
   bool skipping_failures_ = false;

@@ -25,9 +25,13 @@ UserText FileReadError::TextForCode(int code) {
   }
 }
 
-FileReadError::FileReadError(int code, UserText text) : JobError(std::move(text)), code_(code) {}
+FileReadError::FileReadError(int code, UserText text, std::string path)
+    : JobError(std::move(text), std::move(path)), code_(code) {}
 
-FileReadError::FileReadError(int code) : FileReadError(code, TextForCode(code)) {}
+FileReadError::FileReadError(int code) : FileReadError(code, std::string()) {}
+
+FileReadError::FileReadError(int code, std::string path)
+    : FileReadError(code, TextForCode(code), std::move(path)) {}
 
 namespace {
 int CodeFor(IoFault fault) {
@@ -65,9 +69,13 @@ IoFault FaultOf(int error_number) {
   }
 }
 
-FileReadError::FileReadError(IoFault fault)
-    : FileReadError(CodeFor(fault), fault.condition == IoCondition::kOther
-                                        ? SystemNumberText(fault.system_error.number)
-                                        : TextForCode(CodeFor(fault))) {}
+FileReadError::FileReadError(IoFault fault) : FileReadError(fault, std::string()) {}
+
+FileReadError::FileReadError(IoFault fault, std::string path)
+    : FileReadError(CodeFor(fault),
+                    fault.condition == IoCondition::kOther
+                        ? SystemNumberText(fault.system_error.number)
+                        : TextForCode(CodeFor(fault)),
+                    std::move(path)) {}
 
 }  // namespace vellicor

@@ -17,9 +17,16 @@ class JobError : public std::runtime_error {
   std::string Message() const { return what(); }
   // For the front ends, which show it in the user's language.
   const UserText& Text() const { return text_; }
+  // The file the error is about, as its bytes; empty when it is about none. The front ends
+  // name it on a line of its own below the message.
+  const std::string& Path() const { return path_; }
+
+ protected:
+  JobError(UserText text, std::string path) : JobError(std::move(text)) { path_ = std::move(path); }
 
  private:
   UserText text_;
+  std::string path_;
 };
 
 // What went wrong with a file call, before it becomes a code and a message.
@@ -55,13 +62,16 @@ class FileReadError : public JobError {
   explicit FileReadError(int code);
   // By condition; kOther carries the system's number as its code.
   explicit FileReadError(IoFault fault);
+  // The same, about the file at `path`.
+  FileReadError(int code, std::string path);
+  FileReadError(IoFault fault, std::string path);
   int ErrorCode() const { return code_; }
 
   static UserText TextForCode(int code);
   static std::string MessageForCode(int code) { return TextForCode(code).English(); }
 
  private:
-  FileReadError(int code, UserText text);
+  FileReadError(int code, UserText text, std::string path);
   int code_;
 };
 

@@ -11,11 +11,12 @@ namespace {
 
 std::size_t HashOf(std::string_view name) { return std::hash<std::string_view>{}(name); }
 
-// A name without any format's extension can never equal a generated name.
+// A generated name holds no full stop but that of its extension, so a name whose file name
+// has none can never equal one. The extensions are the five formats' and those the module
+// player names.
 bool EndsInANewNameExtension(std::string_view name) {
-  const auto formats = ModuleFormats();
-  return std::any_of(formats.begin(), formats.end(),
-                     [&](const auto& format) { return name.ends_with(format.extension); });
+  const std::size_t dot = name.find_last_of("./");
+  return dot != std::string_view::npos && name[dot] == '.';
 }
 
 }  // namespace
@@ -85,10 +86,9 @@ void ClashIndex::Take(std::string_view name) {
   if (!table_[place].used) Insert(place, name, hash);
 }
 
-std::string ClashIndex::NumberedName(std::string_view stem, ModuleFormat format) {
+std::string ClashIndex::NumberedName(std::string_view stem, std::string_view extension) {
   // Made first, so that the places found below stay where they are.
   MakeRoom();
-  const std::string_view extension = NewNameExtension(format);
   std::string name;
   name.reserve(stem.size() + extension.size());
   name.append(stem).append(extension);

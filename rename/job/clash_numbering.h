@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "rename/titles/module_format.h"
-
 namespace vellicor {
 
 // The names a job's rows end with, so that a generated name can be given the lowest number
@@ -26,9 +24,10 @@ class ClashIndex {
   // A name that a row of the job ends with: one that keeps its file's name, or one given.
   void Take(std::string_view name);
 
-  // The stem (folder and cleaned title) followed by the format's extension, or with the
-  // lowest number from 2 between them that gives a name not taken yet; the name is taken.
-  std::string NumberedName(std::string_view stem, ModuleFormat format);
+  // The stem (folder and cleaned title) followed by the extension (".IT", with its full
+  // stop), or with the lowest number from 2 between them that gives a name not taken yet;
+  // the name is taken.
+  std::string NumberedName(std::string_view stem, std::string_view extension);
 
   // Room for `names` names at once, so that the table is not grown, and for a while held
   // twice, on the way there.

@@ -10,7 +10,7 @@
 #include "rename/job/job.h"
 #include "rename/job/new_name_policy.h"
 #include "rename/job/path_parts.h"
-#include "rename/titles/module_format.h"
+#include "rename/titles/song_title.h"
 #include "rename/titles/title_read_ahead.h"
 
 namespace vellicor {
@@ -21,9 +21,9 @@ namespace {
 // keep as well.
 struct ReadRows {
   struct Row {
-    bool named;  // after its title; otherwise the file keeps its name
-    ModuleFormat format;
+    bool named;             // after its title; otherwise the file keeps its name
     std::size_t title_end;  // in titles
+    std::string extension;  // of the new name, when named
   };
   std::vector<Row> rows;
   std::string titles;  // the cleaned titles of the named rows, one after the other
@@ -48,8 +48,8 @@ ReadRows ReadTitles(Job& job, int count, ReadAheadLimits limits, ClashIndex& tak
       } else {
         taken.Take(next.source);
       }
-      read.rows.push_back(
-          {named, named ? next.title->format : ModuleFormat::kIt, read.titles.size()});
+      read.rows.push_back({named, read.titles.size(),
+                           named ? std::string(NewNameExtension(*next.title)) : std::string()});
       job.ReportProgress(row + 1, count);
     }
   } catch (...) {
@@ -69,6 +69,7 @@ void GenerateList(Job& job, ReadAheadLimits limits) {
   // the set takes the rows in again: its memory is better spent on the clash keys.
   job.Listed().Clear();
 
+  new_names.ClearRows();
   ClashIndex taken;
   // Each row takes one name.
   taken.Reserve(static_cast<std::size_t>(count));
@@ -81,13 +82,16 @@ void GenerateList(Job& job, ReadAheadLimits limits) {
     if (next.named) {
       stem.assign(FolderPart(new_path));
       stem.append(read.titles, title_begin, next.title_end - title_begin);
-      new_path = taken.NumberedName(stem, next.format);
+      new_path = taken.NumberedName(stem, next.extension);
     }
     title_begin = next.title_end;
     new_names.AppendRow(new_path);
-    job.SetPhase(JobPhase::kCorrecting);
   }
+  // A run that stopped at a row it could not read leaves the job collecting, with the new
+  // names as far as it got: they show where it stopped, but nothing is corrected or renamed
+  // from a list that was not read to its end, and the next run starts it afresh.
   if (read.unreadable) std::rethrow_exception(read.unreadable);
+  job.SetPhase(JobPhase::kCorrecting);
   new_names.SelectRow(0);
   job.SetCorrectionText(new_names.RowText(new_names.SelectedRow()));
 }

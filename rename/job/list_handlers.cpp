@@ -39,8 +39,9 @@ void AddFolder(Job& job) {
 void ClearSources(Job& job) {
   job.Sources().ClearRows();
   job.Listed().Clear();
-  if (job.Phase() == JobPhase::kCollecting) return;
-  // Later in the job Clear starts a new one, as the window starts.
+  if (job.Phase() == JobPhase::kCollecting && job.NewNames().RowCount() == 0) return;
+  // Later in the job, or after a Generate List that stopped, Clear starts a new one, as the
+  // window starts.
   job.NewNames().ClearRows();
   job.SetCorrectionText(kStartCorrectionText);
   job.SetPhase(JobPhase::kCollecting);

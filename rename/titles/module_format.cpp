@@ -86,17 +86,42 @@ bool IsModTag(std::string_view tag) {
 
 bool IsMod(const HeaderFields& header) { return IsModTag(header.Text(kModTagAt, 4)); }
 
+// The player loads at most 255 instruments and 3,999 samples of an Impulse Tracker
+// file, and 1 to 127 channels of an XM file.
+constexpr std::size_t kItInstrumentCount = 0x22;
+constexpr std::size_t kItSampleCount = 0x24;
+constexpr std::size_t kXmChannelCount = 68;
+
+bool ItCountsInRange(const HeaderFields& header) {
+  if (header.Size() < kItSampleCount + 2) return true;
+  return header.Word(kItInstrumentCount) <= 255 && header.Word(kItSampleCount) < 4000;
+}
+
+bool XmCountsInRange(const HeaderFields& header) {
+  if (header.Size() < kXmChannelCount + 2) return true;
+  const std::uint32_t channels = header.Word(kXmChannelCount);
+  return channels >= 1 && channels <= 127;
+}
+
+bool AnyCounts(const HeaderFields&) { return true; }
 TitleCharset AlwaysWindows1252(const HeaderFields&) { return TitleCharset::kWindows1252; }
 TitleCharset AlwaysAmiga(const HeaderFields&) { return TitleCharset::kAmiga; }
 
 // MPTM before IT, whose signature it shares. S3M's title is 28 bytes with the
-// zero that ends it, so 27 of them are the title's.
+// zero that ends it, so 27 of them are the title's. An Impulse Tracker file
+// shorter than its title field is cut short; the other signatures stand beyond
+// their title fields.
 constexpr std::array<ModuleFormatRow, 5> kFormats = {{
-    {ModuleFormat::kMptm, ".MPTM", 4, 26, TitlePadding::kZeros, IsMptm, AlwaysWindows1252},
-    {ModuleFormat::kIt, ".IT", 4, 26, TitlePadding::kZeros, IsIt, CharsetOfItHeader},
-    {ModuleFormat::kXm, ".XM", 17, 20, TitlePadding::kSpacesOrZeros, IsXm, CharsetOfXmHeader},
-    {ModuleFormat::kS3m, ".S3M", 0, 27, TitlePadding::kEndsAtZero, IsS3m, CharsetOfS3mHeader},
-    {ModuleFormat::kMod, ".MOD", 0, 20, TitlePadding::kSpacesOrZeros, IsMod, AlwaysAmiga},
+    {ModuleFormat::kMptm, ".MPTM", 4, 26, 30, TitlePadding::kZeros, IsMptm, ItCountsInRange,
+     AlwaysWindows1252},
+    {ModuleFormat::kIt, ".IT", 4, 26, 30, TitlePadding::kZeros, IsIt, ItCountsInRange,
+     CharsetOfItHeader},
+    {ModuleFormat::kXm, ".XM", 17, 20, 0, TitlePadding::kSpacesOrZeros, IsXm, XmCountsInRange,
+     CharsetOfXmHeader},
+    {ModuleFormat::kS3m, ".S3M", 0, 27, 0, TitlePadding::kEndsAtZero, IsS3m, AnyCounts,
+     CharsetOfS3mHeader},
+    {ModuleFormat::kMod, ".MOD", 0, 20, 0, TitlePadding::kSpacesOrZeros, IsMod, AnyCounts,
+     AlwaysAmiga},
 }};
 
 }  // namespace

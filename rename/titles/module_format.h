@@ -14,7 +14,8 @@
 
 namespace vellicor {
 
-enum class ModuleFormat { kIt, kMptm, kXm, kS3m, kMod };
+// kOther: a format that only the module player library reads (song_title.h).
+enum class ModuleFormat { kIt, kMptm, kXm, kS3m, kMod, kOther };
 
 // What fills a title field after the title, as each tracker writes it and as
 // module players read it.
@@ -29,8 +30,14 @@ struct ModuleFormatRow {
   std::string_view extension;  // of the new names, in capitals
   std::size_t title_offset;
   std::size_t title_length;
+  // A file with the signature that ends before this is cut short, not some other file.
+  std::size_t shortest_file;
   TitlePadding padding;
   bool (*has_signature)(const HeaderFields& header);
+  // Whether the header's counts are within what the module player loads. The player's own
+  // header probe cannot tell from the start of a large file, since it also tries formats
+  // that would need more of it.
+  bool (*counts_in_range)(const HeaderFields& header);
   TitleCharset (*charset)(const HeaderFields& header);
 };
 
@@ -45,7 +52,8 @@ std::span<const ModuleFormatRow> ModuleFormats();
 // is the start of the file, as much of it as there is.
 const ModuleFormatRow* FormatOfHeader(const HeaderFields& header);
 
-// The extension that new names of the format end in.
+// The extension that new names of the format end in; empty for kOther, whose extension
+// comes with its title.
 std::string_view NewNameExtension(ModuleFormat format);
 
 // The title that the field holds under the padding, or nullopt when fewer than

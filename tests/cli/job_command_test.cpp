@@ -227,7 +227,7 @@ TEST_F(JobCommandTest, OnATerminalTheFailuresAndTheCountAreInTheUsersLanguageToo
 
 TEST_F(JobCommandTest, FileThatCannotBeReadEndsWithTheErrorBoxTextAndNothingRenamed) {
   Module("a.it", "Tune");
-  testing::WriteFile(Path("b.it"), "too short");
+  testing::WriteFile(Path("b.it"), "IMPMcut short of its title");
   Module("c.it", "Other");
   const Names before = FolderNames(folder_.Path());
   for (const JobCommand command : {JobCommand::kList, JobCommand::kRename}) {
@@ -235,9 +235,33 @@ TEST_F(JobCommandTest, FileThatCannotBeReadEndsWithTheErrorBoxTextAndNothingRena
     EXPECT_EQ(outcome.status, 1);
     // The rows Generate List gave before the error, as the window keeps them.
     EXPECT_EQ(outcome.rows, Path("a.it") + "\t" + Path("Tune.IT") + "\n");
-    EXPECT_EQ(outcome.messages, "Read beyond end of file.\n");
+    // As the error box: the file it is about on a line of its own.
+    EXPECT_EQ(outcome.messages, "Read beyond end of file.\n" + Path("b.it") + "\n");
     EXPECT_EQ(FolderNames(folder_.Path()), before);
   }
+}
+
+// Files that are no modules whatever their names say keep their names, and the job goes on.
+TEST_F(JobCommandTest, FilesThatAreNoModulesKeepTheirNamesAndStopNothing) {
+  Module("a.it", "Tune");
+  testing::WriteFile(Path("b.mod"), "0123456789");
+  Module("c.it", "Other");
+  testing::WriteFile(Path("d.XM"), "Not XM.\n");
+  testing::WriteFile(Path("e.it"),
+                     "IMPM is not here; a text file that only begins with those "
+                     "four letters and goes on for longer than a header would.\n");
+  const std::string rows = Path("a.it") + "\t" + Path("Tune.IT") + "\n" + Path("b.mod") + "\t" +
+                           Path("b.mod") + "\n" + Path("c.it") + "\t" + Path("Other.IT") + "\n" +
+                           Path("d.XM") + "\t" + Path("d.XM") + "\n" + Path("e.it") + "\t" +
+                           Path("e.it") + "\n";
+  const Outcome listed = RunCommand(JobCommand::kList, {folder_.Path()});
+  EXPECT_EQ(listed.status, 0);
+  EXPECT_EQ(listed.rows, rows);
+  EXPECT_EQ(listed.messages, "");
+  const Outcome renamed = RunCommand(JobCommand::kRename, {folder_.Path()});
+  EXPECT_EQ(renamed.status, 0);
+  EXPECT_EQ(renamed.rows, rows);
+  EXPECT_EQ(FolderNames(folder_.Path()), (Names{"Other.IT", "Tune.IT", "b.mod", "d.XM", "e.it"}));
 }
 
 TEST_F(JobCommandTest, FolderThatCannotBeOpenedStopsTheCommandBeforeAnything) {

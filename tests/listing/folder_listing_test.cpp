@@ -64,8 +64,9 @@ TEST(NameOrderTest, FollowsTheLocaleAndCollatesTheCLocaleAsEnglish) {
 // Files of every extension, folders, and links to a file, to a folder and to nothing.
 void FillMixedFolder(const testing::TempFolder& folder) {
   for (const std::string name :
-       {"b.IT", "A.it", "c.txt", ".hidden.it", "d.Xm", "e.S3M", "f.mod", "g.MPTM", "h.mod.bak",
-        "i.xmx", "j.s3", "k.its", "l.mptmx", "mod", "xm", ".mod"}) {
+       {"b.IT",      "A.it",  "c.txt", ".hidden.it", "d.Xm",    "e.S3M", "f.mod",     "g.MPTM",
+        "h.mod.bak", "i.xmx", "j.s3",  "k.its",      "l.mptmx", "mod",   "xm",        ".mod",
+        "m.669",     "n.MTM", "o.Med", "p.umx",      "q.669x",  "r.mo",  "s.okt.txt", "669"}) {
     testing::WriteFile(folder / name, "");
   }
   for (const std::string name : {"Zulu", "alpha", ".hidden", "mods.it", "songs.xm"}) {
@@ -76,7 +77,8 @@ void FillMixedFolder(const testing::TempFolder& folder) {
   ASSERT_EQ(::symlink("nowhere", (folder / "dangling.it").c_str()), 0);
 }
 
-const Names kMixedModuleFiles = {"A.it", "b.IT", "d.Xm", "e.S3M", "f.mod", "g.MPTM", "link.it"};
+const Names kMixedModuleFiles = {"A.it",    "b.IT",  "d.Xm",  "e.S3M", "f.mod", "g.MPTM",
+                                 "link.it", "m.669", "n.MTM", "o.Med", "p.umx"};
 const Names kMixedSubfolders = {"alpha", "link-to-alpha", "mods.it", "songs.xm", "Zulu"};
 
 TEST(FolderListingTest, ListsModuleFilesAndSubfoldersEachSorted) {
@@ -121,7 +123,7 @@ TEST(FolderListingTest, StatsOnlyTheLinksAndTheEntriesWhoseTypeTheFolderReadDoes
     int subfolder_stats;  // of the visible names
   } cases[] = {
       {true, 2, 3},     // link.it, dangling.it; and link-to-alpha
-      {false, 10, 21},  // every candidate
+      {false, 14, 29},  // every candidate
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tell_types ? "types told" : "types untold");

@@ -19,12 +19,11 @@ TEST(ClashIndexBlocksTest, NamesOverManyBlocksAndLongerThanOneAreFoundAgain) {
   index.Take(long_stem + ".XM");
   index.Take("/after/the/long/one.IT");
   for (const int row : {0, 1, kRows / 2, kRows - 1}) {
-    EXPECT_EQ(index.NumberedName(stem(row), ModuleFormat::kIt), stem(row) + "2.IT");
+    EXPECT_EQ(index.NumberedName(stem(row), ".IT"), stem(row) + "2.IT");
   }
-  EXPECT_EQ(index.NumberedName(stem(kRows), ModuleFormat::kIt), stem(kRows) + ".IT");
-  EXPECT_EQ(index.NumberedName(long_stem, ModuleFormat::kXm), long_stem + "2.XM");
-  EXPECT_EQ(index.NumberedName("/after/the/long/one", ModuleFormat::kIt),
-            "/after/the/long/one2.IT");
+  EXPECT_EQ(index.NumberedName(stem(kRows), ".IT"), stem(kRows) + ".IT");
+  EXPECT_EQ(index.NumberedName(long_stem, ".XM"), long_stem + "2.XM");
+  EXPECT_EQ(index.NumberedName("/after/the/long/one", ".IT"), "/after/the/long/one2.IT");
 }
 
 }  // namespace

@@ -41,17 +41,17 @@ struct Coverage {
 
 // Mostly one format, so that names of one extension clash often, and the same titles in
 // others, which must never clash with them.
-ModuleFormat RandomFormat(std::mt19937& random) {
-  constexpr ModuleFormat kFormats[] = {ModuleFormat::kIt, ModuleFormat::kIt,   ModuleFormat::kIt,
-                                       ModuleFormat::kXm, ModuleFormat::kMptm, ModuleFormat::kMod};
-  return kFormats[random() % std::size(kFormats)];
+// The extensions of four of the five formats and one that the module player names.
+std::string_view RandomExtension(std::mt19937& random) {
+  constexpr std::string_view kExtensions[] = {".IT", ".IT", ".IT", ".XM", ".MPTM", ".MOD", ".669"};
+  return kExtensions[random() % std::size(kExtensions)];
 }
 
 // One row of a random list: a name its file keeps, or a stem to be named in a format.
 struct RandomRow {
   bool kept;
   std::string text;  // the kept name, or the stem
-  ModuleFormat format = ModuleFormat::kIt;
+  std::string_view extension = ".IT";
 };
 
 // One random list of short names from a tiny alphabet, so that titles such as S2 before S and
@@ -60,8 +60,9 @@ struct RandomRow {
 // literal scan's, and differ from every other row's name.
 void CheckRandomList(std::mt19937& random, int row_count, Coverage& coverage) {
   const std::vector<std::string> folders = {"/a/", "/b/", "/a2/", ""};
-  const std::vector<std::string> kept_endings = {".IT", "2.IT", "12.IT", ".it",  "",     "IT",
-                                                 "T",   ".XM",  "2.XM",  ".MOD", ".MPTM"};
+  const std::vector<std::string> kept_endings = {".IT",   "2.IT", "12.IT", ".it",  "",
+                                                 "IT",    "T",    ".XM",   "2.XM", ".MOD",
+                                                 ".MPTM", ".669", "2.669"};
   std::vector<RandomRow> list;
   for (int row = 0; row < row_count; ++row) {
     const std::string& folder = folders[random() % folders.size()];
@@ -69,7 +70,7 @@ void CheckRandomList(std::mt19937& random, int row_count, Coverage& coverage) {
       list.push_back({true, folder + RandomText(random, "S21.", 3) +
                                 kept_endings[random() % kept_endings.size()]});
     } else {
-      list.push_back({false, folder + RandomText(random, "S21", 3), RandomFormat(random)});
+      list.push_back({false, folder + RandomText(random, "S21", 3), RandomExtension(random)});
     }
   }
   ClashIndex index;
@@ -88,8 +89,8 @@ void CheckRandomList(std::mt19937& random, int row_count, Coverage& coverage) {
       continue;
     }
     const std::string& stem = list[row].text;
-    const std::string_view extension = NewNameExtension(list[row].format);
-    const std::string name = index.NumberedName(stem, list[row].format);
+    const std::string_view extension = list[row].extension;
+    const std::string name = index.NumberedName(stem, extension);
     ASSERT_EQ(name, LiteralScan(taken, stem, extension)) << "row " << row;
     if (name.size() > stem.size() + extension.size()) {
       ++coverage.numbered_rows;
@@ -103,7 +104,7 @@ void CheckRandomList(std::mt19937& random, int row_count, Coverage& coverage) {
   }
   std::set<std::string> it_names;
   for (std::size_t row = 0; row < list.size(); ++row) {
-    if (names[row].ends_with(NewNameExtension(ModuleFormat::kIt))) it_names.insert(names[row]);
+    if (names[row].ends_with(".IT")) it_names.insert(names[row]);
     if (list[row].kept) continue;
     ASSERT_EQ(std::count(names.begin(), names.end(), names[row]), 1) << "row " << row;
   }

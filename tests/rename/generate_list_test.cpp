@@ -13,6 +13,7 @@
 #include "tests/support/thrown_error.h"
 #include "tools/format_fixtures.h"
 #include "tools/module_fixture.h"
+#include "tools/rare_format_fixtures.h"
 
 namespace vellicor {
 namespace {
@@ -178,6 +179,11 @@ TEST(GenerateListFormatsTest, NewNamesEndInTheExtensionOfTheFormatTheHeaderHolds
       {"plain.xm", not_a_module},
       {"Tune.XM", not_a_module},
       {"late.xm", fixtures::XmBytes("Tune")},
+      // Formats that only the module player reads, named with the player's type.
+      {"tune.669", fixtures::Composer669Bytes("Tune")},
+      {"again.669", fixtures::Composer669Bytes("Tune")},
+      {"multi.mtm", fixtures::MtmBytes("Tune")},
+      {"text.669", not_a_module},
   };
   TempFolder folder;
   InMemoryJob job(SystemFileServices());
@@ -187,8 +193,9 @@ TEST(GenerateListFormatsTest, NewNamesEndInTheExtensionOfTheFormatTheHeaderHolds
   }
   GenerateList(job);
   Rows expected;
-  for (const char* name : {"Song.IT", "Song.XM", "Song2.XM", "Tune.S3M", "Tune.MOD", "Tune.MPTM",
-                           "plain.xm", "Tune.XM", "Tune2.XM"}) {
+  for (const char* name :
+       {"Song.IT", "Song.XM", "Song2.XM", "Tune.S3M", "Tune.MOD", "Tune.MPTM", "plain.xm",
+        "Tune.XM", "Tune2.XM", "Tune.669", "Tune2.669", "Tune.MTM", "text.669"}) {
     expected.push_back(folder / name);
   }
   EXPECT_EQ(job.NewNameRows().Rows(), expected);
@@ -322,7 +329,7 @@ TEST_P(GenerateListFailureTest, KeepsTheRowsBeforeTheFailedOneAndSelectsNone) {
 
 const ReadFailureCase kReadFailures[] = {
     {"FirstRowMissing", 0, Remove, {2, "File not found"}, JobPhase::kCollecting},
-    {"ThirdRowCutShort", 2, CutShort, {100, "Read beyond end of file"}, JobPhase::kCorrecting},
+    {"ThirdRowCutShort", 2, CutShort, {100, "Read beyond end of file"}, JobPhase::kCollecting},
 };
 
 INSTANTIATE_TEST_SUITE_P(Failures, GenerateListFailureTest, ::testing::ValuesIn(kReadFailures),
@@ -414,20 +421,20 @@ class GenerateListOrderTest : public ::testing::Test {
 };
 
 // Every title is read before the first row is named, since a name that a later row keeps
-// counts as well.
-TEST_F(GenerateListOrderTest, ReadsEveryRowThenEntersTheCorrectionPhaseAfterEveryAppend) {
+// counts as well; only a list read to its end can be corrected and renamed.
+TEST_F(GenerateListOrderTest, ReadsEveryRowThenEntersTheCorrectionPhaseAfterTheLastAppend) {
   GenerateList(job);
-  const Rows expected = {"progress 1/2",     "progress 2/2", "append /m/One.IT", "phase 1",
-                         "append /m/Two.IT", "phase 1",      "select 0",         "edit /m/One.IT"};
+  const Rows expected = {"progress 1/2", "progress 2/2", "append /m/One.IT", "append /m/Two.IT",
+                         "phase 1",      "select 0",     "edit /m/One.IT"};
   EXPECT_EQ(job.log, expected);
 }
 
-TEST_F(GenerateListOrderTest, RefusedAppendEndsTheRunWithoutThatRowsPhaseChange) {
+TEST_F(GenerateListOrderTest, RefusedAppendEndsTheRunInTheCollectingPhase) {
   job.refused_append = 1;
   EXPECT_THROW(GenerateList(job), RowInsertError);
-  EXPECT_EQ(job.log, (Rows{"progress 1/2", "progress 2/2", "append /m/One.IT", "phase 1"}));
+  EXPECT_EQ(job.log, (Rows{"progress 1/2", "progress 2/2", "append /m/One.IT"}));
   EXPECT_EQ(job.NewNames().RowCount(), 1);
-  EXPECT_EQ(job.Phase(), JobPhase::kCorrecting);
+  EXPECT_EQ(job.Phase(), JobPhase::kCollecting);
 }
 
 }  // namespace

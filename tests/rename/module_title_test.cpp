@@ -5,20 +5,24 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "rename/files/posix_file_services.h"
+#include "rename/titles/module_player.h"
 #include "rename/titles/song_title.h"
 #include "tests/rename/fake_file_services.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 #include "tools/format_fixtures.h"
 #include "tools/module_fixture.h"
+#include "tools/rare_format_fixtures.h"
 
 namespace vellicor {
 namespace {
@@ -162,6 +166,82 @@ TEST(ModuleSignatureTest, ModTagsAreThoseOfTheList) {
   }
 }
 
+const char* PlayerTypeOf(ModuleFormat format);
+
+// Formats that only the module player reads, one file of each family the fixture writer
+// makes, named as collectors name them.
+struct OtherFormatCase {
+  const char* name;  // the file's name, whose extension says the format
+  std::string file;
+  std::optional<std::string> title;  // nullopt: the empty-title verdict
+  std::string extension;             // of the new name
+};
+
+void PrintTo(const OtherFormatCase& c, std::ostream* out) { *out << c.name; }
+
+const OtherFormatCase kOtherFormatCases[] = {
+    {"mtm.mtm", fixtures::MtmBytes("Multi Song"), "Multi Song", ".MTM"},
+    {"composer.669", fixtures::Composer669Bytes("Composer Song"), "Composer Song", ".669"},
+    {"scream2.stm", fixtures::StmBytes("Scream Two"), "Scream Two", ".STM"},
+    {"ultra.ult", fixtures::UltBytes("Ultra Song"), "Ultra Song", ".ULT"},
+    {"capitals.ULT", fixtures::UltBytes("Ultra Song"), "Ultra Song", ".ULT"},
+    {"full field.mtm", fixtures::MtmBytes("ABCDEFGHIJKLMNOPQRST"), "ABCDEFGHIJKLMNOPQRST", ".MTM"},
+    {"one character.mtm", fixtures::MtmBytes("A"), std::nullopt, ""},
+    {"no title.ult", fixtures::UltBytes(""), std::nullopt, ""},
+    // Named for another format than it is: the player reads it as what it is.
+    {"misnamed.mtm", fixtures::UltBytes("Ultra Song"), "Ultra Song", ".ULT"},
+    {"text.669", std::string(3000, 'x'), std::nullopt, ""},
+    {"cut short.mtm", fixtures::MtmBytes("Multi Song").substr(0, 100), std::nullopt, ""},
+};
+
+class OtherFormatTitleTest : public ::testing::TestWithParam<OtherFormatCase> {};
+
+TEST_P(OtherFormatTitleTest, GivesThePlayersTitleAndTypeReadingTheFileOnce) {
+  const OtherFormatCase& c = GetParam();
+  FakeFileServices files;
+  const std::string path = std::string("/m/") + c.name;
+  files.files[path] = c.file;
+  const std::optional<SongTitle> title = ReadSongTitle(files, path);
+  if (c.title) {
+    EXPECT_EQ(title, (SongTitle{*c.title, ModuleFormat::kOther, c.extension}));
+  } else {
+    EXPECT_EQ(title, std::nullopt);
+  }
+  // The start, then at most the rest: no byte is read twice.
+  std::uint64_t next = 0;
+  for (const FakeFileServices::ReadRequest& read : files.reads) {
+    EXPECT_EQ(read.offset, next);
+    next = read.offset + read.length;
+  }
+  EXPECT_EQ(files.closes, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, OtherFormatTitleTest, ::testing::ValuesIn(kOtherFormatCases),
+                         [](const auto& test) {
+                           std::string name = test.param.name;
+                           for (char& c : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           }
+                           return name;
+                         });
+
+// The five formats' own reader is the fast path; the module player is the reference it is
+// held to, for every file of the cases above.
+TEST(ModuleTitleTest, OwnReaderGivesThePlayersTitles) {
+  for (const TitleCase& c : kTitleCases) {
+    SCOPED_TRACE(c.name);
+    const auto bytes = std::as_bytes(std::span(c.file.data(), c.file.size()));
+    const std::optional<PlayerTitle> player = PlayerTitleOf(bytes);
+    ASSERT_TRUE(player.has_value()) << "the player cannot open it";
+    EXPECT_EQ(player->type, PlayerTypeOf(c.format));
+    if (c.title) {
+      EXPECT_EQ(player->text, *c.title);
+    } else {
+      EXPECT_LT(player->text.size(), 2u) << player->text;
+    }
+  }
+}
+
 // What the player shows of one file it could load.
 struct PlayerView {
   std::string type;  // the format's short name, as "xm"
@@ -205,6 +285,11 @@ std::map<std::string, PlayerView> PlayerViews(const std::string& program, const 
   return views;
 }
 
+std::string InCapitals(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
 const char* PlayerTypeOf(ModuleFormat format) {
   switch (format) {
     case ModuleFormat::kIt: return "it";
@@ -212,6 +297,7 @@ const char* PlayerTypeOf(ModuleFormat format) {
     case ModuleFormat::kXm: return "xm";
     case ModuleFormat::kS3m: return "s3m";
     case ModuleFormat::kMod: return "mod";
+    case ModuleFormat::kOther: break;
   }
   return "";
 }
@@ -256,6 +342,34 @@ TEST(ModuleTitlePlayerTest, ModTagsAreThoseThePlayerAccepts) {
     const bool accepted = view != views.end() && view->second.type == "mod";
     EXPECT_EQ(accepted, kTagCases[index].accepted)
         << ::testing::PrintToString(kTagCases[index].tag);
+  }
+}
+
+// What Vellicor reads of each other format is what the player shows.
+TEST(ModuleTitlePlayerTest, OtherFormatsReadAsThePlayerShowsThem) {
+  const std::string program = PlayerProgram();
+  if (program.empty()) GTEST_SKIP() << "openmpt123 is not installed";
+  TempFolder folder;
+  std::vector<std::string> names;
+  for (const OtherFormatCase& c : kOtherFormatCases) {
+    names.push_back(c.name);
+    fixtures::WriteBytes(folder / c.name, c.file);
+  }
+  const auto views = PlayerViews(program, folder.Path(), names);
+  for (const OtherFormatCase& c : kOtherFormatCases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<SongTitle> title = ReadSongTitle(SystemFileServices(), folder / c.name);
+    const auto view = views.find(c.name);
+    if (view == views.end()) {
+      EXPECT_EQ(title, std::nullopt) << "the player did not load it";
+      continue;
+    }
+    if (!title) {
+      EXPECT_LT(view->second.title.size(), 2u) << view->second.title;
+      continue;
+    }
+    EXPECT_EQ(title->text, view->second.title);
+    EXPECT_EQ(title->other_extension, "." + InCapitals(view->second.type));
   }
 }
 

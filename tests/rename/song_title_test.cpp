@@ -19,6 +19,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/thrown_error.h"
+#include "tools/format_fixtures.h"
 #include "tools/module_fixture.h"
 
 namespace vellicor {
@@ -36,10 +37,13 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 }
 
 // The four bytes before the title field, then the field padded to 26 bytes:
-// a file of exactly 30 bytes.
+// a file of exactly 30 bytes, which the player refuses.
 std::string Header(const std::string& field) {
   return "IMPM" + field + std::string(26 - field.size(), '\0');
 }
+
+// A whole Impulse Tracker module with the title field.
+std::string Module(const std::string& field) { return fixtures::ModuleBytes(field); }
 
 // The title's text, or nullopt for the empty-title verdict.
 std::optional<std::string> TextOf(const std::optional<SongTitle>& title) {
@@ -90,18 +94,18 @@ const std::string kNotAModule = "This is not a module at all, just some text.\n"
 
 INSTANTIATE_TEST_SUITE_P(
     Titles, SongTitleTableTest,
-    ::testing::Values(TitleCase{"ThirtyBytes", Header("Summer Song"), "Summer Song"},
+    ::testing::Values(TitleCase{"HeaderAloneIsNotAModule", Header("Summer Song"), std::nullopt},
                       TitleCase{"WholeModule", fixtures::ModuleBytes("Summer Song"), "Summer Song"},
-                      TitleCase{"TwentySixBytes", Header("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+                      TitleCase{"TwentySixBytes", Module("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
                                 "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
-                      TitleCase{"TrailingSpacesStay", Header("Song   "), "Song   "},
-                      TitleCase{"OneCharacterIsEmpty", Header("A"), std::nullopt},
-                      TitleCase{"AllZeroIsEmpty", Header(""), std::nullopt},
-                      TitleCase{"TwoCharacters", Header("AB"), "AB"},
-                      TitleCase{"ZeroAtPositionOne", Header("\0X"s), "\0X"s},
-                      TitleCase{"ZeroInside", Header("Song\0Old"s), "Song\0Old"s},
+                      TitleCase{"TrailingSpacesStay", Module("Song   "), "Song   "},
+                      TitleCase{"OneCharacterIsEmpty", Module("A"), std::nullopt},
+                      TitleCase{"AllZeroIsEmpty", Module(""), std::nullopt},
+                      TitleCase{"TwoCharacters", Module("AB"), "AB"},
+                      TitleCase{"ZeroAtPositionOne", Module("\0X"s), "\0X"s},
+                      TitleCase{"ZeroInside", Module("Song\0Old"s), "Song\0Old"s},
                       TitleCase{"ControlBytesStayHighBytesAreDecoded",
-                                Header("\xC4rger\x01\x7F\xFF"), "─rger\x01\x7F\u00A0"},
+                                Module("\xC4rger\x01\x7F\xFF"), "─rger\x01\x7F\u00A0"},
                       TitleCase{"NotAModuleIsEmpty", kNotAModule, std::nullopt}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -126,12 +130,56 @@ TEST(SongTitleErrorTest, MissingFileIsToldFromMissingFolderAndBadName) {
   ExpectFileReadError(folder / (std::string(300, 'n') + ".it"), 3, "Invalid filename");
 }
 
-TEST(SongTitleErrorTest, FilesShorterThanThirtyBytesAreReadBeyondEnd) {
+// A file with a signature that ends before its title field is a module cut short.
+TEST(SongTitleErrorTest, SignatureCutShortOfTheTitleIsReadBeyondEndNamingTheFile) {
   TempFolder folder;
   WriteFile(folder / "short.it", Header("Summer Song").substr(0, 29));
-  WriteFile(folder / "empty.it", "");
   ExpectFileReadError(folder / "short.it", 100, "Read beyond end of file");
-  ExpectFileReadError(folder / "empty.it", 100, "Read beyond end of file");
+  try {
+    (void)ReadSongTitle(SystemFileServices(), folder / "short.it");
+    ADD_FAILURE() << "no error";
+  } catch (const FileReadError& error) {
+    EXPECT_EQ(error.Path(), folder / "short.it");
+  }
+}
+
+std::string WithWord(std::string bytes, std::size_t at, std::uint16_t value) {
+  bytes[at] = static_cast<char>(value & 0xFF);
+  bytes[at + 1] = static_cast<char>(value >> 8);
+  return bytes;
+}
+
+// The signature decides first: what does not begin with its format's signature, or has
+// a header the player refuses, is no module, however short, and keeps its name.
+TEST(SongTitleSignatureTest, FilesThatAreNoModulesGiveTheEmptyVerdict) {
+  const std::string module = Module("Summer Song");
+  const std::string xm = fixtures::XmBytes("Summer Song");
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"empty.it", ""},
+      {"b.mod", "0123456789"},
+      {"text.XM", "Not XM.\n"},
+      {"text.it",
+       "IMPM is not here; a text file that only begins with those four letters, as "
+       "a note about the format might, and goes on for a while to be longer than "
+       "the header of a module would be, with nothing else in it at all.\n"},
+      {"instruments.it", WithWord(module, 0x22, 256)},
+      {"samples.it", WithWord(module, 0x24, 4000)},
+      {"no channels.xm", WithWord(xm, 68, 0)},
+      {"too many channels.xm", WithWord(xm, 68, 128)},
+  };
+  TempFolder folder;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(folder / c.name, c.bytes);
+    EXPECT_EQ(ReadSongTitle(SystemFileServices(), folder / c.name), std::nullopt);
+  }
+  // Counts at the limits are still modules.
+  WriteFile(folder / "limits.it", WithWord(WithWord(module, 0x22, 255), 0x24, 3999) +
+                                      std::string(std::size_t{2} * 4 * 4000, '\0'));
+  EXPECT_EQ(TextOf(ReadSongTitle(SystemFileServices(), folder / "limits.it")), "Summer Song");
 }
 
 TEST(SongTitleErrorTest, WhatIsNoRegularFileIsRefusedWithoutBlocking) {
@@ -166,7 +214,7 @@ int CodeWithTableMessage(const std::string& path) {
 TEST(SongTitleErrorTest, NoFreeDescriptorIsTooManyOpenFiles) {
   TempFolder folder;
   const std::string path = folder / "song.it";
-  WriteFile(path, Header("Summer Song"));
+  WriteFile(path, Module("Summer Song"));
   struct Case {
     rlim_t spare;
     int expected_code;
@@ -217,7 +265,7 @@ TEST(SongTitleErrorTest, UnreadableFileIsAccessDeniedAndReadOnlyFileIsRead) {
   };
   for (const ModeCase c : {ModeCase{0000, 5}, ModeCase{0444, 0}}) {
     const std::string path = folder / ("mode" + std::to_string(c.mode) + ".it");
-    WriteFile(path, Header("Summer Song"));
+    WriteFile(path, Module("Summer Song"));
     ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
     const auto outcome = RunInChild([&] { return ReadAsUnprivilegedUser(path, "Summer Song"); });
     if (outcome.exited && outcome.exit_code == kCannotDropPrivileges) {
@@ -300,8 +348,9 @@ struct TrackerCase {
   std::uint16_t orders = 1;
   std::uint8_t separation = 128;
   std::uint8_t pitch_wheel_depth = 0;
-  std::size_t file_length = 64;
+  std::size_t file_length = 0;  // 0: the whole module
   bool windows_1252 = false;
+  bool refused = false;  // by the player: not a module at all
 };
 
 void PrintTo(const TrackerCase& c, std::ostream* out) { *out << c.name; }
@@ -329,11 +378,13 @@ TEST_P(SongTitleTrackerTest, DecodesTheTitleInTheCharacterSetOfTheTrackerThatSav
   PutLittleEndian(file, 0x34, c.separation, 1);
   PutLittleEndian(file, 0x35, c.pitch_wheel_depth, 1);
   PutLittleEndian(file, 0x3C, c.reserved, 4);
-  file.resize(c.file_length);
+  // Room for the orders the header counts, which the player looks for.
+  file.resize(c.file_length > 0 ? c.file_length : file.size() + c.orders);
   FakeFileServices files;
   files.files["/m/song.it"] = file;
-  EXPECT_EQ(TextOf(ReadSongTitle(files, "/m/song.it")),
-            c.windows_1252 ? kAsWindows1252 : kAsCodePage437);
+  const std::optional<std::string> expected =
+      c.refused ? std::nullopt : std::optional(c.windows_1252 ? kAsWindows1252 : kAsCodePage437);
+  EXPECT_EQ(TextOf(ReadSongTitle(files, "/m/song.it")), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -396,10 +447,15 @@ INSTANTIATE_TEST_SUITE_P(
                     .compatible_with = 0x0300,
                     .orders = 256,
                     .pitch_wheel_depth = 1},
-        // Too short to hold the whole header, so no tracker is named.
-        TrackerCase{.name = "OpenMptCutToThirtyBytes", .created_with = 0x5001, .file_length = 30},
-        TrackerCase{
-            .name = "OpenMptCutToSixtyThreeBytes", .created_with = 0x5001, .file_length = 63}),
+        // Cut inside the header: whatever tracker it names, the player refuses it.
+        TrackerCase{.name = "OpenMptCutToThirtyBytes",
+                    .created_with = 0x5001,
+                    .file_length = 30,
+                    .refused = true},
+        TrackerCase{.name = "OpenMptCutToSixtyThreeBytes",
+                    .created_with = 0x5001,
+                    .file_length = 63,
+                    .refused = true}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

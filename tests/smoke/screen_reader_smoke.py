@@ -42,7 +42,7 @@ EVENT_TYPES = [
 # The controls as the client reads them, in tab order: accessible name (None for the drive
 # selector, which reads as its selected entry), then description.
 CONTROLS = [
-    ("Module files", 'All The Module Files (IT, XM, S3M, MOD, MPTM) Found In Your Directory'),
+    ("Module files", 'All The Module Files (IT, XM, S3M, MOD, MPTM And More) Found In Your Directory'),
     ("Folders", 'Select The Directory Where The Module Files Are'),
     (None, "Changes The Drive"),
     ("Add", 'Adding All The Files From The Selected Directory To The : "Files To Be Renamed" List'),

@@ -12,6 +12,7 @@
 
 #include "tests/support/temp_folder.h"
 #include "tools/format_fixtures.h"
+#include "tools/rare_format_fixtures.h"
 
 extern char** environ;
 
@@ -180,6 +181,10 @@ TEST(MakeModuleToolTest, WritesEachFormatWithItsTrackerFields) {
       {{"--format", "mptm"}, MptmBytes("Caf\xE9")},
       {{"--format", "mptm", "--tracker", "1310000"}, MptmBytes("Caf\xE9", 0x01310000)},
       {{"--format", "it", "--tracker", "5131:888"}, ModuleBytes("Caf\xE9", {0x5131, 0x0888})},
+      {{"--format", "mtm"}, vellicor::fixtures::MtmBytes("Caf\xE9")},
+      {{"--format", "669"}, vellicor::fixtures::Composer669Bytes("Caf\xE9")},
+      {{"--format", "stm"}, vellicor::fixtures::StmBytes("Caf\xE9")},
+      {{"--format", "ult"}, vellicor::fixtures::UltBytes("Caf\xE9")},
   };
   for (const ToolCase& c : cases) {
     std::vector<std::string> args = c.options;
@@ -211,6 +216,8 @@ TEST(MakeModuleToolTest, RefusesWhatDoesNotFitWithExitCodeTwo) {
       {"--format", "mod", "--tracker", "M.K.!", folder / "a.it", "Tune"},
       {"--format", "mptm", "--tracker", "123456789", folder / "a.it", "Tune"},
       {"--format", "mptm", folder / "a.it", std::string(27, 'z')},
+      {"--format", "ult", "--tracker", "1", folder / "a.ult", "Tune"},
+      {"--format", "669", folder / "a.669", std::string(37, 'z')},
   };
   for (const auto& args : refused) {
     EXPECT_EQ(RunTool(args), 2) << ::testing::PrintToString(args);

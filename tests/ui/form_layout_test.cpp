@@ -65,7 +65,7 @@ TEST(FormLayoutTest, CaptionsAndHintsAreTheFixedTexts) {
   EXPECT_EQ(Described("update").caption.size(), 22u);
   EXPECT_EQ(Described("correction").caption, "New File Name");
   EXPECT_EQ(Described("moduleFiles").hint,
-            "All The Module Files (IT, XM, S3M, MOD, MPTM) Found In Your Directory");
+            "All The Module Files (IT, XM, S3M, MOD, MPTM And More) Found In Your Directory");
   EXPECT_EQ(Described("renameAll").hint,
             "Finishes The Process By Renaming All The Files In The Upper Table To The Names In "
             "The Lower One");

@@ -293,8 +293,9 @@ TEST_F(MainWindowTest, AWholeJobFromAddToTheClosingCount) {
   for (auto name : {"a.it", "b.it", "c.it"}) EXPECT_FALSE(std::filesystem::exists(Path(name)));
 }
 
-// A file that cannot be read ends Generate List in the error box. The rows before it stay and
-// can be renamed; with none, the window is still collecting and Generate List can be pressed.
+// A file that cannot be read ends Generate List in the error box, which names it. The rows
+// before it stay to show how far the run got, but the window is still collecting: nothing is
+// renamed from a list that was not read to its end, and Generate List can be pressed again.
 struct MissingFile {
   const char* name;
   const char* removed;  // of a.it to d.it
@@ -309,10 +310,15 @@ TEST_P(GenerateListFailureTest, ShowsTheErrorBoxAndKeepsTheRowsBeforeTheFile) {
   Press("add");
   std::filesystem::remove(Path(c.removed));
   Press("generateList");
-  EXPECT_EQ(boxes.errors, (Rows{"File not found"}));
+  EXPECT_EQ(boxes.errors, (Rows{"File not found\r" + Path(c.removed)}));
   EXPECT_EQ(form->NewNames().RowCount(), c.rows_before);
-  EXPECT_EQ(NamedControl<QPushButton>(*form, "generateList")->isEnabled(), c.rows_before == 0);
-  EXPECT_EQ(NamedControl<QPushButton>(*form, "renameAll")->isEnabled(), c.rows_before > 0);
+  EXPECT_TRUE(NamedControl<QPushButton>(*form, "generateList")->isEnabled());
+  EXPECT_FALSE(NamedControl<QPushButton>(*form, "renameAll")->isEnabled());
+  EXPECT_FALSE(NamedControl<QPushButton>(*form, "update")->isEnabled());
+  fixtures::WriteModule(Path(c.removed), "Back Again");
+  Press("generateList");
+  EXPECT_EQ(form->NewNames().RowCount(), 4);
+  EXPECT_TRUE(NamedControl<QPushButton>(*form, "renameAll")->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, GenerateListFailureTest,
@@ -328,7 +334,7 @@ TEST_F(MainWindowTest, ASourceRowWithoutANewNameGivesTheRowIndexErrorAndKeepsThe
   ASSERT_EQ(form->NewNames().RowCount(), 2);
   const std::string shown = form->CorrectionText();
   ClickRow(sources, 3);
-  EXPECT_EQ(boxes.errors, (Rows{"File not found", "List index out of bounds"}));
+  EXPECT_EQ(boxes.errors, (Rows{"File not found\r" + Path("c.it"), "List index out of bounds"}));
   EXPECT_EQ(form->CorrectionText(), shown);
   EXPECT_EQ(sources->SelectedRow(), 3);
   ClickRow(sources, 1);
@@ -402,7 +408,8 @@ TEST_F(MainWindowTest, AFolderThatCannotBeEnteredGivesTheErrorBoxAndLeavesBothLi
   tree->SetFolder(folder.Path());
   std::filesystem::remove(Path("gone"));
   OpenFolderEntry(tree, "gone");
-  ASSERT_EQ(boxes.errors.size(), 1u);
+  // The box names the folder on a line of its own.
+  EXPECT_EQ(boxes.errors, (Rows{"Invalid filename\r" + Path("gone")}));
   EXPECT_EQ(form->CurrentFolderText(), folder.Path());
   EXPECT_EQ(RowsOf(form->ModuleFiles()), (Rows{"a.it", "b.it", "c.it", "d.it"}));
 }
@@ -419,9 +426,9 @@ TEST_F(MainWindowTest, HelpShowsTheHelpTextAndChangesNothing) {
   Press("help");
   ASSERT_EQ(boxes.notices.size(), 1u);
   // The box shows the help text byte for byte, its lines broken by carriage returns alone:
-  // 2,212 bytes whose FNV-1a digest is this.
+  // 2,548 bytes whose FNV-1a digest is this.
   const std::string& help = boxes.notices.front();
-  // Undo, in the window and in a terminal.
+  // Undo, in the window and in a terminal; playing; the formats beyond the five.
   EXPECT_NE(help.find("Ctrl+Z"), std::string::npos);
   EXPECT_NE(help.find("\"vellicor --undo\""), std::string::npos);
   // Exactly the characters that become "!", and the numbers a clash gives.
@@ -431,10 +438,13 @@ TEST_F(MainWindowTest, HelpShowsTheHelpTextAndChangesNothing) {
   // Delete amends a job.
   EXPECT_NE(help.find("The Delete Key Takes The Selected File Out Of Both Lists Before The Run."),
             std::string::npos);
+  EXPECT_NE(help.find("Press \"Play\" At The Edit Box (Alt+P)"), std::string::npos);
+  EXPECT_NE(help.find("\"669\", \"MTM\" Or \"MED\""), std::string::npos);
+  EXPECT_NE(help.find("\"Add With Subfolders\" (Ctrl+Shift+A"), std::string::npos);
   std::uint64_t hash = 0xcbf29ce484222325u;
   for (char byte : help) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3u;
-  EXPECT_EQ(help.size(), 2212u);
-  EXPECT_EQ(hash, 0xd6ac101681012eccu) << help;
+  EXPECT_EQ(help.size(), 2548u);
+  EXPECT_EQ(hash, 0x5ad8b759b781d9eeu) << help;
   EXPECT_EQ(form->Sources().RowCount(), 4);
   EXPECT_TRUE(NamedControl<QPushButton>(*form, "add")->isEnabled());
 }

@@ -107,6 +107,12 @@ TEST(MessageBoxesTest, TheErrorBoxShowsTheStopIconAndAlwaysAppendsAFullStop) {
                   EXPECT_EQ(box.findChildren<QPushButton*>().size(), 1);
                 });
   }
+  // A second line names the file: the full stop ends the first.
+  WithOpenBox([] { ShowErrorBox("Read beyond end of file\r/m/b.it"); },
+              [](MessageDialog& box) {
+                EXPECT_EQ(box.TextBlock()->text().toStdString(),
+                          "Read beyond end of file.\n/m/b.it");
+              });
 }
 
 // The button whose caption reads `caption`, mnemonic aside.

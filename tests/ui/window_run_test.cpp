@@ -204,6 +204,33 @@ TEST_F(WindowRunTest, RowsWhoseNewPathIsTheirSourceAreMarkedLeftAlone) {
   EXPECT_TRUE(std::filesystem::exists(Path("README.it")));
 }
 
+// Stray files among the modules (a 10-byte "b.mod", an 8-byte text named ".XM") stop
+// nothing: every row is read, the strays keep their names and are marked left alone.
+TEST_F(WindowRunTest, StrayFilesKeepTheirNamesAndStopNothing) {
+  fixtures::WriteBytes(Path("b.mod"), "0123456789");
+  fixtures::WriteBytes(Path("e.XM"), "Not XM.\n");
+  NamedControl<ModuleFileList>(*form, "moduleFiles")->Refresh();
+  Press("add");
+  ASSERT_EQ(form->Sources().RowCount(), 6);
+  Press("generateList");
+  EXPECT_TRUE(boxes.errors.empty());
+  ASSERT_EQ(form->NewNames().RowCount(), 6);
+  Press("renameAll");
+  for (int row = 0; row < 6; ++row) {
+    const std::string source = form->Sources().RowText(row);
+    const bool stray = source == Path("b.mod") || source == Path("e.XM");
+    if (stray || source == Path("d.it")) {
+      EXPECT_EQ(NamedControl<RowListView>(*form, "sources")->MarkOf(row), RowMark::kLeftAlone)
+          << source;
+    } else {
+      EXPECT_EQ(NamedControl<RowListView>(*form, "sources")->MarkOf(row), RowMark::kNone) << source;
+    }
+  }
+  EXPECT_EQ(boxes.closings.back().text, "3 Files Renamed.");
+  EXPECT_TRUE(std::filesystem::exists(Path("b.mod")));
+  EXPECT_TRUE(std::filesystem::exists(Path("e.XM")));
+}
+
 TEST_F(WindowRunTest, ClearAfterTheRunStartsANewJobWhereThePanelStands) {
   RunTheJob();
   EXPECT_TRUE(NamedControl<QPushButton>(*form, "clear")->isEnabled());

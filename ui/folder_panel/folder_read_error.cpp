@@ -4,9 +4,11 @@
 
 namespace vellicor::ui {
 
-FileReadError FolderReadError(SystemError error) {
-  if (error.number == ENOENT) return FileReadError(IoFault{IoCondition::kFolderMissing, error});
-  return FileReadError(FaultOf(error.number));
+FileReadError FolderReadError(SystemError error, const std::string& folder) {
+  if (error.number == ENOENT) {
+    return FileReadError(IoFault{IoCondition::kFolderMissing, error}, folder);
+  }
+  return FileReadError(FaultOf(error.number), folder);
 }
 
 }  // namespace vellicor::ui

@@ -121,7 +121,7 @@ void FolderTree::Open(const QModelIndex& entry) {
 void FolderTree::ShowFolder(const std::string& folder) {
   // Read first: when the folder cannot be entered, nothing here has changed yet.
   auto entries = ReadEntries(calls_, folder);
-  if (!entries) throw FolderReadError(entries.error());
+  if (!entries) throw FolderReadError(entries.error(), folder);
   directory_ = folder;
   model_->SetEntries(std::move(entries).value());
   setCurrentIndex(model_->index(model_->CurrentRow()));

@@ -89,7 +89,7 @@ Status ModuleFileList::List() {
 }
 
 void ModuleFileList::ListOrThrow() {
-  if (const Status listed = List(); !listed) throw FolderReadError(listed.error());
+  if (const Status listed = List(); !listed) throw FolderReadError(listed.error(), directory_);
 }
 
 }  // namespace vellicor::ui

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 
 #include "listing/readable_name.h"
 #include "ui/message_boxes/message_dialog.h"
@@ -31,7 +32,12 @@ void RunModal(const QString& text, const QIcon& icon) {
 void ShowNoticeBox(const std::string& text) { RunModal(listing::ReadableName(text), QIcon()); }
 
 void ShowErrorBox(const std::string& message) {
-  RunModal(listing::ReadableName(message + "."),
+  // The full stop ends the message's first line; a second names the file it is about.
+  const std::size_t first_line = std::min(message.find('\r'), message.size());
+  std::string text(message, 0, first_line);
+  text += '.';
+  text.append(message, first_line);
+  RunModal(listing::ReadableName(text),
            QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical));
 }
 

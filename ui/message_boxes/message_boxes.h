@@ -16,7 +16,8 @@ inline constexpr char kApplicationTitle[] = "Vellicor";
 // No icon, one "OK" button that Enter and Esc both press.
 void ShowNoticeBox(const std::string& text);
 
-// The stop icon and the message followed by one ".", whatever it ends with.
+// The stop icon and the message followed by one ".", whatever it ends with; a message of
+// two lines (a '\r' between them) gets it at the end of the first.
 void ShowErrorBox(const std::string& message);
 
 enum class FailureAnswer { kOk, kSkipTheRest };
