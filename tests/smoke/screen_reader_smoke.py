@@ -113,7 +113,7 @@ class Session:
         os.mkdir(runtime, 0o700)
         os.environ["XDG_RUNTIME_DIR"] = runtime
         # Under the sanitizer build, leaks inside system libraries are not ours.
-        suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp")
+        suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "lsan.supp")
         os.environ["LSAN_OPTIONS"] = ":".join(
             filter(None, ["suppressions=" + suppressions, os.environ.get("LSAN_OPTIONS")]))
         for variable in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "AT_SPI_BUS_ADDRESS",

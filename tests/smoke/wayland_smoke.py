@@ -150,7 +150,7 @@ def main():
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         # Under the sanitizer build: leaks inside system libraries are not ours,
         # and only full stacks still name the platform plugin's libraries.
-        suppressions = Path(__file__).resolve().parent / "lsan.supp"
+        suppressions = Path(__file__).resolve().parent.parent / "support" / "lsan.supp"
         env["LSAN_OPTIONS"] = ":".join(filter(None, [f"suppressions={suppressions}",
                                                      env.get("LSAN_OPTIONS")]))
         env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"),

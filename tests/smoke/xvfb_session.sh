@@ -5,7 +5,7 @@
 # usage: . xvfb_session.sh; start_xvfb WIDTHxHEIGHT
 
 # Under the sanitizer build, leaks inside system libraries are not ours.
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/../support" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
