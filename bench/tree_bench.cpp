@@ -161,6 +161,7 @@ ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::stri
     ::dup2(null, STDERR_FILENO);
     ::setenv("XDG_STATE_HOME", state.c_str(), 1);
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments)
       argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);

@@ -112,7 +112,7 @@ int RunJob(JobCommand command, const CommandArguments& arguments, SystemCalls& c
         say("vellicor: " + FolderMistake(folder, listed.error()));
         return 2;
       }
-      job.ShowFolder(std::move(listed.value().folder), std::move(listed.value().module_files));
+      job.ShowFolder(std::move(listed.value().folder), listed.value().module_files);
       AddFolder(job);
       continue;
     }

@@ -50,9 +50,9 @@ void InMemoryJob::ReportProgress(int rows_done, int rows_total) {
   if (on_progress_) on_progress_(rows_done, rows_total);
 }
 
-void InMemoryJob::ShowFolder(std::string folder, std::vector<std::string> file_names) {
+void InMemoryJob::ShowFolder(std::string folder, const std::vector<std::string>& file_names) {
   folder_ = std::move(folder);
-  module_files_ = MemoryRowList(std::move(file_names));
+  module_files_ = MemoryRowList(file_names);
 }
 
 }  // namespace vellicor

@@ -53,7 +53,7 @@ class InMemoryJob final : public Job {
   const JournalFolder* RunJournals() const override { return journals_; }
 
   // What the folder panel would show: the current folder and its module files.
-  void ShowFolder(std::string folder, std::vector<std::string> file_names);
+  void ShowFolder(std::string folder, const std::vector<std::string>& file_names);
 
   // A front end without a window passes each notice and each progress report on as the run
   // goes; the notices are recorded either way, in English.
