@@ -55,8 +55,15 @@ struct ReadRows {
         .substr(row.offset + row.title_length, row.extension_length);
   }
 
+  // Naming takes the rows in order: a block that no row still to be named uses is given
+  // back, so that the titles do not stay while the new names and clash keys grow.
+  void ReleaseBlocksBefore(std::uint32_t block) {
+    for (; released < block; ++released) std::string().swap(blocks[released]);
+  }
+
   std::vector<Row> rows;
   std::vector<std::string> blocks;
+  std::uint32_t released = 0;  // the blocks before it are given back
   // The row after the last one read could not be read: the run ends there, after the rows
   // above it, as reading row by row would.
   std::exception_ptr unreadable;
@@ -102,7 +109,7 @@ void GenerateList(Job& job, ReadAheadLimits limits) {
   ClashIndex taken;
   // Each row takes one name.
   taken.Reserve(static_cast<std::size_t>(count));
-  const ReadRows read = ReadTitles(job, count, limits, taken);
+  ReadRows read = ReadTitles(job, count, limits, taken);
   std::string stem;  // kept from row to row for its storage
   for (std::size_t row = 0; row < read.rows.size(); ++row) {
     const ReadRows::Row& next = read.rows[row];
@@ -111,6 +118,7 @@ void GenerateList(Job& job, ReadAheadLimits limits) {
       stem.assign(FolderPart(new_path));
       stem.append(read.Title(next));
       new_path = taken.NumberedName(stem, read.Extension(next));
+      read.ReleaseBlocksBefore(next.block);
     }
     new_names.AppendRow(new_path);
   }
