@@ -37,7 +37,7 @@ constexpr std::size_t kMaxThreads = 16;
 constexpr std::size_t kEntriesPerBatch = kEntriesPerThread * kMaxThreads;
 
 void WriteEntries(SystemCalls& calls, const MovePlan& plan, std::size_t begin, std::size_t end,
-                  std::string& lines, std::vector<std::optional<FileIdentity>>& examined) {
+                  std::string& lines, PlannedIdentities& examined) {
   lines.reserve((end - begin) * 200);
   FolderExaminer examiner(calls);
   std::string target_folder;
@@ -46,7 +46,7 @@ void WriteEntries(SystemCalls& calls, const MovePlan& plan, std::size_t begin, s
     const std::string from = plan.From(i);
     const std::string to = plan.To(i);
     const auto identity = examiner.Examine(from);
-    examined[i] = identity;
+    if (identity) examined.Record(i, *identity);
     AppendEntry(lines, i, identity, from, to);
     // Where the inode will not tell the file, its content does.
     const std::string folder = SplitMovePath(to).folder;
@@ -63,8 +63,7 @@ void WriteEntries(SystemCalls& calls, const MovePlan& plan, std::size_t begin, s
 // The lines of the plan's entries from `begin` to `end`, in pieces to be written one after
 // the other; what each entry's file is, in `examined`.
 std::vector<std::string> PlanText(SystemCalls& calls, const MovePlan& plan, std::size_t begin,
-                                  std::size_t end,
-                                  std::vector<std::optional<FileIdentity>>& examined) {
+                                  std::size_t end, PlannedIdentities& examined) {
   const auto cores = static_cast<std::size_t>(UsableProcessors());
   const std::size_t count = end - begin;
   const std::size_t stretches =
@@ -171,8 +170,7 @@ Result<std::uint64_t, SystemError> NameThePlan(SystemCalls& calls, int dir, cons
 RunJournal::RunJournal(SystemCalls& calls, int fd) : calls_(calls), writer_(calls, fd) {}
 
 bool RunJournal::StillAsPlanned(std::size_t index, const std::string& from) const {
-  if (index >= examined_.size() || !examined_[index]) return true;
-  return Examine(calls_, from) == examined_[index];
+  return examined_.StillMatches(index, Examine(calls_, from));
 }
 
 Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(const JournalFolder& folder,
@@ -207,7 +205,6 @@ Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(const JournalFolde
   }
   const JournalNames& names = listed.value();
 
-  std::vector<std::optional<FileIdentity>> examined(plan.size());
   // Given its own name only once it is whole, synced and locked: no undo, and no other run,
   // ever sees a plan cut short.
   const auto created = CreatePlanFile(calls, dir.get());
@@ -218,7 +215,7 @@ Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(const JournalFolde
   }
   const PlanFile& plan_file = created.value();
   auto journal = std::make_unique<RunJournal>(calls, plan_file.fd);
-  journal->examined_ = std::move(examined);
+  journal->examined_.Reserve(plan.size());
   // Held while the descriptor is open: an undo does not take a run that is
   // still going on, nor does another run remove its journal. Without it an undo
   // could, so the run goes on without a journal.

@@ -13,6 +13,7 @@
 #include "rename/journal/journal_folder.h"
 #include "rename/journal/journal_writer.h"
 #include "rename/journal/move_plan.h"
+#include "rename/journal/planned_identities.h"
 
 namespace vellicor {
 
@@ -42,7 +43,7 @@ class RunJournal {
 
  private:
   SystemCalls& calls_;
-  std::vector<std::optional<FileIdentity>> examined_;
+  PlannedIdentities examined_;
   JournalWriter writer_;
   std::uint64_t number_ = 0;
   std::size_t moved_ = 0;

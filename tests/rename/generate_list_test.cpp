@@ -218,6 +218,30 @@ TEST(GenerateListFolderTest, KeepsTheSourcesWayOfWritingTheFolder) {
   }
 }
 
+// Titles of many rows fill several of the blocks that hold them until naming, which gives
+// each back once passed: every row still gets its own title, across the blocks' borders.
+TEST(GenerateListFolderTest, ManyRowsEachGetTheirOwnTitle) {
+  constexpr int kRows = 60000;  // some 1.7 MB of titles: two blocks and part of a third
+  FakeFileServices files;
+  InMemoryJob job(files);
+  Rows expected;
+  for (int row = 0; row < kRows; ++row) {
+    const std::string source = "/m/" + std::to_string(row) + ".it";
+    job.Sources().AppendRow(source);
+    if (row % 7 == 3) {  // no title: keeps its name
+      files.files[source] = fixtures::ModuleBytes("");
+      expected.push_back(source);
+      continue;
+    }
+    std::string title = "Song " + std::to_string(row);
+    title.resize(26, 'x');
+    files.files[source] = fixtures::ModuleBytes(title);
+    expected.push_back("/m/" + title + ".IT");
+  }
+  GenerateList(job);
+  EXPECT_EQ(job.NewNameRows().Rows(), expected);
+}
+
 // From title to disk: names made from titles are written as UTF-8 without
 // control bytes, and a name that is not UTF-8 and was not made by us stays as it is.
 TEST(GenerateListOnDiskTest, TitlesBecomeUtf8NamesAndOtherNamesKeepTheirBytes) {
