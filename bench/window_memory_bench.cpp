@@ -43,6 +43,20 @@ void ResetPeak() {
   clear_refs << "5";
 }
 
+// The window's resident memory once both lists have been shown to their last rows, and its
+// peak since ResetPeak, in KiB.
+struct Resident {
+  double full_kib;
+  double peak_kib;
+};
+
+Resident ResidentWithTheLastRowsShown(RecordedWindow& window) {
+  NamedControl<vellicor::ui::RowListView>(window.Form(), "sources")->scrollToBottom();
+  NamedControl<vellicor::ui::RowListView>(window.Form(), "newNames")->scrollToBottom();
+  QCoreApplication::processEvents();
+  return {StatusKib("VmRSS"), StatusKib("VmHWM")};
+}
+
 void MeasureMillion(const Place& place) {
   const FixtureTree tree(place.base, 25000, 40);
   // The root holds folders only: the window starts in the first and goes up to it.
@@ -58,11 +72,7 @@ void MeasureMillion(const Place& place) {
   }
   window.Press("generateList");
   ExpectGeneratedAll(window.Form());
-  NamedControl<vellicor::ui::RowListView>(window.Form(), "sources")->scrollToBottom();
-  NamedControl<vellicor::ui::RowListView>(window.Form(), "newNames")->scrollToBottom();
-  QCoreApplication::processEvents();
-  const double full_kib = StatusKib("VmRSS");
-  const double peak_kib = StatusKib("VmHWM");
+  const auto [full_kib, peak_kib] = ResidentWithTheLastRowsShown(window);
   std::printf(
       "memory_million         %-6s files=%-7d empty window %.1f MiB, with the rows %.1f MiB "
       "resident, peak %.1f MiB\n",
@@ -105,11 +115,7 @@ int main(int argc, char** argv) {
     window.Press("add");
     window.Press("generateList");
     ExpectGeneratedAll(window.Form());
-    NamedControl<vellicor::ui::RowListView>(window.Form(), "sources")->scrollToBottom();
-    NamedControl<vellicor::ui::RowListView>(window.Form(), "newNames")->scrollToBottom();
-    QCoreApplication::processEvents();
-    const double full_kib = StatusKib("VmRSS");
-    const double peak_kib = StatusKib("VmHWM");
+    const auto [full_kib, peak_kib] = ResidentWithTheLastRowsShown(window);
 
     const double peak_mib = (peak_kib - empty_kib) / 1024;
     std::printf(
