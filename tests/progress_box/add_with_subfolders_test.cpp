@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMetaObject>
 #include <QPushButton>
+#include <QTest>
 #include <chrono>
 #include <memory>
 
@@ -137,6 +139,17 @@ TEST_F(AddWithSubfoldersTest, FoldersThatCannotBeReadAreNamedOnceInOneNoticeAfte
   }
   EXPECT_EQ(notice.find(readable + ":"), std::string::npos) << notice;
   EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(AddWithSubfoldersTest, TheShortcutReachesTheWindowFromTheEditBox) {
+  // On Linux a line edit's Deselect is Ctrl+Shift+A too; the window's shortcut comes first.
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  auto* edit = testing::NamedControl<QLineEdit>(*form, "correction");
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(RowsOf(form->Sources()),
+            Expected({"/top.it", "/a/a.it", "/a/deep/d.mod", "/b/b.xm", "/c/c.s3m"}));
 }
 
 }  // namespace
