@@ -1,16 +1,20 @@
 // Add With Subfolders in the real window: the tree in its order, the entry of both menus and
-// its shortcut, and Cancel in the progress box leaving the lists as they were.
+// its shortcut, Cancel in the progress box leaving the lists as they were, and the folders
+// that could not be read named in one notice.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMetaObject>
 #include <QPushButton>
+#include <QTest>
 #include <chrono>
 #include <memory>
 
 #include "rename/files/posix_file_services.h"
 #include "rename/files/system_calls.h"
+#include "tests/rename/scripted_calls.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/named_control.h"
 #include "tests/support/temp_folder.h"
@@ -57,7 +61,7 @@ class AddWithSubfoldersTest : public ::testing::Test {
       testing::WriteFile(folder.Path() + file, "");
     }
     form = std::make_unique<MainWindow>(
-        RealSystemCalls(), SystemFileServices(),
+        calls, SystemFileServices(),
         RecordingBoxes([this](const std::string& text) { notices.push_back(text); },
                        [this](const std::string& message) { errors.push_back(message); }));
     form->show();
@@ -73,6 +77,7 @@ class AddWithSubfoldersTest : public ::testing::Test {
   }
 
   testing::TempFolder folder;
+  testing::ScriptedCalls calls;
   std::unique_ptr<MainWindow> form;
   Rows notices;
   Rows errors;
@@ -113,6 +118,38 @@ TEST_F(AddWithSubfoldersTest, CancelInTheProgressBoxLeavesTheListsAsTheyWere) {
   EXPECT_FALSE(form->Progress().IsShowing());
   EXPECT_TRUE(notices.empty());
   EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(AddWithSubfoldersTest, FoldersThatCannotBeReadAreNamedOnceInOneNoticeAfterTheRest) {
+  // Root reads every folder whatever its mode, so the refusal is the system's answer itself.
+  const std::string readable = folder.Path() + "/a";
+  const std::string closed_deep = folder.Path() + "/a/deep";
+  calls.openat = [&](int dir, const char* name, int flags, mode_t mode) {
+    if (name == closed_deep || name == folder.Path() + "/c") return testing::Fail(EACCES);
+    return calls.real().Openat(dir, name, flags, mode);
+  };
+  testing::NamedControl<QAction>(*form, "addWithSubfolders")->trigger();
+  EXPECT_EQ(RowsOf(form->Sources()), Expected({"/top.it", "/a/a.it", "/b/b.xm"}));
+  ASSERT_EQ(notices.size(), 1U);
+  const std::string& notice = notices.front();
+  for (const std::string& named : {closed_deep, folder.Path() + "/c"}) {
+    const auto at = notice.find(named + ": Permission denied");
+    EXPECT_NE(at, std::string::npos) << notice;
+    EXPECT_EQ(notice.find(named + ":", at + 1), std::string::npos) << notice;
+  }
+  EXPECT_EQ(notice.find(readable + ":"), std::string::npos) << notice;
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(AddWithSubfoldersTest, TheShortcutReachesTheWindowFromTheEditBox) {
+  // On Linux a line edit's Deselect is Ctrl+Shift+A too; the window's shortcut comes first.
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  auto* edit = testing::NamedControl<QLineEdit>(*form, "correction");
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(RowsOf(form->Sources()),
+            Expected({"/top.it", "/a/a.it", "/a/deep/d.mod", "/b/b.xm", "/c/c.s3m"}));
 }
 
 }  // namespace
