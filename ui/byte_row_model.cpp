@@ -34,6 +34,23 @@ void ByteRowModel::Replace(int row, const std::string& text) {
   }
 }
 
+void ByteRowModel::Remove(int row) {
+  const bool published = row < published_;
+  if (published) beginRemoveRows(QModelIndex(), row, row);
+  rows_.Remove(static_cast<std::size_t>(row));
+  const auto at = static_cast<std::size_t>(row);
+  if (at < marks_.size()) marks_.erase(marks_.begin() + static_cast<std::ptrdiff_t>(at));
+  QHash<int, QString> notes;
+  for (auto note = failure_notes_.cbegin(); note != failure_notes_.cend(); ++note) {
+    if (note.key() != row) notes.insert(note.key() > row ? note.key() - 1 : note.key(), *note);
+  }
+  failure_notes_ = std::move(notes);
+  if (published) {
+    --published_;
+    endRemoveRows();
+  }
+}
+
 void ByteRowModel::Clear() {
   beginResetModel();
   rows_.Clear();

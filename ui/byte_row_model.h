@@ -34,6 +34,8 @@ class ByteRowModel final : public QAbstractListModel {
 
   void Append(const std::string& text);
   void Replace(int row, const std::string& text);
+  // With its mark; the rows after it move up with theirs.
+  void Remove(int row);
   // Also takes every mark away.
   void Clear();
 

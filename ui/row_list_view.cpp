@@ -63,6 +63,10 @@ void RowListView::ReplaceRow(int row, const std::string& text) {
   }
 }
 
+void RowListView::RemoveRow(int row) {
+  if (IsRow(row)) model_.Remove(row);
+}
+
 int RowListView::SelectedRow() const {
   const QModelIndexList selected = selectionModel()->selectedIndexes();
   return selected.isEmpty() ? kNoRow : selected.first().row();

@@ -21,6 +21,7 @@ class RowListView final : public ListView, public RowList {
   void AppendRow(const std::string& text) override;
   void ClearRows() override;
   void ReplaceRow(int row, const std::string& text) override;
+  void RemoveRow(int row) override;
   int SelectedRow() const override;
   void SelectRow(int row) override;
 

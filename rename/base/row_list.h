@@ -26,6 +26,10 @@ class RowList {
   virtual void AppendRow(const std::string& text) = 0;
   virtual void ClearRows() = 0;
   virtual void ReplaceRow(int row, const std::string& text) = 0;
+  // Takes the row out, the rows after it move up; an index that is not a row changes nothing.
+  // By default through the operations above, which reads every row again: the lists the
+  // window and the job keep take it out in place.
+  virtual void RemoveRow(int row);
   virtual int SelectedRow() const = 0;
   // Never runs a click handler. An index past the last row leaves no row selected.
   virtual void SelectRow(int row) = 0;

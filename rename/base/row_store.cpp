@@ -56,6 +56,10 @@ void RowStore::Append(std::string_view text) { rows_.push_back(Stored(text)); }
 
 void RowStore::Replace(std::size_t row, std::string_view text) { rows_[row] = Stored(text); }
 
+void RowStore::Remove(std::size_t row) {
+  rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(row));
+}
+
 void RowStore::Clear() {
   rows_ = {};
   folders_ = {};

@@ -20,6 +20,8 @@ class RowStore {
   void Append(std::string_view text);
   // Only for a row below Size(). The old bytes stay unused until Clear.
   void Replace(std::size_t row, std::string_view text);
+  // Only for a row below Size(). Its bytes stay unused until Clear.
+  void Remove(std::size_t row);
   // Gives the memory back too.
   void Clear();
 

@@ -36,6 +36,17 @@ void MemoryRowList::ReplaceRow(int row, const std::string& text) {
   rows_.Replace(static_cast<std::size_t>(row), text);
 }
 
+void MemoryRowList::RemoveRow(int row) {
+  if (!IsRow(row)) return;
+  rows_.Remove(static_cast<std::size_t>(row));
+  // As a list view does: the selected row goes with it, a later one moves up.
+  if (selected_ == row) {
+    selected_ = kNoRow;
+  } else if (selected_ > row) {
+    --selected_;
+  }
+}
+
 void MemoryRowList::SelectRow(int row) { selected_ = IsRow(row) ? row : kNoRow; }
 
 InMemoryJob::InMemoryJob(FileServices& files, const JournalFolder* journals)

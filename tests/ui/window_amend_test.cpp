@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include "tests/support/file_tree.h"
@@ -69,6 +70,24 @@ TEST_F(WindowAmendTest, DeleteInEitherListTakesTheRowOutOfBothUntilTheRun) {
   QTest::keyClick(List("sources"), Qt::Key_Delete);
   EXPECT_EQ(form->Sources().RowCount(), 2);
   EXPECT_TRUE(boxes.errors.empty());
+}
+
+TEST_F(WindowAmendTest, DeleteTakesOneRowOutWhereTheUserIsLooking) {
+  RowListView* sources = List("sources");
+  for (int row = 0; row < 300; ++row) form->Sources().AppendRow(Path(std::to_string(row) + ".it"));
+  sources->PublishRows();
+  sources->scrollTo(sources->model()->index(150, 0), QAbstractItemView::PositionAtTop);
+  const int scrolled = sources->verticalScrollBar()->value();
+  ASSERT_GT(scrolled, 0);
+  ClickRow(sources, 152);
+  QTest::keyClick(sources, Qt::Key_Delete);
+  EXPECT_EQ(form->Sources().RowCount(), 299);
+  EXPECT_EQ(form->Sources().RowText(152), Path("153.it"));
+  EXPECT_EQ(form->Sources().SelectedRow(), 152);
+  // The list stays where the user scrolled it.
+  sources->PublishRows();
+  sources->doItemsLayout();
+  EXPECT_EQ(sources->verticalScrollBar()->value(), scrolled);
 }
 
 TEST_F(WindowAmendTest, AfterUndoTheJobIsCorrectedAndRunAgain) {
