@@ -21,8 +21,8 @@ std::string RunFileName(std::uint64_t number);
 std::string UndoFileName(std::uint64_t number);
 
 struct JournalNames {
-  // The order of the numbers of the runs and the undos in the folder, files not ours among
-  // them; both lists are in it, oldest first.
+  // The order in which the numbers of the folder's runs and undos (files not ours among them)
+  // were given out; `runs` and `undos` are in it, oldest first.
   RunOrder order;
   std::vector<std::uint64_t> runs;
   std::vector<std::uint64_t> undos;

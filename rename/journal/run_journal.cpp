@@ -88,8 +88,8 @@ std::vector<std::string> PlanText(SystemCalls& calls, const MovePlan& plan, std:
 
 // The number after the newest journal of ours in the folder, also after an undo whose run is
 // gone, so that a new run never inherits an old undo; after the last number, 1. A file under
-// such a name that is not ours (a stray 99999999.run) does not count: it would use the numbers
-// up for good.
+// such a name that is not ours (a stray 99999999.run) does not count: the numbers would go on
+// from wherever a stray stands.
 std::uint64_t NextNumber(SystemCalls& calls, int dir, const JournalNames& names) {
   std::vector<std::uint64_t> in_use = names.runs;
   in_use.insert(in_use.end(), names.undos.begin(), names.undos.end());
