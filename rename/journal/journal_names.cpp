@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "rename/files/move_path.h"
 #include "rename/journal/journal_checksum.h"
@@ -73,9 +74,20 @@ Result<JournalNames, SystemError> ListJournals(SystemCalls& calls, int folder_fd
     if (const auto undo = NumberOf(name, kUndoSuffix)) names.undos.push_back(*undo);
     if (IsHiddenTemporaryName(name)) names.unnamed.push_back(name);
   }
-  std::sort(names.runs.begin(), names.runs.end());
-  std::sort(names.undos.begin(), names.undos.end());
+  std::vector<std::uint64_t> in_use = names.runs;
+  in_use.insert(in_use.end(), names.undos.begin(), names.undos.end());
+  names.order = RunOrder(std::move(in_use));
+  names.order.Sort(names.runs);
+  names.order.Sort(names.undos);
   return names;
+}
+
+bool JournalNames::HasRun(std::uint64_t number) const {
+  return std::binary_search(runs.begin(), runs.end(), number, order);
+}
+
+bool JournalNames::HasUndo(std::uint64_t number) const {
+  return std::binary_search(undos.begin(), undos.end(), number, order);
 }
 
 void RemoveOldJournals(SystemCalls& calls, int folder_fd, std::size_t keep) {
@@ -85,13 +97,14 @@ void RemoveOldJournals(SystemCalls& calls, int folder_fd, std::size_t keep) {
   // Only while no undo is going on and no run is making its plan: a run holds the folder
   // shared from making its plan until it has it locked and named.
   if (calls.Flock(folder_fd, LOCK_EX | LOCK_NB) != 0) return;
+  // Oldest first, also once the numbers have gone round.
   const std::size_t old = names.runs.size() > keep ? names.runs.size() - keep : 0;
   // A run still going on, or being undone, holds its journal locked.
   for (std::size_t i = 0; i < old; ++i) {
     RemoveUnlessHeld(calls, folder_fd, RunFileName(names.runs[i]), UndoFileName(names.runs[i]));
   }
   for (const std::uint64_t undo : names.undos) {
-    if (!std::binary_search(names.runs.begin(), names.runs.end(), undo)) {
+    if (!names.HasRun(undo)) {
       RemoveUnlessHeld(calls, folder_fd, UndoFileName(undo));
     }
   }

@@ -10,26 +10,30 @@
 
 #include "rename/base/result.h"
 #include "rename/files/system_calls.h"
+#include "rename/journal/run_order.h"
 
 namespace vellicor {
 
 // The runs whose journals are kept; older ones are removed.
 inline constexpr std::size_t kKeptRuns = 50;
 
-// Journal numbers have exactly eight digits, from 1 on, and never wrap.
-inline constexpr std::uint64_t kLastJournalNumber = 99'999'999;
-
 std::string RunFileName(std::uint64_t number);
 std::string UndoFileName(std::uint64_t number);
 
 struct JournalNames {
-  std::vector<std::uint64_t> runs;   // ascending
-  std::vector<std::uint64_t> undos;  // ascending
+  // The order in which the numbers of the folder's runs and undos (files not ours among them)
+  // were given out; `runs` and `undos` are in it, oldest first.
+  RunOrder order;
+  std::vector<std::uint64_t> runs;
+  std::vector<std::uint64_t> undos;
   std::vector<std::string> unnamed;  // plans being written, or left by a crash
+
+  bool HasRun(std::uint64_t number) const;
+  bool HasUndo(std::uint64_t number) const;
 };
 
-// The journals in the open folder; other names, numbers out of range among
-// them, are not ours and are passed over.
+// The journals in the open folder, their numbers as their names tell them; other names,
+// numbers out of range among them, are not ours and are passed over.
 Result<JournalNames, SystemError> ListJournals(SystemCalls& calls, int folder_fd);
 
 // Removes all but the newest `keep` runs with their undos, undos whose run

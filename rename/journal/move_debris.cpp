@@ -154,12 +154,12 @@ void ClearDebrisOfLastRun(const JournalFolder& folder) {
   const int dir = opened.value().get();
   const auto listed = ListJournals(calls, dir);
   if (!listed) return;
-  const std::vector<std::uint64_t>& runs = listed.value().runs;
-  const std::vector<std::uint64_t>& undos = listed.value().undos;
+  const JournalNames& names = listed.value();
+  const std::vector<std::uint64_t>& runs = names.runs;
   // The newest journal of ours: a file under a run's name that is not ours is passed over.
   for (auto newest = runs.rbegin(); newest != runs.rend(); ++newest) {
-    const bool no_undo_cut_short = !std::binary_search(undos.begin(), undos.end(), *newest) ||
-                                   EndsClosed(calls, dir, UndoFileName(*newest));
+    const bool no_undo_cut_short =
+        !names.HasUndo(*newest) || EndsClosed(calls, dir, UndoFileName(*newest));
     if (no_undo_cut_short && EndsClosed(calls, dir, RunFileName(*newest))) return;
     const auto loaded = LoadRun(folder, dir, *newest);
     if (loaded && !loaded.value().ours) continue;

@@ -2,11 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -86,17 +86,19 @@ std::vector<std::string> PlanText(SystemCalls& calls, const MovePlan& plan, std:
   return pieces;
 }
 
-// The next number after every journal of ours in the folder, also after an undo whose run is
-// gone, so that a new run never inherits an old undo. A file under such a name that is not
-// ours (a stray 99999999.run) does not count: it would use the numbers up for good.
+// The number after the newest journal of ours in the folder, also after an undo whose run is
+// gone, so that a new run never inherits an old undo; after the last number, 1. A file under
+// such a name that is not ours (a stray 99999999.run) does not count: the numbers would go on
+// from wherever a stray stands.
 std::uint64_t NextNumber(SystemCalls& calls, int dir, const JournalNames& names) {
-  std::vector<std::string> newest_first;
-  for (const std::uint64_t run : names.runs) newest_first.push_back(RunFileName(run));
-  for (const std::uint64_t undo : names.undos) newest_first.push_back(UndoFileName(undo));
-  // The names begin with their eight digits: in reverse order of names, newest first.
-  std::sort(newest_first.begin(), newest_first.end(), std::greater<>());
-  for (const std::string& name : newest_first) {
-    if (HoldsOurHeader(calls, dir, name)) return std::stoull(name.substr(0, 8)) + 1;
+  std::vector<std::uint64_t> in_use = names.runs;
+  in_use.insert(in_use.end(), names.undos.begin(), names.undos.end());
+  names.order.Sort(in_use);
+  for (auto newest = in_use.rbegin(); newest != in_use.rend(); ++newest) {
+    if (HoldsOurHeader(calls, dir, RunFileName(*newest)) ||
+        HoldsOurHeader(calls, dir, UndoFileName(*newest))) {
+      return NumberAfter(*newest);
+    }
   }
   return 1;
 }
@@ -147,13 +149,22 @@ Status LinkUnnamed(SystemCalls& calls, int fd, int dir, const char* name) {
   return LastSystemError();
 }
 
-// Gives the synced plan the next free number: another run started at the
-// same moment may have taken one meanwhile. EEXIST once the numbers are used
-// up, or after many taken ones.
+// Whether any file stands under the undo's name of `number`: a run never takes the number of
+// an undo left behind, ours or not.
+bool UndoNameTaken(SystemCalls& calls, int dir, std::uint64_t number) {
+  struct stat status {};
+  return calls.Fstatat(dir, UndoFileName(number).c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 ||
+         errno != ENOENT;
+}
+
+// Gives the synced plan the next free number from `first` on, round past the last: another run
+// started at the same moment may have taken one meanwhile, and once the numbers have gone round
+// a stray file or a journal still kept may stand in the way. EEXIST after many taken ones.
 Result<std::uint64_t, SystemError> NameThePlan(SystemCalls& calls, int dir, const PlanFile& plan,
                                                std::uint64_t first) {
-  for (std::uint64_t number = first, tries = 0;
-       number <= kLastJournalNumber && tries < kMaxNameTries; ++number, ++tries) {
+  std::uint64_t number = first;
+  for (int tries = 0; tries < kMaxNameTries; ++tries, number = NumberAfter(number)) {
+    if (UndoNameTaken(calls, dir, number)) continue;
     const std::string name = RunFileName(number);
     const Status named =
         plan.hidden.empty()

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <optional>
@@ -237,8 +236,7 @@ Result<MoveReport, UndoRefusal> UndoRun(const JournalFolder& folder, FileService
   const int dir = opened.value().get();
   const auto listed = ListJournals(folder.calls, dir);
   if (!listed) return Refused(UnreadableText(folder.path, listed.error()));
-  const std::vector<std::uint64_t>& runs = listed.value().runs;
-  if (!std::binary_search(runs.begin(), runs.end(), number)) {
+  if (!listed.value().HasRun(number)) {
     return NothingToUndo(UserText("Journal", "run %1 is not recorded in %2")
                              .With(std::to_string(number))
                              .With(folder.path));

@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 
 #include "rename/files/move_path.h"
+#include "rename/journal/journal_checksum.h"
 #include "rename/journal/journal_folder.h"
 #include "rename/journal/journal_format.h"
 #include "rename/journal/journal_writer.h"
@@ -377,6 +379,33 @@ TEST_F(JournalProgramTest, AStrayFileUnderAJournalsNameLeavesTheNextRunsJournalW
     EXPECT_EQ(FolderNames(folder_.Path()), Renamed());
     EXPECT_EQ(testing::ReadJournalFile(Journal(c.next_run)).entries.size(), 2U);
   }
+}
+
+TEST_F(JournalProgramTest, AfterRun99999999TheNextTakesNumber1AndIsTheNewest) {
+  std::filesystem::create_directories(Journals());
+  // An undo of ours whose run is gone: the next run takes the number after it.
+  testing::WriteFile(Journal("99999997.undo"), std::string(kJournalMagic) + '\t', 0600);
+  for (int run = 0; run < 2; ++run) {
+    ASSERT_EQ(Rename().outcome.exit_code, 0);
+    ASSERT_EQ(Vellicor({"--undo"}).out, "2 Files Restored.\n");
+  }
+  ASSERT_EQ(Rename().outcome.exit_code, 0);
+  EXPECT_EQ(FolderNames(Journals()), (Texts{"00000001.run", "99999998.run", "99999998.undo",
+                                            "99999999.run", "99999999.undo"}));
+
+  Texts numbers_and_states;
+  std::istringstream history(Vellicor({"--history"}).out);
+  for (std::string line; std::getline(history, line);) {
+    std::istringstream fields(line);
+    std::string number, date, time, state;
+    fields >> number >> date >> time >> state;
+    numbers_and_states.push_back(number + " " + state);
+  }
+  EXPECT_EQ(numbers_and_states, (Texts{"99999998 undone", "99999999 undone", "1 ended"}));
+  EXPECT_EQ(Vellicor({"--undo"}).out, "2 Files Restored.\n");
+  EXPECT_EQ(FolderNames(folder_.Path()), Original());
+  EXPECT_EQ(Vellicor({"--undo"}).err, "vellicor: nothing to undo: every run recorded in " +
+                                          Journals() + " is undone already\n");
 }
 
 TEST_F(JournalProgramTest, NamesOutsideTheJournalsRangeAreNotJournals) {
