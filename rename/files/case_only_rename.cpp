@@ -100,9 +100,10 @@ Status RenameCaseOnly(SystemCalls& calls, const std::string& from, const std::st
     // one more look, not a read of the whole folder for each, where letter case counts.
     if (TellsCaseApart(calls, folder.get(), source.name, target.name)) return taken;
   }
-  // Only a change of letter case comes this far, and on a file system that ignores letter
-  // case only one file answers to each spelling; every step below refuses to replace, so a
-  // wrong guess fails safely.
+  // What comes this far is a change of letter case, which reads the folder once for the file
+  // moved, or, rarely, a copy under a spelling of its source's name that the look above could
+  // not tell apart (a letter beyond ASCII, a third spelling beside them). Every step below
+  // refuses to replace, so a wrong guess fails safely.
   const auto read = calls.ReadFolder(folder.get());
   if (!read || !ListsOneSpellingOf(read.value(), target.name)) return taken;
 
