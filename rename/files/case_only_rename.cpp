@@ -3,11 +3,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
 
+#include "rename/files/letter_case.h"
 #include "rename/files/move_path.h"
 #include "rename/files/no_replace_rename.h"
 #include "rename/files/owned_fd.h"
@@ -21,27 +21,53 @@ bool MaySpellTheSameFile(const struct stat& a, const struct stat& b) {
          a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
-// The name with the letter case of each ASCII letter turned round.
-std::string OtherCase(const std::string& name) {
+// The name with the letter case of each ASCII letter turned round; with keep_first, all but
+// the first letter.
+std::string OtherCase(const std::string& name, bool keep_first = false) {
   std::string turned = name;
+  bool kept = !keep_first;
   for (char& c : turned) {
-    if (c >= 'a' && c <= 'z') {
-      c = static_cast<char>(c - 'a' + 'A');
-    } else if (c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c - 'A' + 'a');
+    const bool small = c >= 'a' && c <= 'z';
+    if (!small && !(c >= 'A' && c <= 'Z')) continue;
+    if (!kept) {
+      kept = true;
+      continue;
     }
+    c = static_cast<char>(small ? c - 'a' + 'A' : c - 'A' + 'a');
   }
   return turned;
 }
 
-// Whether the folder plainly tells letter case apart: the source under its name with the
-// case turned round is no file at all. There, the target exists with exactly its bytes.
-bool TellsCaseApart(SystemCalls& calls, int folder, const std::string& source_name) {
-  const std::string turned = OtherCase(source_name);
-  if (turned == source_name) return false;  // no letter to tell by
+// A name to ask whether the folder tells letter case apart: the source's name in other
+// letter case, but never the target's (a copy of the source may stand there); empty when no
+// such name exists.
+std::string CaseProbeFor(const std::string& source_name, const std::string& target_name) {
+  std::string probe = OtherCase(source_name);
+  if (probe == target_name) probe = OtherCase(source_name, true);
+  return probe == source_name ? std::string() : probe;
+}
+
+// Whether the folder plainly tells letter case apart: the source under another spelling is no
+// file at all. There, the target exists with exactly its bytes.
+bool TellsCaseApart(SystemCalls& calls, int folder, const std::string& source_name,
+                    const std::string& target_name) {
+  const std::string probe = CaseProbeFor(source_name, target_name);
+  if (probe.empty()) return false;
   struct stat status {};
-  return calls.Fstatat(folder, turned.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 &&
-         errno == ENOENT;
+  return calls.Fstatat(folder, probe.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
+}
+
+// One folder of a case-insensitive file system cannot hold two spellings of one name, so two
+// entries under spellings of the target are two files, and the target may be the other one.
+// The one entry may be listed in the target's spelling rather than the source's: lowntfs-3g
+// with ignore_case lists every name in small letters. None at all is a listing that tells
+// nothing: the target counts as taken.
+bool ListsOneSpellingOf(const std::vector<DirectoryEntry>& entries, const std::string& name) {
+  int spellings = 0;
+  for (const DirectoryEntry& entry : entries) {
+    if (SameNameIgnoringLetterCase(entry.name, name) && ++spellings > 1) return false;
+  }
+  return spellings == 1;
 }
 
 }  // namespace
@@ -51,9 +77,11 @@ Status RenameCaseOnly(SystemCalls& calls, const std::string& from, const std::st
   const MovePath source = SplitMovePath(from);
   const MovePath target = SplitMovePath(to);
   // The folders are compared as written: device and inode numbers are not a
-  // reliable same-file test on these file systems.
+  // reliable same-file test on these file systems. Names that differ in more than letter case
+  // are two names: the target is another file (chain1.it to chain2.IT beside chain2.it), refused
+  // without a look at the folder.
   if (source.folder != target.folder || source.name == target.name || source.name.empty() ||
-      target.name.empty()) {
+      target.name.empty() || !SameNameIgnoringLetterCase(source.name, target.name)) {
     return taken;
   }
 
@@ -70,20 +98,14 @@ Status RenameCaseOnly(SystemCalls& calls, const std::string& from, const std::st
     if (!MaySpellTheSameFile(from_status, to_status)) return taken;
     // A copy of the source (`cp -p`, a restored backup) has its kind, size and time too:
     // one more look, not a read of the whole folder for each, where letter case counts.
-    if (TellsCaseApart(calls, folder.get(), source.name)) return taken;
+    if (TellsCaseApart(calls, folder.get(), source.name, target.name)) return taken;
   }
+  // What comes this far is a change of letter case, which reads the folder once for the file
+  // moved, or, rarely, a copy under a spelling of its source's name that the look above could
+  // not tell apart (a letter beyond ASCII, a third spelling beside them). Every step below
+  // refuses to replace, so a wrong guess fails safely.
   const auto read = calls.ReadFolder(folder.get());
-  if (!read) return taken;
-  const std::vector<DirectoryEntry>& entries = read.value();
-  // One folder of a case-insensitive file system cannot hold both spellings,
-  // so both listed means two files. The target listed without the source is
-  // still the source: lowntfs-3g with ignore_case lists every name in lower
-  // case. Every step below refuses to replace, so a wrong guess fails safely.
-  const auto listed = [&entries](const std::string& name) {
-    return std::any_of(entries.begin(), entries.end(),
-                       [&name](const DirectoryEntry& entry) { return entry.name == name; });
-  };
-  if (listed(target.name) && listed(source.name)) return taken;
+  if (!read || !ListsOneSpellingOf(read.value(), target.name)) return taken;
 
   const std::string temporary = TemporaryNameFor(target.name);
   const Status hidden = RenameWithoutReplacing(calls, folder.get(), source.name.c_str(),

@@ -8,11 +8,11 @@
 
 namespace vellicor {
 
-// Called when the no-replace move of from to to said EEXIST. If both lie in
-// the same folder and that folder does not list entries with exactly the
-// bytes of both names, the "existing" target is only another spelling of the
-// source: rename through a hidden temporary name, never replacing, and back
-// if the second step fails. Otherwise the target really exists: EEXIST.
+// Called when the no-replace move of from to to said EEXIST. If both lie in the same folder,
+// their names differ in letter case only, and that folder lists exactly one entry under a
+// spelling of them, the "existing" target is only another spelling of the source: rename
+// through a hidden temporary name, never replacing, and back if the second step fails.
+// Otherwise the target really exists: EEXIST, with nothing renamed.
 Status RenameCaseOnly(SystemCalls& calls, const std::string& from, const std::string& to);
 
 }  // namespace vellicor

@@ -100,12 +100,15 @@ INSTANTIATE_TEST_SUITE_P(Drivers, CaseInsensitiveFileSystemTest,
 
 TEST_P(CaseInsensitiveFileSystemTest, AChangeOfLetterCaseOnlyIsMade) {
   const std::string folder = Folder("mods");
-  // LOUD.IT to loud.it: lowntfs-3g lists the target's spelling already.
-  EXPECT_EQ(RenameInFolder(folder, {"tune.it", "Song.it", "LOUD.IT"},
-                           {"tune.it", "Song.it", "LOUD.IT"}, {"tune.IT", "SONG.IT", "loud.it"}),
-            Rows{"3 Files Renamed."});
+  // LOUD.IT to loud.it: lowntfs-3g lists the target's spelling already. été.it: letters
+  // beyond ASCII.
+  const std::string ete = "\xc3\xa9t\xc3\xa9.it", ete_capitals = "\xc3\x89T\xc3\x89.IT";
+  EXPECT_EQ(RenameInFolder(folder, {"tune.it", "Song.it", "LOUD.IT", ete},
+                           {"tune.it", "Song.it", "LOUD.IT", ete},
+                           {"tune.IT", "SONG.IT", "loud.it", ete_capitals}),
+            Rows{"4 Files Renamed."});
   SeeStoredNames();
-  EXPECT_EQ(FolderNames(folder), (Rows{"SONG.IT", "loud.it", "tune.IT"}));
+  EXPECT_EQ(FolderNames(folder), (Rows{"SONG.IT", "loud.it", "tune.IT", ete_capitals}));
   EXPECT_EQ(ReadFile(folder + "/tune.IT"), "content of tune.it");
 }
 

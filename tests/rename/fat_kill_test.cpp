@@ -2,12 +2,16 @@
 // no-replace flag nor hard links nor unnamed files, so it goes through placeholders and
 // hidden temporaries: undo afterwards must bring back every file, byte for byte and under
 // its own name, and leave nothing else in the folder.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 
+#include "rename/files/move_path.h"
 #include "rename/files/posix_move.h"
 #include "rename/job/in_memory_job.h"
 #include "rename/journal/undo_run.h"
@@ -90,7 +94,7 @@ bool HoldsFuseStandIn(const std::string& folder) {
 
 // Case-only renames beside ordinary ones, as Generate List makes them, and a chain: chain1.it
 // is to take the name that chain2.it holds but for its letter case (the two of one size and
-// time), so its move goes through the hidden name and back until chain2.it has moved on.
+// time), which is refused while chain2.it is there.
 const Rows kSources = {"a.it", "tune.it", "b.it",      "c.it",
                        "d.it", "Song.it", "chain1.it", "chain2.it"};
 const Rows kNewNames = {"A.IT", "TUNE.IT", "Song 0120.IT", "Other.IT",
@@ -203,6 +207,72 @@ TEST_P(FatKillTest, AJournalOnTheFileSystemIsRefusedBeforeTheFirstMove) {
   EXPECT_EQ(job.Notices().back(), std::to_string(report.moved) + " Files Renamed.");
   EXPECT_FALSE(UndoLastRun(journals, SystemFileServices()));
   EXPECT_EQ(testing::FolderNames(journals.path), Rows{}) << "a journal was left";
+}
+
+// The real calls, with the name each rename and each new file was to get.
+class RecordingCalls final : public SystemCalls {
+ public:
+  Rows named;
+
+  int Renameat2(int od, const char* o, int nd, const char* n, unsigned f) override {
+    named.emplace_back(n);
+    return SystemCalls::Renameat2(od, o, nd, n, f);
+  }
+  int Renameat(int od, const char* o, int nd, const char* n) override {
+    named.emplace_back(n);
+    return SystemCalls::Renameat(od, o, nd, n);
+  }
+  int Openat(int dir, const char* name, int flags, mode_t mode) override {
+    if ((flags & O_CREAT) != 0) named.emplace_back(name);
+    return SystemCalls::Openat(dir, name, flags, mode);
+  }
+};
+
+// The target's name in other case may be the source itself or another file: only the first
+// is a change of letter case, made through a hidden name; the other is taken, and the file is
+// never moved aside for it, where a kill would leave it hidden.
+TEST_P(FatKillTest, AnotherFilesNameInOtherCaseIsTakenAndTheFilesOwnIsMade) {
+  const std::string folder = FreshFolder(0);
+  const std::string ete = "\xc3\xa9t\xc3\xa9.it";  // été.it; fusefat takes no other letters
+  if (GetParam()) std::ofstream(folder + "/" + ete) << "content of " << ete;
+  // One even second: these file systems keep the time in steps of two.
+  const struct timespec times[2] = {{1234567890, 0}, {1234567890, 0}};
+  for (const std::string& name : testing::FolderNames(folder)) {
+    ASSERT_EQ(::utimensat(AT_FDCWD, (folder + "/" + name).c_str(), times, 0), 0) << name;
+  }
+  struct Case {
+    std::string from, to;
+    int error;
+  };
+  std::vector<Case> cases = {
+      {"chain1.it", "chain2.IT", EEXIST}, {"tune.it", "TUNE.IT", 0}, {"chain2.it", "CHAIN2.it", 0}};
+  if (GetParam()) cases.push_back({ete, "\xc3\x89T\xc3\x89.IT", 0});
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.from + " to " + test.to);
+    // The premise: the target's name finds a file that looks like the source.
+    struct stat source {
+    }, target{};
+    ASSERT_EQ(::stat((folder + "/" + test.from).c_str(), &source), 0);
+    ASSERT_EQ(::stat((folder + "/" + test.to).c_str(), &target), 0);
+    ASSERT_EQ(source.st_size, target.st_size);
+    ASSERT_EQ(source.st_mtim.tv_sec, target.st_mtim.tv_sec);
+
+    RecordingCalls calls;
+    const auto before = testing::StateOf(folder);
+    EXPECT_EQ(
+        ErrorNumber(MoveWithoutReplacing(calls, folder + "/" + test.from, folder + "/" + test.to)),
+        test.error);
+    const bool hidden = std::any_of(calls.named.begin(), calls.named.end(), [](const auto& name) {
+      return IsHiddenTemporaryName(SplitMovePath(name).name);
+    });
+    EXPECT_EQ(hidden, test.error == 0) << "a hidden name was used, or none";
+    if (test.error != 0) {
+      EXPECT_EQ(testing::StateOf(folder), before);
+    }
+  }
+  Rows after = {"CHAIN2.it", "Song.it", "TUNE.IT", "a.it", "b.it", "c.it", "chain1.it", "d.it"};
+  if (GetParam()) after.push_back("\xc3\x89T\xc3\x89.IT");
+  EXPECT_EQ(testing::FolderNames(folder), after);
 }
 
 INSTANTIATE_TEST_SUITE_P(FileSystems, FatKillTest, ::testing::Values(true, false),

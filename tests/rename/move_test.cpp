@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -278,15 +279,103 @@ TEST_F(CaseOnlyTest, ACopyUnderTheTargetsNameIsRefusedWithoutReadingTheFolder) {
     }
   } counted;
   counted.renameat2 = [](int, const char*, int, const char*, unsigned) { return Fail(EEXIST); };
-  for (const char* name : {"b.it", "c.it", "d.it"}) {
-    WriteFile(At(name), "a module");
-    const std::string target = At(std::string("Song ") + name);
-    std::filesystem::copy_file(At(name), target);
-    std::filesystem::last_write_time(target, std::filesystem::last_write_time(At(name)));
-    EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(counted, At(name), target)), EEXIST);
+  // The last: the target is the source's name with every letter in the other case.
+  const std::pair<std::string, std::string> moves[] = {
+      {"b.it", "Song b.it"}, {"c.it", "Song c.it"}, {"d.it", "Song d.it"}, {"e.it", "E.IT"}};
+  for (const auto& [source, target] : moves) {
+    SCOPED_TRACE(target);
+    WriteFile(At(source), "a module");
+    std::filesystem::copy_file(At(source), At(target));
+    std::filesystem::last_write_time(At(target), std::filesystem::last_write_time(At(source)));
+    EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(counted, At(source), At(target))), EEXIST);
   }
   EXPECT_EQ(counted.reads, 0);
-  EXPECT_EQ(FolderNames(folder.Path()).size(), 7U);
+  EXPECT_EQ(FolderNames(folder.Path()).size(), 9U);
+}
+
+bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
+  const auto small = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [&](char x, char y) { return small(x) == small(y); });
+}
+
+// The test's folder as a file system that ignores the case of ASCII letters and of no other:
+// a name finds the entry that equals it but for that case, and a move without replacing onto
+// such a name is refused, also when the entry is the file moved.
+class AsciiCaseInsensitiveCalls final : public ScriptedCalls {
+ public:
+  std::vector<std::string> renamed_to;  // the target of every rename asked for
+  int reads = 0;
+
+  explicit AsciiCaseInsensitiveCalls(std::string folder) : folder_(std::move(folder)) {
+    fstatat = [this](int dir, const char* name, struct stat* status, int flags) {
+      return real().Fstatat(dir, Stored(name).c_str(), status, flags);
+    };
+    renameat2 = [this](int od, const char* o, int nd, const char* n, unsigned f) {
+      renamed_to.emplace_back(n);
+      if (Stored(n) != n) return Fail(EEXIST);
+      return real().Renameat2(od, Stored(o).c_str(), nd, n, f);
+    };
+  }
+  Result<std::vector<DirectoryEntry>, SystemError> ReadFolder(int dir) override {
+    ++reads;
+    return ScriptedCalls::ReadFolder(dir);
+  }
+
+ private:
+  // The path with its last name as the folder holds it, if the folder holds it in any case.
+  std::string Stored(const std::string& path) const {
+    const auto cut = path.rfind('/') + 1;  // 0 for a bare name
+    for (const std::string& entry : FolderNames(folder_)) {
+      if (SameIgnoringAsciiCase(entry, path.substr(cut))) return path.substr(0, cut) + entry;
+    }
+    return path;
+  }
+  std::string folder_;
+};
+
+// On a file system that ignores letter case, a taken target may be the source under another
+// spelling, or another file: a change of name that is more than one of letter case, or onto a
+// spelling the file system tells apart, is refused without a step through a hidden name.
+TEST(CaseAliasTest, OnlyAChangeOfLetterCaseTheFileSystemIgnoresIsMade) {
+  struct Case {
+    std::string what;
+    Names files;
+    std::string from, to;
+    int error;
+    Names after;
+  };
+  const Case cases[] = {
+      {"another file's name in other case",
+       {"chain1.it", "chain2.it"},
+       "chain1.it",
+       "chain2.IT",
+       EEXIST,
+       {"chain1.it", "chain2.it"}},
+      {"a spelling that names another file here",
+       {"\xc3\xa9.it", "\xc3\x89.it"},
+       "\xc3\xa9.it",
+       "\xc3\x89.IT",
+       EEXIST,
+       {"\xc3\x89.it", "\xc3\xa9.it"}},
+      {"every letter in other case", {"tune.it"}, "tune.it", "TUNE.IT", 0, {"TUNE.IT"}},
+      {"one letter of two", {"a.it", "b.it"}, "a.it", "a.IT", 0, {"a.IT", "b.it"}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    testing::TempFolder folder;
+    // One size, one time: as far as a look at each name tells, the same file.
+    for (const std::string& name : test.files) WriteFile(folder / name, "module");
+    const auto time = std::filesystem::last_write_time(folder / test.files.front());
+    for (const std::string& name : test.files)
+      std::filesystem::last_write_time(folder / name, time);
+    AsciiCaseInsensitiveCalls calls(folder.Path());
+    EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(calls, folder / test.from, folder / test.to)),
+              test.error);
+    EXPECT_EQ(FolderNames(folder.Path()), test.after);
+    const bool made = test.error == 0;
+    EXPECT_EQ(calls.renamed_to.size(), made ? 3U : 1U) << "the file went by a hidden name";
+  }
 }
 
 }  // namespace
