@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
@@ -52,14 +53,21 @@ double LoadAndRenderMs(const std::string& path) {
                }});
 }
 
+// Whether Play is offered once the sound system has answered (its tool tip says either way).
+bool OffersPlay(ui::MainWindow& form) {
+  const QToolButton* play = form.Player()->Button();
+  (void)QTest::qWaitFor([play] { return !play->toolTip().isEmpty(); }, 10000);
+  return play->isEnabled();
+}
+
 int Run() {
-  if (!ui::ModulePlayback::HasSoundDevice()) {
-    std::printf("play_start_window skipped: no sound device\n");
-    return 0;
-  }
   testing::TempFolder folder;
   fixtures::WriteBytes(folder / "large.mod", fixtures::AudibleModBytes("Large", kModuleSize));
   RecordedWindow window(folder.Path());
+  if (!OffersPlay(window.Form())) {
+    std::printf("play_start_window skipped: no sound device\n");
+    return 0;
+  }
   window.Press("add");
   window.Form().Sources().SelectRow(0);
   Timings figure;

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QStyle>
+#include <QTimer>
 
 namespace vellicor::ui {
 
@@ -48,14 +49,27 @@ PlayControl::PlayControl(QLineEdit* edit, RowListView* sources, RowListView* new
         },
         Qt::QueuedConnection);
   }
+  connect(&playback_, &ModulePlayback::soundDevicesChanged, this, &PlayControl::ShowSoundDevices);
+  // Until the sound system has answered, there is nothing to play on.
+  button_->setEnabled(false);
+  action_->setEnabled(false);
   ShowPlaying(false);
-  if (!ModulePlayback::HasSoundDevice()) {
-    button_->setEnabled(false);
-    action_->setEnabled(false);
+  QTimer::singleShot(0, &playback_, &ModulePlayback::AskSoundDevices);
+  // Not every sound system announces outputs that come or go; a user coming back to the
+  // window after starting one finds Play as it now is.
+  window_->installEventFilter(this);
+}
+
+void PlayControl::ShowSoundDevices(bool available) {
+  if (!available && playback_.IsPlaying()) playback_.Stop();
+  button_->setEnabled(available);
+  action_->setEnabled(available);
+  if (available) {
+    ShowPlaying(playback_.IsPlaying());
+  } else {
     button_->setToolTip(
         Words(QT_TRANSLATE_NOOP("MainWindow", "No sound device: modules cannot be played here.")));
   }
-  PlaceButton();
 }
 
 void PlayControl::Toggle() {
@@ -127,8 +141,10 @@ void PlayControl::PlaceButton() {
 }
 
 bool PlayControl::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == edit_ &&
-      (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) {
+  if (watched == window_) {
+    if (event->type() == QEvent::WindowActivate) playback_.AskSoundDevices();
+  } else if (watched == edit_ &&
+             (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) {
     PlaceButton();
   } else if (event->type() == QEvent::KeyPress && watched != edit_) {
     const auto* key = static_cast<QKeyEvent*>(event);

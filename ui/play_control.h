@@ -1,7 +1,8 @@
 // Playing the selected module from the window: a Play/Stop button at the right end of the
 // edit box, Space on a focused row of either list, and an entry of both lists' menus.
 // Choosing another row while one plays plays that one. A file that will not play says why in
-// the status line; without a sound device the button is disabled and says so.
+// the status line; without a sound device the button is disabled and says so, and it follows
+// the sound devices as they come and go.
 #pragma once
 
 #include <QAction>
@@ -40,6 +41,7 @@ class PlayControl final : public QObject {
  private:
   void PlaySelected();
   void ShowPlaying(bool playing);
+  void ShowSoundDevices(bool available);
   void ShowStatus(const QString& text);
   void PlaceButton();
   // The path of the selected row's file as it is now named, or the empty path.

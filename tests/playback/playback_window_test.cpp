@@ -9,7 +9,9 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -95,6 +97,8 @@ class PlaybackWindowTest : public ::testing::Test {
     QTest::mouseClick(NamedControl<QPushButton>(*form, "add"), Qt::LeftButton);
     ASSERT_EQ(form->Sources().RowCount(), 3);
     player = form->Player();
+    // The sound system is asked once the window is up.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return player->Button()->isEnabled(); }, kPatience));
   }
 
   void TearDown() override {
@@ -189,14 +193,50 @@ TEST_F(PlaybackWindowTest, AFileThatWillNotPlaySaysWhyInTheStatusLineAndNoBox) {
   EXPECT_FALSE(player->StatusLine()->isVisible());
 }
 
+const QString kNoDevice = QStringLiteral("No sound device: modules cannot be played here.");
+
 TEST(PlaybackWithoutDeviceTest, TheControlIsDisabledAndSaysWhy) {
   vellicor::testing::TempFolder folder;
   const InFolder in_folder(folder.Path());
   BoxRecorder boxes;
   MainWindow form(RealSystemCalls(), SystemFileServices(), boxes.Boxes());
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return form.Player()->Button()->toolTip() == kNoDevice; }, kPatience));
   EXPECT_FALSE(form.Player()->Button()->isEnabled());
   EXPECT_FALSE(form.Player()->Action()->isEnabled());
-  EXPECT_EQ(form.Player()->Button()->toolTip(), "No sound device: modules cannot be played here.");
+}
+
+// Beside a sound server of its own, whose sinks it takes away and brings back while the user
+// is in another window.
+TEST(PlaybackDevicesTest, PlayIsAsTheSoundDevicesAreWhenTheUserComesBack) {
+  vellicor::testing::TempFolder folder;
+  const InFolder in_folder(folder.Path());
+  BoxRecorder boxes;
+  MainWindow form(RealSystemCalls(), SystemFileServices(), boxes.Boxes());
+  form.show();
+  QWidget elsewhere;
+  elsewhere.show();
+  // The sound system tells its client of a change a little later: each look comes back anew.
+  const auto come_back = [&] {
+    elsewhere.activateWindow();
+    (void)QTest::qWaitForWindowActive(&elsewhere);
+    form.activateWindow();
+    return QTest::qWaitForWindowActive(&form);
+  };
+  QToolButton* play = form.Player()->Button();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return play->isEnabled(); }, kPatience));
+  // Without the module that puts a stand-in sink in place of the last one.
+  ASSERT_EQ(std::system("pactl unload-module module-always-sink && "
+                        "pactl unload-module module-null-sink"),
+            0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return come_back() && !play->isEnabled(); }, kPatience));
+  EXPECT_FALSE(form.Player()->Action()->isEnabled());
+  EXPECT_EQ(play->toolTip(), kNoDevice);
+  ASSERT_EQ(std::system("pactl load-module module-null-sink sink_name=vellicor_null >/dev/null"),
+            0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return come_back() && play->isEnabled(); }, kPatience));
+  EXPECT_TRUE(form.Player()->Action()->isEnabled());
+  EXPECT_EQ(play->toolTip(), "Plays the module of the selected row");
 }
 
 }  // namespace

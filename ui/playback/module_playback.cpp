@@ -29,7 +29,14 @@ ModulePlayback::~ModulePlayback() {
   thread_.wait();
 }
 
-bool ModulePlayback::HasSoundDevice() { return !QMediaDevices::audioOutputs().isEmpty(); }
+void ModulePlayback::AskSoundDevices() {
+  const auto tell = [this] { emit soundDevicesChanged(!QMediaDevices::audioOutputs().isEmpty()); };
+  if (devices_ == nullptr) {
+    devices_ = new QMediaDevices(this);
+    connect(devices_, &QMediaDevices::audioOutputsChanged, this, tell);
+  }
+  tell();
+}
 
 void ModulePlayback::Play(const std::string& path) {
   const quint64 request = ++request_;

@@ -8,6 +8,8 @@
 #include <QThread>
 #include <string>
 
+class QMediaDevices;
+
 namespace vellicor::ui {
 
 class PlaybackWorker;
@@ -21,8 +23,10 @@ class ModulePlayback final : public QObject {
   ModulePlayback(const ModulePlayback&) = delete;
   ModulePlayback& operator=(const ModulePlayback&) = delete;
 
-  // Whether the system offers a device to play on.
-  static bool HasSoundDevice();
+  // Tells soundDevicesChanged whether the system offers a device now, and again whenever the
+  // sound system announces a change. The first question takes up to tens of milliseconds, so
+  // the window asks once it is up; later ones cost nothing.
+  void AskSoundDevices();
 
   // Both return at once; what follows is told by the signals.
   // Plays the file from its start, after whatever played before.
@@ -37,10 +41,13 @@ class ModulePlayback final : public QObject {
   void failed(const QString& reason);
   // The first rendered sound has gone to the sound server.
   void soundStarted();
+  // Whether the system offers a device to play on.
+  void soundDevicesChanged(bool available);
 
  private:
   void SetPlaying(bool playing);
 
+  QMediaDevices* devices_ = nullptr;  // from the first AskSoundDevices on
   QThread thread_;
   PlaybackWorker* worker_;
   bool playing_ = false;
