@@ -2,8 +2,10 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <stdio.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -51,6 +53,17 @@ ssize_t SystemCalls::Pread(int fd, void* into, size_t size, off_t offset) {
 
 ssize_t SystemCalls::Write(int fd, const void* from, size_t size) {
   return ::write(fd, from, size);
+}
+
+ssize_t SystemCalls::Pwrite(int fd, const void* from, size_t size, off_t offset) {
+  return ::pwrite(fd, from, size, offset);
+}
+
+int SystemCalls::InodeGeneration(int fd, unsigned* generation) {
+  int value = 0;
+  if (::ioctl(fd, FS_IOC_GETVERSION, &value) != 0) return -1;
+  *generation = static_cast<unsigned>(value);
+  return 0;
 }
 
 int SystemCalls::Fstat(int fd, struct stat* status) { return ::fstat(fd, status); }

@@ -439,7 +439,7 @@ TEST_F(JournalProgramTest, UndoFinishesTheWayBackOfAChangeOfNameKilledHalfWay) {
     AppendRunHeader(plan, started);
     AppendEntry(plan, 0, testing::IdentityOf(hidden), folder_ / "b.it", folder_ / "Beta.IT");
     AppendPlanned(plan, 1);
-    testing::WriteFile(Journal("00000001.run"), plan, 0600);
+    testing::WriteFile(Journal("00000001.run"), SealedJournal(plan, "00000001.run"), 0600);
 
     const bool undo = std::string(command) == "--undo";
     const ProgramRun run = undo ? Vellicor({command}) : Rename();
@@ -460,7 +460,7 @@ TEST_F(JournalProgramTest, TheNextRunClearsThePlaceholderThatAKilledRunLeft) {
   AppendRunHeader(plan, started);
   AppendEntry(plan, 0, testing::IdentityOf(folder_ / "b.it"), folder_ / "b.it", placeholder);
   AppendPlanned(plan, 1);
-  testing::WriteFile(Journal("00000001.run"), plan, 0600);
+  testing::WriteFile(Journal("00000001.run"), SealedJournal(plan, "00000001.run"), 0600);
 
   const ProgramRun rename = Rename();
   EXPECT_EQ(rename.outcome.exit_code, 0) << rename.err;

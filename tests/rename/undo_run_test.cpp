@@ -128,7 +128,7 @@ TEST(UndoRunTest, FilesOfOneSizeAndTimeSwappedByHandAreNeverTakenForEachOther) {
       const std::string path = files.JournalPath(RunFileName(1));
       Journal run = testing::ReadJournalFile(path);
       for (JournalEntry& entry : run.entries) ++entry.identity->device;
-      WriteFile(path, WriteJournal(run), 0600);
+      WriteFile(path, WriteJournal(run, RunFileName(1)), 0600);
     }
 
     const auto undo = files.Undo();
@@ -222,9 +222,11 @@ TEST(UndoRunTest, AJournalThatCannotBeReadRefusesTheUndoWithTheLineAtFault) {
   };
   std::string flipped = journal;
   flipped[start_of_line(3) + 8] ^= 1;
-  // The first entry with its birth time, where the file system keeps one.
-  const std::string missing_entry =
-      journal.substr(0, start_of_line(2)) + journal.substr(journal.find("\nentry\t1\t") + 1);
+  // The first entry with its birth time, where the file system keeps one; the rest sealed
+  // anew, so that the lines' chain holds and the entry's absence is what is found.
+  const std::string missing_entry = SealedJournal(
+      journal.substr(0, start_of_line(2)) + journal.substr(journal.find("\nentry\t1\t") + 1),
+      RunFileName(1));
   struct Case {
     const char* what;
     std::string run;
