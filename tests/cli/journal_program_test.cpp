@@ -467,5 +467,48 @@ TEST_F(JournalProgramTest, TheNextRunClearsThePlaceholderThatAKilledRunLeft) {
   EXPECT_EQ(FolderNames(folder_.Path()), Renamed());
 }
 
+// Each line's checksum binds it to its journal and its place: a line taken from another run's
+// journal, which once read as a line of this run, is damage, and nothing is moved.
+TEST_F(JournalProgramTest, ALineSplicedFromAnotherRunsJournalIsRefusedAndNothingMoves) {
+  testing::TempFolder other;
+  fixtures::WriteModule(other / "g1.it", "Gee One");
+  ASSERT_EQ(Vellicor({"--rename", other.Path()}).outcome.exit_code, 0);
+  ASSERT_EQ(Rename().outcome.exit_code, 0);
+  const auto line = [](const std::string& text, int number) {
+    std::size_t start = 0;
+    for (int i = 1; i < number; ++i) start = text.find('\n', start) + 1;
+    return std::pair{start, text.find('\n', start) + 1 - start};
+  };
+  const std::string first = testing::ReadFile(Journal("00000001.run"));
+  std::string second = testing::ReadFile(Journal("00000002.run"));
+  const auto [from, from_length] = line(first, 2);
+  const auto [at, length] = line(second, 2);
+  second.replace(at, length, first.substr(from, from_length));
+  testing::WriteFile(Journal("00000002.run"), second, 0600);
+
+  const ProgramRun undo = Vellicor({"--undo"});
+  EXPECT_EQ(undo.outcome.exit_code, 1);
+  EXPECT_EQ(undo.out, "");
+  EXPECT_EQ(undo.err, "vellicor: " + Journal("00000002.run") +
+                          ":2: the checksum does not match; nothing was undone\n");
+  EXPECT_EQ(FolderNames(other.Path()), Texts{"Gee One.IT"});
+  EXPECT_EQ(FolderNames(folder_.Path()), Renamed());
+}
+
+// Journals that the first released version wrote, each line checksummed alone, stay undoable.
+TEST_F(JournalProgramTest, AJournalOfTheFirstVersionIsStillUndone) {
+  ASSERT_EQ(Rename().outcome.exit_code, 0);
+  vellicor::Journal run = testing::ReadJournalFile(Journal("00000001.run"));
+  run.chained = false;
+  const std::string written = WriteJournal(run, "00000001.run");
+  ASSERT_TRUE(written.starts_with("vellicor-journal\t1\trun\t")) << written;
+  testing::WriteFile(Journal("00000001.run"), written, 0600);
+
+  const ProgramRun undo = Vellicor({"--undo"});
+  EXPECT_EQ(undo.outcome.exit_code, 0) << undo.err;
+  EXPECT_EQ(undo.out, "2 Files Restored.\n");
+  EXPECT_EQ(FolderNames(folder_.Path()), Original());
+}
+
 }  // namespace
 }  // namespace vellicor
