@@ -125,6 +125,8 @@ void AppendEntry(std::string& out, std::size_t index, const std::optional<FileId
   line.Path(from).Path(to).End();
   if (identity && identity->born)
     LineWriter(out).Field("born").Number(index).Time(*identity->born).End();
+  if (identity && identity->generation)
+    LineWriter(out).Field("generation").Number(index).Number(*identity->generation).End();
 }
 
 void AppendChecksum(std::string& out, std::size_t index, std::uint32_t checksum) {

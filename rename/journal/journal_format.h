@@ -22,6 +22,9 @@
 //   entry  <i>  <device>  <inode>  <size>  <modified>  <old path>  <new path>
 //   born  <i>  <time>                   where the file system keeps a birth time: a new
 //                                       file in a freed inode has its own
+//   generation  <i>  <n>                where it keeps none but the inode's generation
+//                                       (FS_IOC_GETVERSION), which a freed inode is given
+//                                       anew: for regular files only
 //   checksum  <i>  <crc>                only where the inode will not tell the file
 //                                       (onto another file system, or onto FUSE):
 //                                       the CRC-32 of the file's content
@@ -93,6 +96,8 @@ struct FileIdentity {
   // Where the file system keeps it: a new file in a freed inode has its own. Not compared by
   // ==, since a journal without it (older, or from a file system without it) tells nothing.
   std::optional<Timestamp> born = std::nullopt;
+  // Where there is no birth time: the inode's generation, given anew with a freed inode (ext4).
+  std::optional<std::uint32_t> generation = std::nullopt;
   bool operator==(const FileIdentity& other) const {
     return device == other.device && inode == other.inode && size == other.size &&
            modified == other.modified;

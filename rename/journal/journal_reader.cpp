@@ -135,6 +135,7 @@ class Reader {
       if (record == "entry") return TakeEntry(fields);
       if (record == "checksum") return TakeChecksum(fields);
       if (record == "born") return TakeBorn(fields);
+      if (record == "generation") return TakeGeneration(fields);
       if (record == "planned") return TakePlanned(fields);
       if (record == "moved") return TakeMark(fields);
     } else if (record == "restored") {
@@ -218,12 +219,29 @@ class Reader {
     const auto index = ParseNumber(fields[1]);
     if (journal_.planned || journal_.entries.empty() || !index ||
         *index != journal_.entries.size() - 1 || !journal_.entries.back().identity ||
-        journal_.entries.back().identity->born || journal_.entries.back().checksum) {
+        journal_.entries.back().identity->born || journal_.entries.back().identity->generation ||
+        journal_.entries.back().checksum) {
       return Defect{UserText("Journal", "a birth time belongs right after its entry")};
     }
     const auto born = ParseTime(fields[2]);
     if (!born) return Defect{UserText("Journal", "the file's identity is malformed")};
     journal_.entries.back().identity->born = *born;
+    return std::nullopt;
+  }
+
+  std::optional<Defect> TakeGeneration(const std::vector<std::string_view>& fields) {
+    if (auto defect = Count(fields, 3)) return defect;
+    const auto index = ParseNumber(fields[1]);
+    if (journal_.planned || journal_.entries.empty() || !index ||
+        *index != journal_.entries.size() - 1 || !journal_.entries.back().identity ||
+        journal_.entries.back().identity->born || journal_.entries.back().identity->generation ||
+        journal_.entries.back().checksum) {
+      return Defect{UserText("Journal", "an inode generation belongs right after its entry")};
+    }
+    const auto generation = ParseNumber(fields[2]);
+    if (!generation || *generation > std::numeric_limits<std::uint32_t>::max())
+      return Defect{UserText("Journal", "the file's identity is malformed")};
+    journal_.entries.back().identity->generation = static_cast<std::uint32_t>(*generation);
     return std::nullopt;
   }
 

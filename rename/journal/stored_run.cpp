@@ -75,8 +75,9 @@ Result<StoredRun, Reason> LoadRun(const JournalFolder& folder, int folder_fd,
   if (!stored.run.planned) {
     std::size_t whole_lines = stored.run.has_header ? 1 : 0;
     for (const JournalEntry& entry : stored.run.entries) {
-      whole_lines +=
-          1U + (entry.checksum ? 1U : 0U) + (entry.identity && entry.identity->born ? 1U : 0U);
+      whole_lines += 1U + (entry.checksum ? 1U : 0U) +
+                     (entry.identity && entry.identity->born ? 1U : 0U) +
+                     (entry.identity && entry.identity->generation ? 1U : 0U);
     }
     return DefectText(
         folder, run_name,

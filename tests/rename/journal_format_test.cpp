@@ -28,7 +28,7 @@ Journal RunJournalOfEveryKind() {
                     std::numeric_limits<std::int64_t>::max(),
                     {std::numeric_limits<std::int64_t>::min(), 0}},
        EveryByte(), "\xff\xfe not UTF-8\t.IT"},
-      {FileIdentity{1, 2, 0, {-1, 500000000}}, "", "/"},
+      {FileIdentity{1, 2, 0, {-1, 500000000}, std::nullopt, 4294967295U}, "", "/"},
   };
   journal.planned = true;
   journal.marks = {2, 0, 3};
@@ -54,6 +54,10 @@ void ExpectSame(const Journal& read, const Journal& written) {
   EXPECT_EQ(read.started, written.started);
   EXPECT_EQ(read.undoes, written.undoes);
   EXPECT_EQ(read.entries, written.entries);
+  for (std::size_t i = 0; i < std::min(read.entries.size(), written.entries.size()); ++i) {
+    if (!written.entries[i].identity || !read.entries[i].identity) continue;
+    EXPECT_EQ(read.entries[i].identity->generation, written.entries[i].identity->generation);
+  }
   EXPECT_EQ(read.planned, written.planned);
   EXPECT_EQ(read.marks, written.marks);
   EXPECT_EQ(read.done, written.done);
@@ -93,8 +97,12 @@ TEST(JournalFormatTest, EveryValueReadsBackAsWrittenOneLinePerRecord) {
     ExpectSame(read, journal);
     EXPECT_EQ(read.chained, journal.chained);
     EXPECT_EQ(read.whole_length, text.size());
+    const auto generations = std::count_if(
+        journal.entries.begin(), journal.entries.end(),
+        [](const JournalEntry& entry) { return entry.identity && entry.identity->generation; });
     const std::size_t records = 1 + journal.entries.size() + (journal.planned ? 1 : 0) +
-                                journal.marks.size() + (journal.done ? 1 : 0);
+                                journal.marks.size() + (journal.done ? 1 : 0) +
+                                static_cast<std::size_t>(generations);
     EXPECT_EQ(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')), records);
     EXPECT_EQ(text.find('\0'), std::string::npos);
   }
@@ -182,6 +190,17 @@ TEST(JournalFormatTest, AnythingButACutShortLastLineNamesTheLineAtFault) {
        header + ChecksummedLine("entry\t0\t1\t2\t3\t4.5\t/a.it\t/A.IT"), 2, "identity"},
       {"a field too few", header + ChecksummedLine("entry\t0\t1\t2\t3\t4.000000005\t/a.it"), 2,
        "takes 7 fields"},
+      {"a generation after the next entry",
+       header + entry0 + entry1 + ChecksummedLine("generation\t0\t7"), 4,
+       "generation belongs right after its entry"},
+      {"a generation of a file not examined",
+       header + entry0 + entry1 + ChecksummedLine("generation\t1\t7"), 4,
+       "generation belongs right after its entry"},
+      {"a generation twice",
+       header + entry0 + ChecksummedLine("generation\t0\t7") + ChecksummedLine("generation\t0\t7"),
+       4, "generation belongs right after its entry"},
+      {"a generation past 32 bits", header + entry0 + ChecksummedLine("generation\t0\t4294967296"),
+       3, "identity"},
       {"an unknown record", plan + ChecksummedLine("renamed\t0"), 5, "no place"},
       {"a record of an undo in a run", plan + ChecksummedLine("restored\t0"), 5, "no place"},
       {"a checksum in capitals",
@@ -238,20 +257,20 @@ TEST(JournalFormatTest, ALineOutOfItsPlaceOrItsJournalIsDamageNamingTheLine) {
   undo.marks = {0};
   undo.done = 1;
   const std::vector<std::string> undo_lines = LinesOf(undo, "00000002.undo");
-  ASSERT_EQ(lines.size(), 10U);
+  ASSERT_EQ(lines.size(), 11U);
   const auto replaced = [&](std::size_t at, const std::string& line) {
     std::vector<std::string> changed = lines;
     changed[at] = line;
     return Joined(changed);
   };
   std::vector<std::string> swapped = lines;
-  std::swap(swapped[6], swapped[7]);  // two marks in another order
+  std::swap(swapped[7], swapped[8]);  // two marks in another order
   std::vector<std::string> moved_up = lines;
   std::rotate(moved_up.begin() + 1, moved_up.begin() + 2, moved_up.begin() + 3);
   std::vector<std::string> one_gone = lines;
-  one_gone.erase(one_gone.begin() + 6);
+  one_gone.erase(one_gone.begin() + 7);
   std::vector<std::string> undo_in_run = lines;
-  undo_in_run.insert(undo_in_run.begin() + 9, undo_lines[1]);
+  undo_in_run.insert(undo_in_run.begin() + 10, undo_lines[1]);
   LineChain unchained = LineChain::Unchained();
   struct Case {
     const char* what;
@@ -262,16 +281,16 @@ TEST(JournalFormatTest, ALineOutOfItsPlaceOrItsJournalIsDamageNamingTheLine) {
   const Case cases[] = {
       {"a line from another run's journal", replaced(1, earlier[1]), "00000002.run", 2},
       {"the other run's header", replaced(0, earlier[0]), "00000002.run", 1},
-      {"two lines in another order", Joined(swapped), "00000002.run", 7},
+      {"two lines in another order", Joined(swapped), "00000002.run", 8},
       {"an entry moved to another place", Joined(moved_up), "00000002.run", 2},
-      {"a line left out", Joined(one_gone), "00000002.run", 7},
+      {"a line left out", Joined(one_gone), "00000002.run", 8},
       {"the journal copied whole under another number", Joined(lines), "00000003.run", 1},
       {"the run's journal under the undo's name", Joined(lines), "00000002.undo", 1},
-      {"a line of the undo of the same number", Joined(undo_in_run), "00000002.run", 10},
+      {"a line of the undo of the same number", Joined(undo_in_run), "00000002.run", 11},
       {"the undo's journal under the run's name", Joined(undo_lines), "00000002.run", 1},
       {"a line checksummed alone, as version 1 does",
-       replaced(7, ChecksummedLine(lines[7].substr(0, lines[7].size() - 10), unchained)),
-       "00000002.run", 8},
+       replaced(8, ChecksummedLine(lines[8].substr(0, lines[8].size() - 10), unchained)),
+       "00000002.run", 9},
   };
   EXPECT_TRUE(ReadJournal(Joined(lines), "00000002.run").ok());
   EXPECT_TRUE(ReadJournal(Joined(undo_lines), "00000002.undo").ok());

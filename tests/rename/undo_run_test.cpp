@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -397,6 +398,49 @@ TEST(UndoRunTest, ANewFileInTheMovedFilesInodeIsNotTakenBack) {
   EXPECT_EQ(undo.restored, 0U);
   EXPECT_EQ(undo.failed, (Failures{{files.At("A.IT"), files.At("a.it")}}));
   EXPECT_EQ(FolderNames(files.Folder()), Rows{"A.IT"});
+}
+
+// Where the file system keeps no birth time (ext4 with 128-byte inodes), the inode's
+// generation, which ext4 gives a freed inode anew, tells the new file apart.
+TEST(UndoRunTest, WithoutABirthTimeTheInodesGenerationTellsANewFileInTheMovedFilesInode) {
+  const struct {
+    const char* what;
+    unsigned generation_at_undo;
+    std::size_t restored;
+  } cases[] = {
+      {"the same file", 7, 1},
+      {"a new file in its inode", 8, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::ScriptedCalls calls;
+    calls.statx = [&calls](int dir, const char* name, int flags, unsigned mask,
+                           struct statx* status) {
+      const int done = calls.real().Statx(dir, name, flags, mask, status);
+      if (done == 0) status->stx_mask &= ~STATX_BTIME;
+      return done;
+    };
+    unsigned generation = 7;
+    std::vector<bool> asked_of_regular_files;
+    calls.inode_generation = [&](int fd, unsigned* given) {
+      struct stat status {};
+      asked_of_regular_files.push_back(::fstat(fd, &status) == 0 && S_ISREG(status.st_mode));
+      *given = generation;
+      return 0;
+    };
+    RunFiles files(calls);
+    files.Make({"a.it"});
+    files.Run({"a.it"}, {"A.IT"});
+    const Journal run = testing::ReadJournalFile(files.JournalPath(RunFileName(1)));
+    ASSERT_EQ(run.entries.size(), 1U);
+    ASSERT_TRUE(run.entries[0].identity);
+    EXPECT_EQ(run.entries[0].identity->generation, 7U);
+    generation = c.generation_at_undo;
+    const auto undo = files.Undo();
+    EXPECT_EQ(undo.restored, c.restored);
+    EXPECT_EQ(FolderNames(files.Folder()), c.restored == 1 ? Rows{"a.it"} : Rows{"A.IT"});
+    EXPECT_EQ(std::count(asked_of_regular_files.begin(), asked_of_regular_files.end(), false), 0);
+  }
 }
 
 }  // namespace
