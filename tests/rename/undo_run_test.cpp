@@ -443,5 +443,36 @@ TEST(UndoRunTest, WithoutABirthTimeTheInodesGenerationTellsANewFileInTheMovedFil
   }
 }
 
+// The same on a real ext4 without birth times: `rm; cp; touch -d` puts a new file into the
+// freed inode with the moved file's size and time, and ext4 gives it a new generation.
+TEST(UndoRunTest, OnExt4WithoutBirthTimesACopyInTheFreedInodeIsNotTakenBack) {
+  RunFiles files;
+  testing::TempFolder scratch;
+  std::string why_not;
+  auto disk = testing::ScopedMount::Ext4WithoutBirthTimes(scratch.Path(), files.Folder(), why_not);
+  if (disk == nullptr) GTEST_SKIP() << why_not;
+  files.Make({"a.it"});
+  files.Run({"a.it"}, {"A.IT"});
+  const Journal run = testing::ReadJournalFile(files.JournalPath(RunFileName(1)));
+  ASSERT_EQ(run.entries.size(), 1U);
+  ASSERT_TRUE(run.entries[0].identity);
+  EXPECT_FALSE(run.entries[0].identity->born);
+  ASSERT_TRUE(run.entries[0].identity->generation) << "ext4 keeps inode generations";
+  const std::string moved = files.At("A.IT");
+  const std::string content = ReadFile(moved);
+  ASSERT_EQ(::unlink(moved.c_str()), 0);
+  WriteFile(moved, std::string(content.size(), 'x'));
+  const struct timespec times[2] = {
+      {run.entries[0].identity->modified.seconds, run.entries[0].identity->modified.nanoseconds},
+      {run.entries[0].identity->modified.seconds, run.entries[0].identity->modified.nanoseconds}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, moved.c_str(), times, 0), 0);
+  ASSERT_EQ(testing::IdentityOf(moved), *run.entries[0].identity) << "the freed inode was reused";
+
+  const auto undo = files.Undo();
+  EXPECT_EQ(undo.restored, 0U);
+  EXPECT_EQ(undo.failed, (Failures{{moved, files.At("a.it")}}));
+  EXPECT_EQ(FolderNames(files.Folder()), (Rows{"A.IT", "lost+found"}));
+}
+
 }  // namespace
 }  // namespace vellicor
