@@ -60,9 +60,11 @@ ssize_t SystemCalls::Pwrite(int fd, const void* from, size_t size, off_t offset)
 }
 
 int SystemCalls::InodeGeneration(int fd, unsigned* generation) {
-  int value = 0;
+  // The request says a long, and FUSE copies out that many bytes; ext4 and the others write
+  // an int at its start.
+  long value = 0;
   if (::ioctl(fd, FS_IOC_GETVERSION, &value) != 0) return -1;
-  *generation = static_cast<unsigned>(value);
+  std::memcpy(generation, &value, sizeof *generation);
   return 0;
 }
 
