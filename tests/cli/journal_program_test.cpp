@@ -495,19 +495,34 @@ TEST_F(JournalProgramTest, ALineSplicedFromAnotherRunsJournalIsRefusedAndNothing
   EXPECT_EQ(FolderNames(folder_.Path()), Renamed());
 }
 
-// Journals that the first released version wrote, each line checksummed alone, stay undoable.
-TEST_F(JournalProgramTest, AJournalOfTheFirstVersionIsStillUndone) {
+// Journals that the first released version wrote, each line checksummed alone, stay undoable,
+// and an undo of that version that left a file behind is taken up in its own version.
+TEST_F(JournalProgramTest, JournalsOfTheFirstVersionAreStillUndoneAndTakenUp) {
+  const auto as_first_version = [this](const std::string& name) {
+    vellicor::Journal journal = testing::ReadJournalFile(Journal(name));
+    journal.chained = false;
+    const std::string written = WriteJournal(journal, name);
+    ASSERT_TRUE(written.starts_with("vellicor-journal\t1\t")) << written;
+    testing::WriteFile(Journal(name), written, 0600);
+  };
   ASSERT_EQ(Rename().outcome.exit_code, 0);
-  vellicor::Journal run = testing::ReadJournalFile(Journal("00000001.run"));
-  run.chained = false;
-  const std::string written = WriteJournal(run, "00000001.run");
-  ASSERT_TRUE(written.starts_with("vellicor-journal\t1\trun\t")) << written;
-  testing::WriteFile(Journal("00000001.run"), written, 0600);
+  as_first_version("00000001.run");
+  testing::WriteFile(folder_ / "a.it", "in the way for a while");
+  const ProgramRun first = Vellicor({"--undo"});
+  EXPECT_EQ(first.outcome.exit_code, 1) << first.err;
+  EXPECT_EQ(first.out, "Error Converting " + folder_ / "Alpha.IT" + " InTo " + folder_ / "a.it" +
+                           "\n1 Files Restored.\n");
+  as_first_version("00000001.undo");
 
-  const ProgramRun undo = Vellicor({"--undo"});
-  EXPECT_EQ(undo.outcome.exit_code, 0) << undo.err;
-  EXPECT_EQ(undo.out, "2 Files Restored.\n");
+  std::filesystem::remove(folder_ / "a.it");
+  const ProgramRun second = Vellicor({"--undo"});
+  EXPECT_EQ(second.outcome.exit_code, 0) << second.err;
+  EXPECT_EQ(second.out, "1 Files Restored.\n");
   EXPECT_EQ(FolderNames(folder_.Path()), Original());
+  const vellicor::Journal undo = testing::ReadJournalFile(Journal("00000001.undo"));
+  EXPECT_FALSE(undo.chained);
+  EXPECT_EQ(undo.done, 2U);
+  EXPECT_TRUE(Contains(Vellicor({"--history"}).out, "undone            2 files moved"));
 }
 
 }  // namespace
