@@ -10,6 +10,7 @@
 
 #include "rename/files/move_path.h"
 #include "rename/files/owned_fd.h"
+#include "rename/journal/generation_keepers.h"
 #include "rename/journal/journal_checksum.h"
 
 namespace vellicor {
@@ -73,8 +74,9 @@ std::optional<FileIdentity> ExamineAt(SystemCalls& calls, int folder_fd, const c
                 {status.st_mtim.tv_sec, status.st_mtim.tv_nsec}};
     regular = S_ISREG(status.st_mode);
   }
-  if (regular && !identity.born)
+  if (regular && !identity.born && KeepsInodeGenerations(calls, identity.device)) {
     identity.generation = GenerationOf(calls, folder_fd, name, identity);
+  }
   return identity;
 }
 

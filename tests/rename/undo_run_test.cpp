@@ -474,5 +474,25 @@ TEST(UndoRunTest, OnExt4WithoutBirthTimesACopyInTheFreedInodeIsNotTakenBack) {
   EXPECT_EQ(FolderNames(files.Folder()), (Rows{"A.IT", "lost+found"}));
 }
 
+// On FUSE even the open to ask for the generation goes through the daemon, for an answer that
+// tells nothing: exFAT keeps no birth time, and its files are not asked.
+TEST(UndoRunTest, FilesOnFuseAreNotAskedForTheirGeneration) {
+  testing::ScriptedCalls calls;
+  int asked = 0;
+  calls.inode_generation = [&](int fd, unsigned* generation) {
+    ++asked;
+    return calls.real().InodeGeneration(fd, generation);
+  };
+  RunFiles files(calls);
+  testing::TempFolder scratch;
+  std::string why_not;
+  auto disk = testing::ScopedMount::Exfat(scratch.Path(), files.Folder(), why_not);
+  if (disk == nullptr) GTEST_SKIP() << why_not;
+  files.Make({"a.it", "b.it"});
+  files.Run({"a.it", "b.it"}, {"A.IT", "B.IT"});
+  EXPECT_EQ(files.Undo().restored, 2U);
+  EXPECT_EQ(asked, 0);
+}
+
 }  // namespace
 }  // namespace vellicor
