@@ -533,6 +533,10 @@
         <source>the folder %1 is on FAT through fusefat, which cannot keep a journal</source>
         <translation>der Ordner %1 liegt auf FAT über fusefat, das kein Protokoll halten kann</translation>
     </message>
+    <message>
+        <source>an inode generation belongs right after its entry</source>
+        <translation>eine Inode-Generation gehört direkt hinter ihren Eintrag</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -533,6 +533,10 @@
         <source>the folder %1 is on FAT through fusefat, which cannot keep a journal</source>
         <translation>la carpeta %1 está en FAT mediante fusefat, que no puede llevar un registro</translation>
     </message>
+    <message>
+        <source>an inode generation belongs right after its entry</source>
+        <translation>una generación de inodo va justo después de su entrada</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

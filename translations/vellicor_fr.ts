@@ -533,6 +533,10 @@
         <source>the folder %1 is on FAT through fusefat, which cannot keep a journal</source>
         <translation>le dossier %1 est sur FAT via fusefat, qui ne peut pas tenir de journal</translation>
     </message>
+    <message>
+        <source>an inode generation belongs right after its entry</source>
+        <translation>une génération d’inode doit suivre directement son entrée</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

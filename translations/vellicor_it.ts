@@ -533,6 +533,10 @@
         <source>the folder %1 is on FAT through fusefat, which cannot keep a journal</source>
         <translation>la cartella %1 è su FAT tramite fusefat, che non può tenere un registro</translation>
     </message>
+    <message>
+        <source>an inode generation belongs right after its entry</source>
+        <translation>una generazione di inode va subito dopo la sua voce</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -533,6 +533,10 @@
         <source>the folder %1 is on FAT through fusefat, which cannot keep a journal</source>
         <translation>a pasta %1 está em FAT via fusefat, que não consegue manter um registro</translation>
     </message>
+    <message>
+        <source>an inode generation belongs right after its entry</source>
+        <translation>uma geração de inode deve vir logo após sua entrada</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

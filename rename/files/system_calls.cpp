@@ -2,8 +2,10 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <stdio.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -51,6 +53,19 @@ ssize_t SystemCalls::Pread(int fd, void* into, size_t size, off_t offset) {
 
 ssize_t SystemCalls::Write(int fd, const void* from, size_t size) {
   return ::write(fd, from, size);
+}
+
+ssize_t SystemCalls::Pwrite(int fd, const void* from, size_t size, off_t offset) {
+  return ::pwrite(fd, from, size, offset);
+}
+
+int SystemCalls::InodeGeneration(int fd, unsigned* generation) {
+  // The request says a long, and FUSE copies out that many bytes; ext4 and the others write
+  // an int at its start.
+  long value = 0;
+  if (::ioctl(fd, FS_IOC_GETVERSION, &value) != 0) return -1;
+  std::memcpy(generation, &value, sizeof *generation);
+  return 0;
 }
 
 int SystemCalls::Fstat(int fd, struct stat* status) { return ::fstat(fd, status); }

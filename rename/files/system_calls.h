@@ -45,12 +45,16 @@ class SystemCalls {
   [[nodiscard]] virtual ssize_t Read(int fd, void* into, size_t size);
   [[nodiscard]] virtual ssize_t Pread(int fd, void* into, size_t size, off_t offset);
   [[nodiscard]] virtual ssize_t Write(int fd, const void* from, size_t size);
+  [[nodiscard]] virtual ssize_t Pwrite(int fd, const void* from, size_t size, off_t offset);
   [[nodiscard]] virtual int Fstat(int fd, struct stat* status);
   [[nodiscard]] virtual int Fstatat(int dir, const char* name, struct stat* status, int flags);
   [[nodiscard]] virtual int Statfs(const char* path, struct statfs* status);
   // fstatat with what it cannot tell: the birth time, where the file system keeps one.
   [[nodiscard]] virtual int Statx(int dir, const char* name, int flags, unsigned mask,
                                   struct statx* status);
+  // ioctl FS_IOC_GETVERSION: the inode's generation, where the file system keeps one (ext4,
+  // btrfs, xfs), which a new file in a freed inode has anew.
+  [[nodiscard]] virtual int InodeGeneration(int fd, unsigned* generation);
   [[nodiscard]] virtual int Fchmod(int fd, mode_t mode);
   [[nodiscard]] virtual int Fchown(int fd, uid_t owner, gid_t group);
   [[nodiscard]] virtual int Futimens(int fd, const struct timespec times[2]);

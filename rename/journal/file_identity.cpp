@@ -10,6 +10,7 @@
 
 #include "rename/files/move_path.h"
 #include "rename/files/owned_fd.h"
+#include "rename/journal/generation_keepers.h"
 #include "rename/journal/journal_checksum.h"
 
 namespace vellicor {
@@ -29,26 +30,52 @@ bool CloseInTime(Timestamp a, Timestamp b) {
          difference >= -kCoarsestTimeStep * kNanosecondsPerSecond;
 }
 
+// Where the file system keeps no birth time, its inode generation tells a new file in a freed
+// inode apart (ext4 with small inodes): asked of the regular file itself, opened without
+// following a link or waiting, and only once fstat says it is the file examined.
+std::optional<std::uint32_t> GenerationOf(SystemCalls& calls, int folder_fd, const char* name,
+                                          const FileIdentity& identity) {
+  const OwnedFd file(
+      calls,
+      calls.Openat(folder_fd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
+  struct stat status {};
+  unsigned generation = 0;
+  if (!file.valid() || calls.Fstat(file.get(), &status) != 0 ||
+      static_cast<std::uint64_t>(status.st_dev) != identity.device ||
+      static_cast<std::uint64_t>(status.st_ino) != identity.inode ||
+      calls.InodeGeneration(file.get(), &generation) != 0) {
+    return std::nullopt;
+  }
+  return generation;
+}
+
 std::optional<FileIdentity> ExamineAt(SystemCalls& calls, int folder_fd, const char* name) {
   struct statx found {};
-  if (calls.Statx(folder_fd, name, AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &found) !=
+  FileIdentity identity;
+  bool regular = false;
+  if (calls.Statx(folder_fd, name, AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &found) ==
       0) {
+    identity = {static_cast<std::uint64_t>(makedev(found.stx_dev_major, found.stx_dev_minor)),
+                found.stx_ino,
+                static_cast<std::int64_t>(found.stx_size),
+                {found.stx_mtime.tv_sec, found.stx_mtime.tv_nsec}};
+    if ((found.stx_mask & STATX_BTIME) != 0) {
+      identity.born = Timestamp{found.stx_btime.tv_sec, found.stx_btime.tv_nsec};
+    }
+    regular = S_ISREG(found.stx_mode);
+  } else {
     if (errno != ENOSYS) return std::nullopt;
     // A kernel without statx: everything but the birth time.
     struct stat status {};
     if (calls.Fstatat(folder_fd, name, &status, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
-    return FileIdentity{static_cast<std::uint64_t>(status.st_dev),
-                        static_cast<std::uint64_t>(status.st_ino),
-                        static_cast<std::int64_t>(status.st_size),
-                        {status.st_mtim.tv_sec, status.st_mtim.tv_nsec}};
+    identity = {static_cast<std::uint64_t>(status.st_dev),
+                static_cast<std::uint64_t>(status.st_ino),
+                static_cast<std::int64_t>(status.st_size),
+                {status.st_mtim.tv_sec, status.st_mtim.tv_nsec}};
+    regular = S_ISREG(status.st_mode);
   }
-  FileIdentity identity{
-      static_cast<std::uint64_t>(makedev(found.stx_dev_major, found.stx_dev_minor)),
-      found.stx_ino,
-      static_cast<std::int64_t>(found.stx_size),
-      {found.stx_mtime.tv_sec, found.stx_mtime.tv_nsec}};
-  if ((found.stx_mask & STATX_BTIME) != 0) {
-    identity.born = Timestamp{found.stx_btime.tv_sec, found.stx_btime.tv_nsec};
+  if (regular && !identity.born && KeepsInodeGenerations(calls, identity.device)) {
+    identity.generation = GenerationOf(calls, folder_fd, name, identity);
   }
   return identity;
 }
@@ -122,8 +149,12 @@ bool IsRecordedFile(SystemCalls& calls, const JournalEntry& entry, const std::st
   if (entry.checksum) {
     return LooksLikeRecordedFile(recorded, found) && ContentChecksum(calls, path) == entry.checksum;
   }
-  // A freed inode given to a new file of the same size and time still has another birth.
+  // A freed inode given to a new file of the same size and time still has another birth, or
+  // another generation.
   if (recorded.born && found.born && *recorded.born != *found.born) return false;
+  if (recorded.generation && found.generation && *recorded.generation != *found.generation) {
+    return false;
+  }
   return found.inode == recorded.inode && found.size == recorded.size &&
          found.modified == recorded.modified;
 }

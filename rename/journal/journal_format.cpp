@@ -1,6 +1,7 @@
 // Writing a journal: each record as one line with its checksum.
 #include "rename/journal/journal_format.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "rename/base/hex_digits.h"
@@ -13,7 +14,15 @@ namespace {
 // The bytes that a path field spells with a backslash.
 bool Escaped(unsigned char byte) { return byte < 0x20 || byte == 0x7f || byte == '\\'; }
 
-// Builds one line in place: fields, then the checksum of what came before.
+constexpr std::string_view kUnsealed = "\t00000000\n";
+
+void WriteChecksum(char* digits, std::uint32_t crc) {
+  for (std::size_t i = 0; i < kChecksumDigits; ++i) {
+    digits[i] = kLowerHexDigits[(crc >> (28 - 4 * i)) & 15U];
+  }
+}
+
+// Builds one line in place: fields, then the place of the checksum of what came before.
 class LineWriter {
  public:
   explicit LineWriter(std::string& out) : out_(out), start_(out.size()) {}
@@ -59,12 +68,8 @@ class LineWriter {
       }
     }
   }
-  void End() {
-    const std::uint32_t crc = Crc32(std::string_view(out_).substr(start_));
-    out_ += '\t';
-    for (int shift = 28; shift >= 0; shift -= 4) out_ += kLowerHexDigits[(crc >> shift) & 15U];
-    out_ += '\n';
-  }
+  // The checksum's place, filled in when the line is sealed.
+  void End() { out_ += kUnsealed; }
 
  private:
   template <typename Integer>
@@ -85,14 +90,15 @@ class LineWriter {
 
 }  // namespace
 
-void AppendRunHeader(std::string& out, Timestamp started) {
-  LineWriter(out).Field(kJournalMagic).Field(kJournalVersion).Field("run").Time(started).End();
+void AppendRunHeader(std::string& out, Timestamp started, std::string_view version) {
+  LineWriter(out).Field(kJournalMagic).Field(version).Field("run").Time(started).End();
 }
 
-void AppendUndoHeader(std::string& out, Timestamp started, std::string_view run_name) {
+void AppendUndoHeader(std::string& out, Timestamp started, std::string_view run_name,
+                      std::string_view version) {
   LineWriter(out)
       .Field(kJournalMagic)
-      .Field(kJournalVersion)
+      .Field(version)
       .Field("undo")
       .Time(started)
       .Path(run_name)
@@ -119,13 +125,13 @@ void AppendEntry(std::string& out, std::size_t index, const std::optional<FileId
   line.Path(from).Path(to).End();
   if (identity && identity->born)
     LineWriter(out).Field("born").Number(index).Time(*identity->born).End();
+  if (identity && identity->generation)
+    LineWriter(out).Field("generation").Number(index).Number(*identity->generation).End();
 }
 
 void AppendChecksum(std::string& out, std::size_t index, std::uint32_t checksum) {
   char digits[kChecksumDigits];
-  for (std::size_t i = 0; i < kChecksumDigits; ++i) {
-    digits[i] = kLowerHexDigits[(checksum >> (28 - 4 * i)) & 15U];
-  }
+  WriteChecksum(digits, checksum);
   LineWriter(out).Field("checksum").Number(index).Field({digits, kChecksumDigits}).End();
 }
 
@@ -149,27 +155,60 @@ void AppendLeft(std::string& out, std::size_t count) {
   LineWriter(out).Field("left").Number(count).End();
 }
 
+void SealLines(std::span<char> lines, LineChain& chain) {
+  constexpr std::size_t kTail = kChecksumDigits + 2;  // the tab, the digits, the line feed
+  for (char* start = lines.data(); start < lines.data() + lines.size();) {
+    char* const end = std::find(start, lines.data() + lines.size(), '\n');
+    if (end == lines.data() + lines.size()) return;  // no whole line: nothing to seal
+    const auto length = static_cast<std::size_t>(end - start) + 1;
+    // Only a line with the place of a checksum; another is left as it is, to be found wrong.
+    if (length >= kTail && end[-static_cast<std::ptrdiff_t>(kChecksumDigits) - 1] == '\t') {
+      const std::string_view content(start, length - kTail);
+      WriteChecksum(end - kChecksumDigits, chain.Seal(content));
+    }
+    start = end + 1;
+  }
+}
+
+std::string SealedJournal(std::string lines, std::string_view journal_name) {
+  const std::string chained_header =
+      std::string(kJournalMagic) + '\t' + std::string(kJournalVersion) + '\t';
+  LineChain chain =
+      lines.starts_with(chained_header) ? LineChain::First(journal_name) : LineChain::Unchained();
+  SealLines(lines, chain);
+  return lines;
+}
+
 std::string ChecksummedLine(std::string_view fields) {
+  LineChain unchained = LineChain::Unchained();
+  return ChecksummedLine(fields, unchained);
+}
+
+std::string ChecksummedLine(std::string_view fields, LineChain& chain) {
   std::string line;
   LineWriter(line).Field(fields).End();
+  SealLines(line, chain);
   return line;
 }
 
-std::string WriteJournal(const Journal& journal) {
+std::string WriteJournal(const Journal& journal, std::string_view journal_name) {
   std::string out;
   if (!journal.has_header) return out;
+  const std::string_view version = journal.chained ? kJournalVersion : kUnchainedJournalVersion;
   if (journal.kind == JournalKind::kRun) {
-    AppendRunHeader(out, journal.started);
+    AppendRunHeader(out, journal.started, version);
     for (std::size_t i = 0; i < journal.entries.size(); ++i)
       AppendEntry(out, i, journal.entries[i]);
     if (journal.planned) AppendPlanned(out, journal.entries.size());
     for (const auto index : journal.marks) AppendMoved(out, index);
   } else {
-    AppendUndoHeader(out, journal.started, journal.undoes);
+    AppendUndoHeader(out, journal.started, journal.undoes, version);
     for (const auto index : journal.marks) AppendRestored(out, index);
   }
   if (journal.done) AppendDone(out, *journal.done);
   if (journal.left) AppendLeft(out, *journal.left);
+  LineChain chain = journal.chained ? LineChain::First(journal_name) : LineChain::Unchained();
+  SealLines(out, chain);
   return out;
 }
 

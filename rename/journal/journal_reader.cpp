@@ -100,8 +100,8 @@ std::vector<std::string_view> SplitFields(std::string_view content) {
   }
 }
 
-// The line's fields before its checksum, once the checksum is found to match.
-Result<std::vector<std::string_view>, Defect> CheckedFields(std::string_view line) {
+// The line without its checksum, once the checksum is found to match where the chain stands.
+Result<std::string_view, Defect> CheckedContent(std::string_view line, LineChain& chain) {
   const auto tab = line.rfind('\t');
   if (tab == std::string_view::npos || line.size() - tab - 1 != kChecksumDigits) {
     return Defect{UserText("Journal", "the line has no checksum")};
@@ -109,8 +109,17 @@ Result<std::vector<std::string_view>, Defect> CheckedFields(std::string_view lin
   const auto written = ParseLowerHex32(line.substr(tab + 1));
   if (!written) return Defect{UserText("Journal", "the line has no checksum")};
   const std::string_view content = line.substr(0, tab);
-  if (Crc32(content) != *written) return Defect{UserText("Journal", "the checksum does not match")};
-  return SplitFields(content);
+  if (chain.Seal(content) != *written)
+    return Defect{UserText("Journal", "the checksum does not match")};
+  return content;
+}
+
+// How the first line's checksum is made: as its version, which it tells before it, says.
+LineChain ChainOf(std::string_view first_line, std::string_view journal_name) {
+  const std::string chained_header =
+      std::string(kJournalMagic) + '\t' + std::string(kJournalVersion) + '\t';
+  return first_line.starts_with(chained_header) ? LineChain::First(journal_name)
+                                                : LineChain::Unchained();
 }
 
 // Takes a journal apart line by line, in the order the writer writes it.
@@ -126,6 +135,7 @@ class Reader {
       if (record == "entry") return TakeEntry(fields);
       if (record == "checksum") return TakeChecksum(fields);
       if (record == "born") return TakeBorn(fields);
+      if (record == "generation") return TakeGeneration(fields);
       if (record == "planned") return TakePlanned(fields);
       if (record == "moved") return TakeMark(fields);
     } else if (record == "restored") {
@@ -151,8 +161,10 @@ class Reader {
   std::optional<Defect> TakeHeader(const std::vector<std::string_view>& fields) {
     if (fields[0] != kJournalMagic)
       return Defect{UserText("Journal", "this is not a journal of Vellicor")};
-    if (fields.size() < 2 || fields[1] != kJournalVersion)
+    if (fields.size() < 2 ||
+        (fields[1] != kJournalVersion && fields[1] != kUnchainedJournalVersion))
       return Defect{UserText("Journal", "this version of the journal is unknown")};
+    journal_.chained = fields[1] == kJournalVersion;
     if (fields.size() < 3 || (fields[2] != "run" && fields[2] != "undo")) {
       return Defect{UserText("Journal", "the kind of journal is unknown")};
     }
@@ -207,12 +219,29 @@ class Reader {
     const auto index = ParseNumber(fields[1]);
     if (journal_.planned || journal_.entries.empty() || !index ||
         *index != journal_.entries.size() - 1 || !journal_.entries.back().identity ||
-        journal_.entries.back().identity->born || journal_.entries.back().checksum) {
+        journal_.entries.back().identity->born || journal_.entries.back().identity->generation ||
+        journal_.entries.back().checksum) {
       return Defect{UserText("Journal", "a birth time belongs right after its entry")};
     }
     const auto born = ParseTime(fields[2]);
     if (!born) return Defect{UserText("Journal", "the file's identity is malformed")};
     journal_.entries.back().identity->born = *born;
+    return std::nullopt;
+  }
+
+  std::optional<Defect> TakeGeneration(const std::vector<std::string_view>& fields) {
+    if (auto defect = Count(fields, 3)) return defect;
+    const auto index = ParseNumber(fields[1]);
+    if (journal_.planned || journal_.entries.empty() || !index ||
+        *index != journal_.entries.size() - 1 || !journal_.entries.back().identity ||
+        journal_.entries.back().identity->born || journal_.entries.back().identity->generation ||
+        journal_.entries.back().checksum) {
+      return Defect{UserText("Journal", "an inode generation belongs right after its entry")};
+    }
+    const auto generation = ParseNumber(fields[2]);
+    if (!generation || *generation > std::numeric_limits<std::uint32_t>::max())
+      return Defect{UserText("Journal", "the file's identity is malformed")};
+    journal_.entries.back().identity->generation = static_cast<std::uint32_t>(*generation);
     return std::nullopt;
   }
 
@@ -311,24 +340,35 @@ class Reader {
 
 }  // namespace
 
-Result<Journal, JournalDefect> ReadJournal(std::string_view bytes) {
+Result<Journal, JournalDefect> ReadJournal(std::string_view bytes, std::string_view journal_name) {
   Reader reader;
+  LineChain chain = ChainOf(bytes, journal_name);
   std::size_t start = 0;
+  std::size_t last_start = 0;
+  std::uint32_t last_checksum = 0;
+  std::uint32_t checksum_before_last = 0;
   int line = 0;
   for (;;) {
     const auto end = bytes.find('\n', start);
     // What follows the last line feed is an entry that a crash cut short.
     if (end == std::string_view::npos) break;
     reader.NextLine(++line);
-    const auto fields = CheckedFields(bytes.substr(start, end - start));
-    if (!fields) return JournalDefect{line, fields.error().problem};
-    if (auto defect = reader.Take(fields.value())) {
+    const std::string_view text = bytes.substr(start, end - start);
+    const auto content = CheckedContent(text, chain);
+    if (!content) return JournalDefect{line, content.error().problem};
+    if (auto defect = reader.Take(SplitFields(content.value()))) {
       return JournalDefect{line, defect->problem};
     }
+    checksum_before_last = last_checksum;
+    last_checksum = *ParseLowerHex32(text.substr(text.size() - kChecksumDigits));
+    last_start = start;
     start = end + 1;
   }
   Journal journal = std::move(reader.Read());
   journal.whole_length = start;
+  // A closing "left" goes when the next undo takes the journal up.
+  journal.resume_length = journal.left ? last_start : start;
+  journal.resume_checksum = journal.left ? checksum_before_last : last_checksum;
   return journal;
 }
 

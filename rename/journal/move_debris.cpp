@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <string_view>
 #include <vector>
 
+#include "rename/base/hex_digits.h"
 #include "rename/files/move_path.h"
 #include "rename/files/no_replace_rename.h"
 #include "rename/files/owned_fd.h"
@@ -43,8 +43,9 @@ bool IsOurPlaceholder(SystemCalls& calls, const std::string& path, Timestamp sta
 }
 
 // Whether the journal's last line is a whole, checksummed closing line ("done", or "left" for
-// an undo): then its run or undo ended, and no move of it was cut short. Reads only the tail,
-// so that a long journal that ended well costs nothing at start-up.
+// an undo): then its run or undo ended, and no move of it was cut short. Reads only the head,
+// for the version, and the tail, with the checksum of the line before the closing one that
+// its own goes on from, so that a long journal that ended well costs nothing at start-up.
 bool EndsClosed(SystemCalls& calls, int folder_fd, const std::string& name) {
   const OwnedFd file(calls, calls.Openat(folder_fd, name.c_str(),
                                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0));
@@ -52,7 +53,14 @@ bool EndsClosed(SystemCalls& calls, int folder_fd, const std::string& name) {
   if (!file.valid() || calls.Fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
     return false;
   }
-  constexpr off_t kTail = 64;  // longer than any closing line
+  const std::string chained_header =
+      std::string(kJournalMagic) + '\t' + std::string(kJournalVersion) + '\t';
+  std::array<char, 32> head{};
+  const ssize_t head_got = calls.Pread(file.get(), head.data(), chained_header.size(), 0);
+  if (head_got < 0) return false;
+  const bool chained =
+      std::string_view(head.data(), static_cast<std::size_t>(head_got)) == chained_header;
+  constexpr off_t kTail = 64;  // longer than any closing line and the checksum before it
   const off_t start = std::max<off_t>(0, status.st_size - kTail);
   std::array<char, kTail> buffer{};
   const ssize_t got = calls.Pread(file.get(), buffer.data(), buffer.size(), start);
@@ -60,16 +68,17 @@ bool EndsClosed(SystemCalls& calls, int folder_fd, const std::string& name) {
   std::string_view tail(buffer.data(), static_cast<std::size_t>(got));
   if (!tail.ends_with('\n')) return false;
   tail.remove_suffix(1);
+  // A closing line never comes first: the header does.
   const std::size_t line_start = tail.rfind('\n');
-  if (line_start == std::string_view::npos && start > 0) return false;
-  const std::string_view line =
-      line_start == std::string_view::npos ? tail : tail.substr(line_start + 1);
+  if (line_start == std::string_view::npos || line_start < kChecksumDigits) return false;
+  const std::string_view line = tail.substr(line_start + 1);
   const std::size_t tab = line.rfind('\t');
   if (tab == std::string_view::npos || line.size() - tab - 1 != kChecksumDigits) return false;
   const std::string_view content = line.substr(0, tab);
-  char written[kChecksumDigits + 1];
-  std::snprintf(written, sizeof written, "%08x", Crc32(content));
-  if (line.substr(tab + 1) != written) return false;
+  const auto before = ParseLowerHex32(tail.substr(line_start - kChecksumDigits, kChecksumDigits));
+  if (chained && !before) return false;
+  LineChain chain = chained ? LineChain::After(*before) : LineChain::Unchained();
+  if (ParseLowerHex32(line.substr(tab + 1)) != chain.Seal(content)) return false;
   return content.starts_with("done\t") || content.starts_with("left\t");
 }
 

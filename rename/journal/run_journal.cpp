@@ -120,14 +120,16 @@ bool UnnamedFilesUnsupported(int err) {
 // only while they hold the folder alone.
 Result<PlanFile, SystemError> CreatePlanFile(SystemCalls& calls, int dir) {
   PlanFile plan;
-  plan.fd = calls.Openat(dir, ".", O_TMPFILE | O_WRONLY | O_APPEND | O_CLOEXEC, 0600);
+  // Read and written in place too, without O_APPEND: its lines are sealed anew when its number
+  // is taken meanwhile (JournalWriter::Reseal).
+  plan.fd = calls.Openat(dir, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
   if (plan.fd >= 0) return plan;
   if (!UnnamedFilesUnsupported(errno)) return LastSystemError();
   if (calls.Flock(dir, LOCK_SH) != 0) return LastSystemError();
   for (int tries = 0; tries < kMaxNameTries && plan.fd < 0; ++tries) {
     plan.hidden = HiddenTemporaryName();
     plan.fd = calls.Openat(dir, plan.hidden.c_str(),
-                           O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+                           O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (plan.fd < 0 && errno != EEXIST) break;
   }
   if (plan.fd < 0) {
@@ -149,23 +151,31 @@ Status LinkUnnamed(SystemCalls& calls, int fd, int dir, const char* name) {
   return LastSystemError();
 }
 
-// Whether any file stands under the undo's name of `number`: a run never takes the number of
-// an undo left behind, ours or not.
-bool UndoNameTaken(SystemCalls& calls, int dir, std::uint64_t number) {
+// Whether any file stands under the name.
+bool NameTaken(SystemCalls& calls, int dir, const std::string& name) {
   struct stat status {};
-  return calls.Fstatat(dir, UndoFileName(number).c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 ||
-         errno != ENOENT;
+  return calls.Fstatat(dir, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
 }
 
-// Gives the synced plan the next free number from `first` on, round past the last: another run
-// started at the same moment may have taken one meanwhile, and once the numbers have gone round
-// a stray file or a journal still kept may stand in the way. EEXIST after many taken ones.
+// Gives the synced plan, sealed for number `first`, the next free number from `first` on, round
+// past the last: another run started at the same moment may have taken one meanwhile, and once
+// the numbers have gone round a stray file or a journal still kept may stand in the way; the
+// plan is then sealed anew for the number it tries next. EEXIST after many taken ones.
 Result<std::uint64_t, SystemError> NameThePlan(SystemCalls& calls, int dir, const PlanFile& plan,
-                                               std::uint64_t first) {
+                                               JournalWriter& writer, std::uint64_t first) {
   std::uint64_t number = first;
+  std::uint64_t sealed_for = first;
   for (int tries = 0; tries < kMaxNameTries; ++tries, number = NumberAfter(number)) {
-    if (UndoNameTaken(calls, dir, number)) continue;
+    // A run never takes the number of an undo left behind, ours or not.
+    if (NameTaken(calls, dir, UndoFileName(number))) continue;
     const std::string name = RunFileName(number);
+    // Asked first, since sealing a plan anew costs a rewrite; the naming itself decides.
+    if (number != sealed_for && NameTaken(calls, dir, name)) continue;
+    if (number != sealed_for) {
+      if (Status resealed = writer.Reseal(LineChain::First(name)); !resealed)
+        return resealed.error();
+      sealed_for = number;
+    }
     const Status named =
         plan.hidden.empty()
             ? LinkUnnamed(calls, plan.fd, dir, name.c_str())
@@ -178,7 +188,8 @@ Result<std::uint64_t, SystemError> NameThePlan(SystemCalls& calls, int dir, cons
 
 }  // namespace
 
-RunJournal::RunJournal(SystemCalls& calls, int fd) : calls_(calls), writer_(calls, fd) {}
+RunJournal::RunJournal(SystemCalls& calls, int fd, std::uint64_t number)
+    : calls_(calls), writer_(calls, fd, LineChain::First(RunFileName(number))), number_(number) {}
 
 bool RunJournal::StillAsPlanned(std::size_t index, const std::string& from) const {
   return examined_.StillMatches(index, Examine(calls_, from));
@@ -225,7 +236,9 @@ Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(const JournalFolde
                       .With(SystemWords(created.error()))};
   }
   const PlanFile& plan_file = created.value();
-  auto journal = std::make_unique<RunJournal>(calls, plan_file.fd);
+  // The number it will most likely get, which its lines are sealed for.
+  const std::uint64_t likely_number = NextNumber(calls, dir.get(), names);
+  auto journal = std::make_unique<RunJournal>(calls, plan_file.fd, likely_number);
   journal->examined_.Reserve(plan.size());
   // Held while the descriptor is open: an undo does not take a run that is
   // still going on, nor does another run remove its journal. Without it an undo
@@ -248,7 +261,7 @@ Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(const JournalFolde
   }
   std::string name = plan_file.hidden;
   if (written) {
-    auto named = NameThePlan(calls, dir.get(), plan_file, NextNumber(calls, dir.get(), names));
+    auto named = NameThePlan(calls, dir.get(), plan_file, journal->writer_, likely_number);
     if (named) {
       journal->number_ = named.value();
       name = RunFileName(journal->number_);

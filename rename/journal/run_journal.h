@@ -39,7 +39,8 @@ class RunJournal {
   // The run has ended: the remaining marks and the closing line are synced.
   void Finish();
 
-  RunJournal(SystemCalls& calls, int fd);
+  // The plan's lines are sealed for `number`, until another is given.
+  RunJournal(SystemCalls& calls, int fd, std::uint64_t number);
 
  private:
   SystemCalls& calls_;

@@ -63,7 +63,7 @@ Result<StoredRun, Reason> LoadRun(const JournalFolder& folder, int folder_fd,
     stored.ours = false;
     return stored;
   }
-  auto run = ReadJournal(bytes.value());
+  auto run = ReadJournal(bytes.value(), run_name);
   if (!run) return DefectText(folder, run_name, run.error());
   stored.run = std::move(run).value();
   if (stored.run.has_header && stored.run.kind != JournalKind::kRun) {
@@ -75,8 +75,9 @@ Result<StoredRun, Reason> LoadRun(const JournalFolder& folder, int folder_fd,
   if (!stored.run.planned) {
     std::size_t whole_lines = stored.run.has_header ? 1 : 0;
     for (const JournalEntry& entry : stored.run.entries) {
-      whole_lines +=
-          1U + (entry.checksum ? 1U : 0U) + (entry.identity && entry.identity->born ? 1U : 0U);
+      whole_lines += 1U + (entry.checksum ? 1U : 0U) +
+                     (entry.identity && entry.identity->born ? 1U : 0U) +
+                     (entry.identity && entry.identity->generation ? 1U : 0U);
     }
     return DefectText(
         folder, run_name,
@@ -94,7 +95,7 @@ Result<StoredRun, Reason> LoadRun(const JournalFolder& folder, int folder_fd,
     bytes = ReadWholeFile(calls, undo_fd);
     if (!bytes) return Unreadable(folder.path + "/" + undo_name, bytes.error());
   }
-  auto undo = ReadJournal(bytes.value());
+  auto undo = ReadJournal(bytes.value(), undo_name);
   if (!undo) return DefectText(folder, undo_name, undo.error());
   Journal& journal = undo.value();
   if (journal.has_header) {

@@ -51,21 +51,18 @@ Result<std::unique_ptr<JournalWriter>, Reason> OpenUndoJournal(const JournalFold
                       .With(path)
                       .With(SystemWords(SystemError{errno}))};
   }
-  auto writer = std::make_unique<JournalWriter>(calls, fd);
+  // An undo cut short goes on in its own version, from the last line it keeps: one that
+  // left files behind closed with "left", and this one goes on in its place.
+  const bool takes_up = resumed && stored.undo->has_header;
+  const LineChain chain = !takes_up              ? LineChain::First(name)
+                          : stored.undo->chained ? LineChain::After(stored.undo->resume_checksum)
+                                                 : LineChain::Unchained();
+  auto writer = std::make_unique<JournalWriter>(calls, fd, chain);
   std::string header;
-  if (!resumed || !stored.undo->has_header) {
-    AppendUndoHeader(header, Now(), RunFileName(stored.number));
-  }
+  if (!takes_up) AppendUndoHeader(header, Now(), RunFileName(stored.number));
   Status written;
-  if (resumed) {
-    // An undo that left files behind closed with "left": this one goes on in its place.
-    std::size_t length = stored.undo->whole_length;
-    if (stored.undo->left) {
-      std::string left_line;
-      AppendLeft(left_line, *stored.undo->left);
-      length -= left_line.size();
-    }
-    if (calls.Ftruncate(fd, static_cast<off_t>(length)) != 0) written = SystemError{errno};
+  if (resumed && calls.Ftruncate(fd, static_cast<off_t>(stored.undo->resume_length)) != 0) {
+    written = SystemError{errno};
   }
   if (written) written = writer->WriteNow(header);
   if (written) written = SyncFolder(calls, dir);

@@ -439,7 +439,7 @@ TEST_F(JournalProgramTest, UndoFinishesTheWayBackOfAChangeOfNameKilledHalfWay) {
     AppendRunHeader(plan, started);
     AppendEntry(plan, 0, testing::IdentityOf(hidden), folder_ / "b.it", folder_ / "Beta.IT");
     AppendPlanned(plan, 1);
-    testing::WriteFile(Journal("00000001.run"), plan, 0600);
+    testing::WriteFile(Journal("00000001.run"), SealedJournal(plan, "00000001.run"), 0600);
 
     const bool undo = std::string(command) == "--undo";
     const ProgramRun run = undo ? Vellicor({command}) : Rename();
@@ -460,11 +460,69 @@ TEST_F(JournalProgramTest, TheNextRunClearsThePlaceholderThatAKilledRunLeft) {
   AppendRunHeader(plan, started);
   AppendEntry(plan, 0, testing::IdentityOf(folder_ / "b.it"), folder_ / "b.it", placeholder);
   AppendPlanned(plan, 1);
-  testing::WriteFile(Journal("00000001.run"), plan, 0600);
+  testing::WriteFile(Journal("00000001.run"), SealedJournal(plan, "00000001.run"), 0600);
 
   const ProgramRun rename = Rename();
   EXPECT_EQ(rename.outcome.exit_code, 0) << rename.err;
   EXPECT_EQ(FolderNames(folder_.Path()), Renamed());
+}
+
+// Each line's checksum binds it to its journal and its place: a line taken from another run's
+// journal, which once read as a line of this run, is damage, and nothing is moved.
+TEST_F(JournalProgramTest, ALineSplicedFromAnotherRunsJournalIsRefusedAndNothingMoves) {
+  testing::TempFolder other;
+  fixtures::WriteModule(other / "g1.it", "Gee One");
+  ASSERT_EQ(Vellicor({"--rename", other.Path()}).outcome.exit_code, 0);
+  ASSERT_EQ(Rename().outcome.exit_code, 0);
+  const auto line = [](const std::string& text, int number) {
+    std::size_t start = 0;
+    for (int i = 1; i < number; ++i) start = text.find('\n', start) + 1;
+    return std::pair{start, text.find('\n', start) + 1 - start};
+  };
+  const std::string first = testing::ReadFile(Journal("00000001.run"));
+  std::string second = testing::ReadFile(Journal("00000002.run"));
+  const auto [from, from_length] = line(first, 2);
+  const auto [at, length] = line(second, 2);
+  second.replace(at, length, first.substr(from, from_length));
+  testing::WriteFile(Journal("00000002.run"), second, 0600);
+
+  const ProgramRun undo = Vellicor({"--undo"});
+  EXPECT_EQ(undo.outcome.exit_code, 1);
+  EXPECT_EQ(undo.out, "");
+  EXPECT_EQ(undo.err, "vellicor: " + Journal("00000002.run") +
+                          ":2: the checksum does not match; nothing was undone\n");
+  EXPECT_EQ(FolderNames(other.Path()), Texts{"Gee One.IT"});
+  EXPECT_EQ(FolderNames(folder_.Path()), Renamed());
+}
+
+// Journals that the first released version wrote, each line checksummed alone, stay undoable,
+// and an undo of that version that left a file behind is taken up in its own version.
+TEST_F(JournalProgramTest, JournalsOfTheFirstVersionAreStillUndoneAndTakenUp) {
+  const auto as_first_version = [this](const std::string& name) {
+    vellicor::Journal journal = testing::ReadJournalFile(Journal(name));
+    journal.chained = false;
+    const std::string written = WriteJournal(journal, name);
+    ASSERT_TRUE(written.starts_with("vellicor-journal\t1\t")) << written;
+    testing::WriteFile(Journal(name), written, 0600);
+  };
+  ASSERT_EQ(Rename().outcome.exit_code, 0);
+  as_first_version("00000001.run");
+  testing::WriteFile(folder_ / "a.it", "in the way for a while");
+  const ProgramRun first = Vellicor({"--undo"});
+  EXPECT_EQ(first.outcome.exit_code, 1) << first.err;
+  EXPECT_EQ(first.out, "Error Converting " + folder_ / "Alpha.IT" + " InTo " + folder_ / "a.it" +
+                           "\n1 Files Restored.\n");
+  as_first_version("00000001.undo");
+
+  std::filesystem::remove(folder_ / "a.it");
+  const ProgramRun second = Vellicor({"--undo"});
+  EXPECT_EQ(second.outcome.exit_code, 0) << second.err;
+  EXPECT_EQ(second.out, "1 Files Restored.\n");
+  EXPECT_EQ(FolderNames(folder_.Path()), Original());
+  const vellicor::Journal undo = testing::ReadJournalFile(Journal("00000001.undo"));
+  EXPECT_FALSE(undo.chained);
+  EXPECT_EQ(undo.done, 2U);
+  EXPECT_TRUE(Contains(Vellicor({"--history"}).out, "undone            2 files moved"));
 }
 
 }  // namespace

@@ -149,8 +149,9 @@ class HistoryCommandTest : public ::testing::Test {
     ::tzset();
   }
 
+  // Lines as journal_format.h's Append... make them are sealed for the journal's name.
   void Write(const std::string& name, const std::string& text) {
-    WriteFile(state_ + "/" + name, text, 0600);
+    WriteFile(state_ + "/" + name, SealedJournal(text, name), 0600);
   }
 
   // A run that moved `moved` of its entries and ended, or was cut short.

@@ -1,10 +1,12 @@
 // libFuzzer target: any bytes as a journal. An input whose first byte is odd
-// has the checksum added to each of its lines first, so that the fuzzer gets
-// past the checksums to the records behind them.
+// has the checksum added to each of its lines first (chained, where the header
+// says version 2), so that the fuzzer gets past the checksums to the records
+// behind them.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "rename/journal/journal_format.h"
 #include "tests/fuzz/journal_properties.h"
@@ -14,10 +16,11 @@ namespace {
 std::string WithChecksums(std::string_view lines) {
   std::string text;
   for (std::size_t end; (end = lines.find('\n')) != std::string_view::npos;) {
-    text += vellicor::ChecksummedLine(lines.substr(0, end));
+    text.append(lines.substr(0, end)).append("\t00000000\n");
     lines.remove_prefix(end + 1);
   }
-  return text + std::string(lines);
+  return vellicor::SealedJournal(std::move(text), vellicor::testing::kFuzzJournalName) +
+         std::string(lines);
 }
 
 }  // namespace

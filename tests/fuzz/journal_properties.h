@@ -7,6 +7,9 @@
 
 namespace vellicor::testing {
 
+// The file name the bytes are read under, which a chained journal's first checksum binds.
+inline constexpr std::string_view kFuzzJournalName = "00000001.run";
+
 // Empty when the reader's answer for these bytes is as it must be: a journal
 // that the writer spells exactly as the whole lines read, nothing changed by
 // a cut-short line added after them, and a defect named on a whole line

@@ -4,14 +4,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "rename/journal/journal_format.h"
 #include "tests/support/file_tree.h"
 
 namespace vellicor::testing {
 
-// The journal in the file; a defect fails the test.
+// The journal in the file, read under the file's own name; a defect fails the test.
 inline Journal ReadJournalFile(const std::string& path) {
-  auto read = ReadJournal(ReadFile(path));
+  auto read = ReadJournal(ReadFile(path), std::filesystem::path(path).filename().string());
   if (!read) {
     ADD_FAILURE() << path << ":" << read.error().line << ": " << read.error().problem.English();
     return {};

@@ -91,7 +91,8 @@ TEST(JournalNamingTest, ARunStartedWhileAnotherMakesItsPlanLeavesThatPlanAlone) 
     files.Make({"a.it", "b.it"});
     c.file_system(calls);
     // The other run starts, lists the folder and cleans it up between the moment this run
-    // makes its plan and the moment it locks it.
+    // makes its plan and the moment it locks it; it takes the number this run's plan is
+    // sealed for, which is then sealed anew for the next.
     std::vector<std::string> other;
     calls.flock = [&](int fd, int operation) {
       struct stat status {};

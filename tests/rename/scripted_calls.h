@@ -28,6 +28,7 @@ class ScriptedCalls : public SystemCalls {
   std::function<int(int, int)> flock;
   std::function<int(int, const char*, struct stat*, int)> fstatat;
   std::function<int(int, const char*, int, unsigned, struct statx*)> statx;
+  std::function<int(int, unsigned*)> inode_generation;
 
   int Renameat2(int old_dir, const char* old_name, int new_dir, const char* new_name,
                 unsigned flags) override {
@@ -59,6 +60,10 @@ class ScriptedCalls : public SystemCalls {
   int Statx(int dir, const char* name, int flags, unsigned mask, struct statx* status) override {
     return statx ? statx(dir, name, flags, mask, status)
                  : SystemCalls::Statx(dir, name, flags, mask, status);
+  }
+  int InodeGeneration(int fd, unsigned* generation) override {
+    return inode_generation ? inode_generation(fd, generation)
+                            : SystemCalls::InodeGeneration(fd, generation);
   }
   int Fstatat(int dir, const char* name, struct stat* status, int flags) override {
     return fstatat ? fstatat(dir, name, status, flags)

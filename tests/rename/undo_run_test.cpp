@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -128,7 +129,7 @@ TEST(UndoRunTest, FilesOfOneSizeAndTimeSwappedByHandAreNeverTakenForEachOther) {
       const std::string path = files.JournalPath(RunFileName(1));
       Journal run = testing::ReadJournalFile(path);
       for (JournalEntry& entry : run.entries) ++entry.identity->device;
-      WriteFile(path, WriteJournal(run), 0600);
+      WriteFile(path, WriteJournal(run, RunFileName(1)), 0600);
     }
 
     const auto undo = files.Undo();
@@ -222,9 +223,11 @@ TEST(UndoRunTest, AJournalThatCannotBeReadRefusesTheUndoWithTheLineAtFault) {
   };
   std::string flipped = journal;
   flipped[start_of_line(3) + 8] ^= 1;
-  // The first entry with its birth time, where the file system keeps one.
-  const std::string missing_entry =
-      journal.substr(0, start_of_line(2)) + journal.substr(journal.find("\nentry\t1\t") + 1);
+  // The first entry with its birth time, where the file system keeps one; the rest sealed
+  // anew, so that the lines' chain holds and the entry's absence is what is found.
+  const std::string missing_entry = SealedJournal(
+      journal.substr(0, start_of_line(2)) + journal.substr(journal.find("\nentry\t1\t") + 1),
+      RunFileName(1));
   struct Case {
     const char* what;
     std::string run;
@@ -395,6 +398,100 @@ TEST(UndoRunTest, ANewFileInTheMovedFilesInodeIsNotTakenBack) {
   EXPECT_EQ(undo.restored, 0U);
   EXPECT_EQ(undo.failed, (Failures{{files.At("A.IT"), files.At("a.it")}}));
   EXPECT_EQ(FolderNames(files.Folder()), Rows{"A.IT"});
+}
+
+// Where the file system keeps no birth time (ext4 with 128-byte inodes), the inode's
+// generation, which ext4 gives a freed inode anew, tells the new file apart.
+TEST(UndoRunTest, WithoutABirthTimeTheInodesGenerationTellsANewFileInTheMovedFilesInode) {
+  const struct {
+    const char* what;
+    unsigned generation_at_undo;
+    std::size_t restored;
+  } cases[] = {
+      {"the same file", 7, 1},
+      {"a new file in its inode", 8, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::ScriptedCalls calls;
+    calls.statx = [&calls](int dir, const char* name, int flags, unsigned mask,
+                           struct statx* status) {
+      const int done = calls.real().Statx(dir, name, flags, mask, status);
+      if (done == 0) status->stx_mask &= ~STATX_BTIME;
+      return done;
+    };
+    unsigned generation = 7;
+    std::vector<bool> asked_of_regular_files;
+    calls.inode_generation = [&](int fd, unsigned* given) {
+      struct stat status {};
+      asked_of_regular_files.push_back(::fstat(fd, &status) == 0 && S_ISREG(status.st_mode));
+      *given = generation;
+      return 0;
+    };
+    RunFiles files(calls);
+    files.Make({"a.it"});
+    files.Run({"a.it"}, {"A.IT"});
+    const Journal run = testing::ReadJournalFile(files.JournalPath(RunFileName(1)));
+    ASSERT_EQ(run.entries.size(), 1U);
+    ASSERT_TRUE(run.entries[0].identity);
+    EXPECT_EQ(run.entries[0].identity->generation, 7U);
+    generation = c.generation_at_undo;
+    const auto undo = files.Undo();
+    EXPECT_EQ(undo.restored, c.restored);
+    EXPECT_EQ(FolderNames(files.Folder()), c.restored == 1 ? Rows{"a.it"} : Rows{"A.IT"});
+    EXPECT_EQ(std::count(asked_of_regular_files.begin(), asked_of_regular_files.end(), false), 0);
+  }
+}
+
+// The same on a real ext4 without birth times: `rm; cp; touch -d` puts a new file into the
+// freed inode with the moved file's size and time, and ext4 gives it a new generation.
+TEST(UndoRunTest, OnExt4WithoutBirthTimesACopyInTheFreedInodeIsNotTakenBack) {
+  RunFiles files;
+  testing::TempFolder scratch;
+  std::string why_not;
+  auto disk = testing::ScopedMount::Ext4WithoutBirthTimes(scratch.Path(), files.Folder(), why_not);
+  if (disk == nullptr) GTEST_SKIP() << why_not;
+  files.Make({"a.it"});
+  files.Run({"a.it"}, {"A.IT"});
+  const Journal run = testing::ReadJournalFile(files.JournalPath(RunFileName(1)));
+  ASSERT_EQ(run.entries.size(), 1U);
+  ASSERT_TRUE(run.entries[0].identity);
+  EXPECT_FALSE(run.entries[0].identity->born);
+  ASSERT_TRUE(run.entries[0].identity->generation) << "ext4 keeps inode generations";
+  const std::string moved = files.At("A.IT");
+  const std::string content = ReadFile(moved);
+  ASSERT_EQ(::unlink(moved.c_str()), 0);
+  WriteFile(moved, std::string(content.size(), 'x'));
+  const struct timespec times[2] = {
+      {run.entries[0].identity->modified.seconds, run.entries[0].identity->modified.nanoseconds},
+      {run.entries[0].identity->modified.seconds, run.entries[0].identity->modified.nanoseconds}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, moved.c_str(), times, 0), 0);
+  ASSERT_EQ(testing::IdentityOf(moved), *run.entries[0].identity) << "the freed inode was reused";
+
+  const auto undo = files.Undo();
+  EXPECT_EQ(undo.restored, 0U);
+  EXPECT_EQ(undo.failed, (Failures{{moved, files.At("a.it")}}));
+  EXPECT_EQ(FolderNames(files.Folder()), (Rows{"A.IT", "lost+found"}));
+}
+
+// On FUSE even the open to ask for the generation goes through the daemon, for an answer that
+// tells nothing: exFAT keeps no birth time, and its files are not asked.
+TEST(UndoRunTest, FilesOnFuseAreNotAskedForTheirGeneration) {
+  testing::ScriptedCalls calls;
+  int asked = 0;
+  calls.inode_generation = [&](int fd, unsigned* generation) {
+    ++asked;
+    return calls.real().InodeGeneration(fd, generation);
+  };
+  RunFiles files(calls);
+  testing::TempFolder scratch;
+  std::string why_not;
+  auto disk = testing::ScopedMount::Exfat(scratch.Path(), files.Folder(), why_not);
+  if (disk == nullptr) GTEST_SKIP() << why_not;
+  files.Make({"a.it", "b.it"});
+  files.Run({"a.it", "b.it"}, {"A.IT", "B.IT"});
+  EXPECT_EQ(files.Undo().restored, 2U);
+  EXPECT_EQ(asked, 0);
 }
 
 }  // namespace

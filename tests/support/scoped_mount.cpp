@@ -145,6 +145,30 @@ std::unique_ptr<ScopedMount> ScopedMount::Exfat(const std::string& scratch, cons
   return std::unique_ptr<ScopedMount>(new ScopedMount(at, device));
 }
 
+std::unique_ptr<ScopedMount> ScopedMount::Ext4WithoutBirthTimes(const std::string& scratch,
+                                                                const std::string& at,
+                                                                std::string& why_not) {
+  if (!MayMount(why_not)) return nullptr;
+  const std::string image = scratch + "/ext4.img";
+  if (!MakeImage(image, why_not)) return nullptr;
+  if (Run({"mke2fs", "-q", "-F", "-t", "ext4", "-I", "128", image}) != 0) {
+    why_not = "mke2fs failed or is not installed (package e2fsprogs)";
+    return nullptr;
+  }
+  std::string device;
+  if (Run({"losetup", "-f", "--show", image}, &device) != 0 || device.empty()) {
+    why_not = "no loop device available for the ext4 image";
+    return nullptr;
+  }
+  while (!device.empty() && device.back() == '\n') device.pop_back();
+  if (::mount(device.c_str(), at.c_str(), "ext4", MS_NOSUID | MS_NODEV, nullptr) != 0) {
+    why_not = std::string("mount -t ext4 failed: ") + std::strerror(errno);
+    Run({"losetup", "-d", device});
+    return nullptr;
+  }
+  return std::unique_ptr<ScopedMount>(new ScopedMount(at, device));
+}
+
 std::unique_ptr<ScopedMount> ScopedMount::Vfat(const std::string& scratch, const std::string& at,
                                                std::string& why_not) {
   if (!MayMountFuse(why_not)) return nullptr;

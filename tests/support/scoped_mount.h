@@ -27,6 +27,11 @@ class ScopedMount {
   // links, no rename flags.
   static std::unique_ptr<ScopedMount> Exfat(const std::string& scratch, const std::string& at,
                                             std::string& why_not);
+  // ext4 on a loop device with 128-byte inodes, which keep no birth time, only the inode's
+  // generation; a freed inode goes to the next new file.
+  static std::unique_ptr<ScopedMount> Ext4WithoutBirthTimes(const std::string& scratch,
+                                                            const std::string& at,
+                                                            std::string& why_not);
   // FAT through fusefat on an image (the kernels here have no vfat): case-insensitive, no
   // hard links, no rename flags, no unnamed files, times kept to two seconds.
   static std::unique_ptr<ScopedMount> Vfat(const std::string& scratch, const std::string& at,
