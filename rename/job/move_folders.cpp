@@ -105,7 +105,8 @@ MoveFolders::Move MoveFolders::Reach(std::string from, std::string to) {
   move.to.folder = target.handle;
   move.to.name.assign(target_parts.name);
   move.reached = source.handle >= 0 && target.handle >= 0;
-  if (!move.reached) move.system_error = source.handle < 0 ? source.system_error : target.system_error;
+  if (!move.reached)
+    move.system_error = source.handle < 0 ? source.system_error : target.system_error;
   move.from.path = std::move(from);
   move.to.path = std::move(to);
   return move;
@@ -127,6 +128,8 @@ void MoveFolders::ExamineAll(const MovePlan& plan, PlannedIdentities& examined) 
     const auto status = files_.StatusIn(folder.handle, std::string(parts.name));
     if (status) examined.Record(entry, IdentityOf(status.value()));
   }
+  // The moves open their folders afresh, each held to what it was planned as, as with a journal.
+  for (Held& held : held_) Release(held);
 }
 
 }  // namespace vellicor

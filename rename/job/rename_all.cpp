@@ -94,8 +94,8 @@ MoveReport RenameAll(Job& job) {
       MoveFolders::Move move = folders.Reach(plan.moves.From(entry), plan.moves.To(entry));
       if (!move.reached) {
         // A folder that cannot be opened, or another folder put in its place since the plan.
-        report.failures.push_back({std::move(move.from.path), std::move(move.to.path),
-                                   move.system_error});
+        report.failures.push_back(
+            {std::move(move.from.path), std::move(move.to.path), move.system_error});
         job.ShowMoveFailure(report.failures.back());
       } else if (!examined.StillMatches(entry, folders.Examine(move))) {
         // Not the file that was planned: a link or another file put in its place meanwhile.
