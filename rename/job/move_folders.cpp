@@ -60,22 +60,14 @@ void MoveFolders::Release(Held& held) {
 }
 
 MoveFolders::Held& MoveFolders::Hold(std::string_view folder, const Held* keep) {
-  ++uses_;
   for (Held& held : held_) {
-    if (!held.path.empty() && held.path == folder) {
-      held.last_use = uses_;
-      return held;
-    }
+    if (!held.path.empty() && held.path == folder) return held;
   }
-  // The one held longest unused goes, unless the move needs it too.
-  Held* free = nullptr;
-  for (Held& held : held_) {
-    if (&held != keep && (free == nullptr || held.last_use < free->last_use)) free = &held;
-  }
-  Held& held = *free;
+  // The source takes the first, the target the other unless it is the source's folder: along a
+  // stretch of rows both stay, and a folder gathered into stays while the sources change.
+  Held& held = &held_[0] == keep ? held_[1] : held_[0];
   Release(held);
   held.path.assign(folder);
-  held.last_use = uses_;
   auto opened = files_.OpenFolder(held.path);
   if (!opened) {
     held.system_error = opened.error();

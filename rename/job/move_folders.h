@@ -6,7 +6,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,7 +48,6 @@ class MoveFolders {
     std::string path;
     FileServices::Handle handle = -1;
     std::optional<SystemError> system_error;  // none, while unopened: not the folder planned
-    std::uint64_t last_use = 0;
   };
 
   Held& Hold(std::string_view folder, const Held* keep);
@@ -59,7 +57,6 @@ class MoveFolders {
   // Device and inode of each folder when the run was planned; none where it could not be seen.
   std::unordered_map<std::string, std::optional<FileServices::EntryStatus>> planned_;
   std::array<Held, 2> held_;
-  std::uint64_t uses_ = 0;
 };
 
 }  // namespace vellicor
