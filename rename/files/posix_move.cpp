@@ -43,7 +43,8 @@ Status MoveWithoutReplacingAt(SystemCalls& calls, int from_dir, const std::strin
   switch (ErrorNumber(renamed)) {
     case EXDEV:
       return MoveAcrossFileSystems(calls, from_dir, from_name.c_str(), to_dir, to_name.c_str());
-    case EEXIST: return renamed;  // FIXME case-only at folder after rebase
+    case EEXIST:
+      return from_dir == to_dir ? RenameCaseOnly(calls, from_dir, from_name, to_name) : renamed;
     default: return renamed;
   }
 }

@@ -282,6 +282,32 @@ TEST_F(CaseOnlyTest, AnEntryWithExactlyTheTargetsBytesIsARealConflict) {
   EXPECT_EQ(ReadFile(At("a.it")), "the module");
 }
 
+// Given its open folder, the change of letter case is made there, whatever link now stands at
+// the folder's path; two folders, even two descriptors of one, are two folders.
+TEST_F(CaseOnlyTest, ByFolderIsMadeInTheFolderOpenedAndOnlyWithinOne) {
+  std::filesystem::create_directory(At("decoy"));
+  WriteFile(At("decoy/a.it"), "the decoy");
+  const int opened = ::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int again = ::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(opened, 0);
+  ASSERT_GE(again, 0);
+  const std::string real = folder.Path() + ".real";
+  std::filesystem::rename(folder.Path(), real);
+  std::filesystem::create_directory_symlink(real + "/decoy", folder.Path());
+  EXPECT_EQ(ErrorNumber(MoveWithoutReplacingAt(calls, opened, "a.it", again, "A.it")), EEXIST);
+  EXPECT_EQ(FolderNames(real), (Names{"a.it", "decoy"}));
+  renames = 0;  // the next move's first rename says EEXIST too
+  EXPECT_EQ(ErrorNumber(MoveWithoutReplacingAt(calls, opened, "a.it", opened, "A.it")), 0);
+  EXPECT_EQ(renames, 3);
+  EXPECT_EQ(FolderNames(real), (Names{"A.it", "decoy"}));
+  EXPECT_EQ(ReadFile(real + "/A.it"), "the module");
+  EXPECT_EQ(FolderNames(real + "/decoy"), Names{"a.it"});
+  ::close(opened);
+  ::close(again);
+  std::filesystem::remove(folder.Path());
+  std::filesystem::rename(real, folder.Path());
+}
+
 TEST_F(CaseOnlyTest, PathsInDifferentFoldersAreARealConflict) {
   std::filesystem::create_directory(At("sub"));
   EXPECT_EQ(ErrorNumber(MoveWithoutReplacing(calls, At("a.it"), At("sub/A.it"))), EEXIST);
