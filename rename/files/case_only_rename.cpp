@@ -70,6 +70,49 @@ bool ListsOneSpellingOf(const std::vector<DirectoryEntry>& entries, const std::s
   return spellings == 1;
 }
 
+// The names differ in letter case only: nothing else can be one file under two spellings.
+bool MayBeOneNameInOtherCase(const std::string& source_name, const std::string& target_name) {
+  return source_name != target_name && !source_name.empty() && !target_name.empty() &&
+         SameNameIgnoringLetterCase(source_name, target_name);
+}
+
+// The decision and the move, within the open folder.
+Status RenameCaseOnlyIn(SystemCalls& calls, int folder, const std::string& source_name,
+                        const std::string& target_name) {
+  const SystemError taken{EEXIST};
+  // Two spellings of one file have one size, one time and one kind; most
+  // targets that are really taken differ in one of them, and are refused
+  // without reading the whole folder for each.
+  struct stat from_status {};
+  struct stat to_status {};
+  if (calls.Fstatat(folder, source_name.c_str(), &from_status, AT_SYMLINK_NOFOLLOW) == 0 &&
+      calls.Fstatat(folder, target_name.c_str(), &to_status, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (!MaySpellTheSameFile(from_status, to_status)) return taken;
+    // A copy of the source (`cp -p`, a restored backup) has its kind, size and time too:
+    // one more look, not a read of the whole folder for each, where letter case counts.
+    if (TellsCaseApart(calls, folder, source_name, target_name)) return taken;
+  }
+  // What comes this far is a change of letter case, which reads the folder once for the file
+  // moved, or, rarely, a copy under a spelling of its source's name that the look above could
+  // not tell apart (a letter beyond ASCII, a third spelling beside them). Every step below
+  // refuses to replace, so a wrong guess fails safely.
+  const auto read = calls.ReadFolder(folder);
+  if (!read || !ListsOneSpellingOf(read.value(), target_name)) return taken;
+
+  const std::string temporary = TemporaryNameFor(target_name);
+  const Status hidden =
+      RenameWithoutReplacing(calls, folder, source_name.c_str(), folder, temporary.c_str());
+  if (!hidden) return hidden;
+
+  Status renamed =
+      RenameWithoutReplacing(calls, folder, temporary.c_str(), folder, target_name.c_str());
+  if (!renamed) {
+    // Back to the source's own name; should even that fail, the file keeps the hidden one.
+    (void)RenameWithoutReplacing(calls, folder, temporary.c_str(), folder, source_name.c_str());
+  }
+  return renamed;
+}
+
 }  // namespace
 
 Status RenameCaseOnly(SystemCalls& calls, const std::string& from, const std::string& to) {
@@ -80,46 +123,20 @@ Status RenameCaseOnly(SystemCalls& calls, const std::string& from, const std::st
   // reliable same-file test on these file systems. Names that differ in more than letter case
   // are two names: the target is another file (chain1.it to chain2.IT beside chain2.it), refused
   // without a look at the folder.
-  if (source.folder != target.folder || source.name == target.name || source.name.empty() ||
-      target.name.empty() || !SameNameIgnoringLetterCase(source.name, target.name)) {
+  if (source.folder != target.folder || !MayBeOneNameInOtherCase(source.name, target.name)) {
     return taken;
   }
 
   OwnedFd folder(
       calls, calls.Openat(AT_FDCWD, source.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
   if (!folder.valid()) return taken;
-  // Two spellings of one file have one size, one time and one kind; most
-  // targets that are really taken differ in one of them, and are refused
-  // without reading the whole folder for each.
-  struct stat from_status {};
-  struct stat to_status {};
-  if (calls.Fstatat(folder.get(), source.name.c_str(), &from_status, AT_SYMLINK_NOFOLLOW) == 0 &&
-      calls.Fstatat(folder.get(), target.name.c_str(), &to_status, AT_SYMLINK_NOFOLLOW) == 0) {
-    if (!MaySpellTheSameFile(from_status, to_status)) return taken;
-    // A copy of the source (`cp -p`, a restored backup) has its kind, size and time too:
-    // one more look, not a read of the whole folder for each, where letter case counts.
-    if (TellsCaseApart(calls, folder.get(), source.name, target.name)) return taken;
-  }
-  // What comes this far is a change of letter case, which reads the folder once for the file
-  // moved, or, rarely, a copy under a spelling of its source's name that the look above could
-  // not tell apart (a letter beyond ASCII, a third spelling beside them). Every step below
-  // refuses to replace, so a wrong guess fails safely.
-  const auto read = calls.ReadFolder(folder.get());
-  if (!read || !ListsOneSpellingOf(read.value(), target.name)) return taken;
+  return RenameCaseOnlyIn(calls, folder.get(), source.name, target.name);
+}
 
-  const std::string temporary = TemporaryNameFor(target.name);
-  const Status hidden = RenameWithoutReplacing(calls, folder.get(), source.name.c_str(),
-                                               folder.get(), temporary.c_str());
-  if (!hidden) return hidden;
-
-  Status renamed = RenameWithoutReplacing(calls, folder.get(), temporary.c_str(), folder.get(),
-                                          target.name.c_str());
-  if (!renamed) {
-    // Back to the source's own name; should even that fail, the file keeps the hidden one.
-    (void)RenameWithoutReplacing(calls, folder.get(), temporary.c_str(), folder.get(),
-                                 source.name.c_str());
-  }
-  return renamed;
+Status RenameCaseOnly(SystemCalls& calls, int folder, const std::string& source_name,
+                      const std::string& target_name) {
+  if (!MayBeOneNameInOtherCase(source_name, target_name)) return SystemError{EEXIST};
+  return RenameCaseOnlyIn(calls, folder, source_name, target_name);
 }
 
 }  // namespace vellicor

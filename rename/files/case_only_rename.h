@@ -15,4 +15,8 @@ namespace vellicor {
 // Otherwise the target really exists: EEXIST, with nothing renamed.
 Status RenameCaseOnly(SystemCalls& calls, const std::string& from, const std::string& to);
 
+// The same for two names in one open folder, reached by its descriptor alone.
+Status RenameCaseOnly(SystemCalls& calls, int folder, const std::string& source_name,
+                      const std::string& target_name);
+
 }  // namespace vellicor

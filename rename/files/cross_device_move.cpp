@@ -15,6 +15,12 @@ namespace vellicor {
 
 namespace {
 
+// The file to be moved: a name in a folder, or a whole path in the working folder.
+struct MoveSource {
+  int folder;
+  const char* name;
+};
+
 bool SameFileUnchanged(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
          a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
@@ -82,7 +88,7 @@ bool DirectorySyncUnsupported(int err) { return err == EINVAL || err == ENOSYS |
 
 // The copy has its name: make that durable, make sure the source is still
 // the file that was copied, and only then remove it.
-Status RemoveSource(SystemCalls& calls, const std::string& from, const struct stat& status,
+Status RemoveSource(SystemCalls& calls, const MoveSource& from, const struct stat& status,
                     const struct stat& copy, int folder, const char* name) {
   if (calls.Fsync(folder) != 0 && !DirectorySyncUnsupported(errno)) {
     const Status failed = LastSystemError();
@@ -91,11 +97,11 @@ Status RemoveSource(SystemCalls& calls, const std::string& from, const struct st
   }
   const Status removed = [&]() -> Status {
     struct stat now {};
-    if (calls.Fstatat(AT_FDCWD, from.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (calls.Fstatat(from.folder, from.name, &now, AT_SYMLINK_NOFOLLOW) != 0) {
       return LastSystemError();
     }
     if (!SameFileUnchanged(now, status)) return SystemError{EBUSY};
-    if (calls.Unlinkat(AT_FDCWD, from.c_str(), 0) != 0) return LastSystemError();
+    if (calls.Unlinkat(from.folder, from.name, 0) != 0) return LastSystemError();
     return {};
   }();
   if (!removed) RemoveOurCopy(calls, copy, folder, name);
@@ -113,7 +119,7 @@ Status FillAndClose(SystemCalls& calls, int source, const struct stat& status, O
   return filled;
 }
 
-Status MoveThroughNamedTemporary(SystemCalls& calls, const std::string& from, OwnedFd source,
+Status MoveThroughNamedTemporary(SystemCalls& calls, const MoveSource& from, OwnedFd source,
                                  const struct stat& status, int folder, const char* name) {
   const std::string temporary = TemporaryNameFor(name);
   OwnedFd copy(calls, calls.Openat(folder, temporary.c_str(),
@@ -133,42 +139,45 @@ Status MoveThroughNamedTemporary(SystemCalls& calls, const std::string& from, Ow
 
 }  // namespace
 
-Status MoveAcrossFileSystems(SystemCalls& calls, const std::string& from, const std::string& to) {
-  const MovePath target = SplitMovePath(to);
-  if (target.name.empty() || target.name == "." || target.name == "..") {
-    return SystemError{EISDIR};
-  }
-
+Status MoveAcrossFileSystems(SystemCalls& calls, int from_dir, const char* from_name, int to_dir,
+                             const char* to_name) {
+  const MoveSource from{from_dir, from_name};
   // Only a regular file is copied; a symbolic link, a folder or a device
   // cannot be moved onto another file system.
-  OwnedFd source(calls, calls.Openat(AT_FDCWD, from.c_str(),
+  OwnedFd source(calls, calls.Openat(from_dir, from_name,
                                      O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
   if (!source.valid()) return errno == ELOOP ? SystemError{EXDEV} : LastSystemError();
   struct stat status {};
   if (calls.Fstat(source.get(), &status) != 0) return LastSystemError();
   if (!S_ISREG(status.st_mode)) return SystemError{EXDEV};
 
-  OwnedFd folder(
-      calls, calls.Openat(AT_FDCWD, target.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
-  if (!folder.valid()) return LastSystemError();
-  const char* name = target.name.c_str();
-
   // An unnamed file leaves nothing behind if the process dies half-way.
-  OwnedFd copy(calls, calls.Openat(folder.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+  OwnedFd copy(calls, calls.Openat(to_dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
   if (!copy.valid()) {
     if (!TemporaryFilesUnsupported(errno)) return LastSystemError();
-    return MoveThroughNamedTemporary(calls, from, std::move(source), status, folder.get(), name);
+    return MoveThroughNamedTemporary(calls, from, std::move(source), status, to_dir, to_name);
   }
   if (Status filled = FillCopy(calls, source.get(), status, copy.get()); !filled) return filled;
   struct stat copy_status {};
   if (calls.Fstat(copy.get(), &copy_status) != 0) return LastSystemError();
-  if (Status published = PublishUnnamed(calls, copy.get(), folder.get(), name); !published) {
+  if (Status published = PublishUnnamed(calls, copy.get(), to_dir, to_name); !published) {
     return published;
   }
   // The copy is durable and the source's bytes read: a failed close changes nothing.
   (void)calls.Close(copy.release());
   (void)calls.Close(source.release());
-  return RemoveSource(calls, from, status, copy_status, folder.get(), name);
+  return RemoveSource(calls, from, status, copy_status, to_dir, to_name);
+}
+
+Status MoveAcrossFileSystems(SystemCalls& calls, const std::string& from, const std::string& to) {
+  const MovePath target = SplitMovePath(to);
+  if (target.name.empty() || target.name == "." || target.name == "..") {
+    return SystemError{EISDIR};
+  }
+  OwnedFd folder(
+      calls, calls.Openat(AT_FDCWD, target.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+  if (!folder.valid()) return LastSystemError();
+  return MoveAcrossFileSystems(calls, AT_FDCWD, from.c_str(), folder.get(), target.name.c_str());
 }
 
 }  // namespace vellicor

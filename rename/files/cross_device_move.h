@@ -15,4 +15,9 @@ namespace vellicor {
 // removes the copy and leaves the source as it was.
 Status MoveAcrossFileSystems(SystemCalls& calls, const std::string& from, const std::string& to);
 
+// The same from a name in one open folder to a name in another: the folders are reached by
+// their descriptors, never again by a path. The source may also be a path in AT_FDCWD.
+Status MoveAcrossFileSystems(SystemCalls& calls, int from_dir, const char* from_name, int to_dir,
+                             const char* to_name);
+
 }  // namespace vellicor

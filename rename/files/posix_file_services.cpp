@@ -46,7 +46,38 @@ int OpenRetrying(int dirfd, const char* name, int flags) {
   return fd;
 }
 
+FileServices::EntryStatus StatusOf(const struct stat& status) {
+  return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+          static_cast<std::int64_t>(status.st_size), status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+}
+
 }  // namespace
+
+Result<FileServices::OpenedFolder, SystemError> PosixFileServices::OpenFolder(
+    const std::string& path) {
+  if (path.find('\0') != std::string::npos) return SystemError{EINVAL};
+  // Readable where it may be, so that a change of letter case can read the folder's names and
+  // a copy from another file system can sync it; a folder one may only search still takes moves.
+  int fd = calls_.Openat(AT_FDCWD, path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (fd < 0 && errno == EACCES) {
+    fd = calls_.Openat(AT_FDCWD, path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC, 0);
+  }
+  OwnedFd folder(calls_, fd);
+  if (!folder.valid()) return LastSystemError();
+  struct stat status {};
+  if (calls_.Fstat(folder.get(), &status) != 0) return LastSystemError();
+  return OpenedFolder{folder.release(), StatusOf(status)};
+}
+
+Result<FileServices::EntryStatus, SystemError> PosixFileServices::StatusIn(
+    Handle folder, const std::string& name) {
+  struct stat status {};
+  if (name.find('\0') != std::string::npos) return SystemError{EINVAL};
+  if (calls_.Fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+    return LastSystemError();
+  }
+  return StatusOf(status);
+}
 
 Result<FileServices::Handle, IoFault> PosixFileServices::OpenForReading(const std::string& path) {
   // Only regular files are opened: opening a device can have side effects.

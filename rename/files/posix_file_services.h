@@ -8,7 +8,8 @@ class SystemCalls;
 
 class PosixFileServices final : public FileServices {
  public:
-  // Moves go through `calls`, and so does the descriptor of a file read.
+  // Moves and the folders they are made in go through `calls`, and so does the descriptor of a
+  // file read.
   explicit PosixFileServices(SystemCalls& calls) : calls_(calls) {}
 
   Result<Handle, IoFault> OpenForReading(const std::string& path) override;
@@ -16,6 +17,9 @@ class PosixFileServices final : public FileServices {
                                       std::uint64_t offset) override;
   Result<void, IoFault> Close(Handle file) override;
   Status MoveWithoutReplacing(const std::string& from, const std::string& to) override;
+  Result<OpenedFolder, SystemError> OpenFolder(const std::string& path) override;
+  Result<EntryStatus, SystemError> StatusIn(Handle folder, const std::string& name) override;
+  Status MoveWithoutReplacingAt(const NameInFolder& from, const NameInFolder& to) override;
 
  private:
   SystemCalls& calls_;

@@ -12,12 +12,19 @@
 
 namespace vellicor {
 
+namespace {
+
+// A zero byte would cut a name short at the system call; a control byte makes a name that
+// nothing shows faithfully.
+bool Unusable(const std::string& from, const std::string& to, const std::string& target_name) {
+  return from.find('\0') != std::string::npos || to.find('\0') != std::string::npos ||
+         HoldsControlByte(target_name);
+}
+
+}  // namespace
+
 Status MoveWithoutReplacing(SystemCalls& calls, const std::string& from, const std::string& to) {
-  // A zero byte would cut the path short at the system call.
-  if (from.find('\0') != std::string::npos || to.find('\0') != std::string::npos) {
-    return SystemError{EINVAL};
-  }
-  if (HoldsControlByte(SplitMovePath(to).name)) return SystemError{EINVAL};
+  if (Unusable(from, to, SplitMovePath(to).name)) return SystemError{EINVAL};
 
   Status renamed = RenameWithoutReplacing(calls, AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str());
   switch (ErrorNumber(renamed)) {
@@ -27,8 +34,27 @@ Status MoveWithoutReplacing(SystemCalls& calls, const std::string& from, const s
   }
 }
 
+Status MoveWithoutReplacingAt(SystemCalls& calls, int from_dir, const std::string& from_name,
+                              int to_dir, const std::string& to_name) {
+  if (Unusable(from_name, to_name, to_name)) return SystemError{EINVAL};
+
+  Status renamed =
+      RenameWithoutReplacing(calls, from_dir, from_name.c_str(), to_dir, to_name.c_str());
+  switch (ErrorNumber(renamed)) {
+    case EXDEV:
+      return MoveAcrossFileSystems(calls, from_dir, from_name.c_str(), to_dir, to_name.c_str());
+    case EEXIST:
+      return from_dir == to_dir ? RenameCaseOnly(calls, from_dir, from_name, to_name) : renamed;
+    default: return renamed;
+  }
+}
+
 Status PosixFileServices::MoveWithoutReplacing(const std::string& from, const std::string& to) {
   return vellicor::MoveWithoutReplacing(calls_, from, to);
+}
+
+Status PosixFileServices::MoveWithoutReplacingAt(const NameInFolder& from, const NameInFolder& to) {
+  return vellicor::MoveWithoutReplacingAt(calls_, from.folder, from.name, to.folder, to.name);
 }
 
 }  // namespace vellicor

@@ -15,4 +15,10 @@ namespace vellicor {
 // a path holding a zero byte.
 Status MoveWithoutReplacing(SystemCalls& calls, const std::string& from, const std::string& to);
 
+// The same from from_name in the open folder from_dir to to_name in to_dir, each a name without
+// a folder: the folders are reached by their descriptors, whatever now stands at their paths.
+// A change of letter case only is recognised within one folder, given as one descriptor.
+Status MoveWithoutReplacingAt(SystemCalls& calls, int from_dir, const std::string& from_name,
+                              int to_dir, const std::string& to_name);
+
 }  // namespace vellicor

@@ -8,7 +8,9 @@
 #include "rename/files/file_services.h"
 #include "rename/files/move_report.h"
 #include "rename/job/job.h"
+#include "rename/job/move_folders.h"
 #include "rename/journal/move_plan.h"
+#include "rename/journal/planned_identities.h"
 #include "rename/journal/run_journal.h"
 
 namespace vellicor {
@@ -79,22 +81,33 @@ MoveReport RenameAll(Job& job) {
   // Source rows past the end of the new-name list have no new path: left alone.
   const int row_count = job.NewNames().RowCount();
   const Plan plan = ReadPlan(job, row_count);
+  MoveFolders folders(job.Files(), plan.moves);
   const auto journal = BeginJournal(job, plan.moves);
+  // Without a journal, the files are examined for the check before each move all the same.
+  PlannedIdentities examined_here;
+  if (!journal) folders.ExamineAll(plan.moves, examined_here);
+  const PlannedIdentities& examined = journal ? journal->Examined() : examined_here;
   MoveReport report;
   std::size_t entry = 0;
   for (std::size_t row = 0; row < plan.row_moves.size(); ++row) {
     if (plan.row_moves[row]) {
-      std::string from = plan.moves.From(entry);
-      std::string to = plan.moves.To(entry);
-      if (journal && !journal->StillAsPlanned(entry, from)) {
-        // Not the file that was planned: a link or another file put in its place meanwhile.
-        report.failures.push_back({std::move(from), std::move(to)});
+      MoveFolders::Move move = folders.Reach(plan.moves.From(entry), plan.moves.To(entry));
+      if (!move.reached) {
+        // A folder that cannot be opened, or another folder put in its place since the plan.
+        report.failures.push_back(
+            {std::move(move.from.path), std::move(move.to.path), move.system_error});
         job.ShowMoveFailure(report.failures.back());
-      } else if (const Status moved = job.Files().MoveWithoutReplacing(from, to); moved) {
+      } else if (!examined.StillMatches(entry, folders.Examine(move))) {
+        // Not the file that was planned: a link or another file put in its place meanwhile.
+        report.failures.push_back({std::move(move.from.path), std::move(move.to.path)});
+        job.ShowMoveFailure(report.failures.back());
+      } else if (const Status moved = job.Files().MoveWithoutReplacingAt(move.from, move.to);
+                 moved) {
         ++report.moved;
         if (journal) journal->Moved(entry);
       } else {
-        report.failures.push_back({std::move(from), std::move(to), moved.error()});
+        report.failures.push_back(
+            {std::move(move.from.path), std::move(move.to.path), moved.error()});
         job.ShowMoveFailure(report.failures.back());
       }
       ++entry;

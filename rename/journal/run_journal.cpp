@@ -189,11 +189,7 @@ Result<std::uint64_t, SystemError> NameThePlan(SystemCalls& calls, int dir, cons
 }  // namespace
 
 RunJournal::RunJournal(SystemCalls& calls, int fd, std::uint64_t number)
-    : calls_(calls), writer_(calls, fd, LineChain::First(RunFileName(number))), number_(number) {}
-
-bool RunJournal::StillAsPlanned(std::size_t index, const std::string& from) const {
-  return examined_.StillMatches(index, Examine(calls_, from));
-}
+    : writer_(calls, fd, LineChain::First(RunFileName(number))), number_(number) {}
 
 Result<std::unique_ptr<RunJournal>, Reason> RunJournal::Begin(const JournalFolder& folder,
                                                               const MovePlan& plan) {

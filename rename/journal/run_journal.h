@@ -29,10 +29,10 @@ class RunJournal {
   // The journal's number, which --history shows and undo takes.
   std::uint64_t Number() const { return number_; }
 
-  // Whether the path of entry `index` still names the very file that was examined for the
-  // plan (device, inode, size, modification time, a link not followed): a folder swapped for a
-  // link, a file replaced or rewritten since must not be moved. True when nothing was examined.
-  bool StillAsPlanned(std::size_t index, const std::string& from) const;
+  // What each file of the plan was when it was examined for the plan (device, inode, size,
+  // modification time, a link not followed), for the check before its move: a folder swapped
+  // for a link, a file replaced or rewritten since must not be moved.
+  const PlannedIdentities& Examined() const { return examined_; }
 
   // Entry `index` of the plan has been moved.
   void Moved(std::size_t index);
@@ -43,7 +43,6 @@ class RunJournal {
   RunJournal(SystemCalls& calls, int fd, std::uint64_t number);
 
  private:
-  SystemCalls& calls_;
   PlannedIdentities examined_;
   JournalWriter writer_;
   std::uint64_t number_ = 0;

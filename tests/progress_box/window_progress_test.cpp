@@ -61,6 +61,16 @@ class SlowFiles final : public FileServices {
     if (to == refused_target) return SystemError{EEXIST};
     return {};
   }
+  // The files are not there to be looked at: nothing was examined, so nothing stops a move.
+  Result<OpenedFolder, SystemError> OpenFolder(const std::string&) override {
+    return OpenedFolder{.handle = 0, .status = {}};
+  }
+  Result<EntryStatus, SystemError> StatusIn(Handle, const std::string&) override {
+    return SystemError{ENOENT};
+  }
+  Status MoveWithoutReplacingAt(const NameInFolder& from, const NameInFolder& to) override {
+    return MoveWithoutReplacing(from.path, to.path);
+  }
 
  private:
   std::mutex mutex_;

@@ -194,6 +194,44 @@ TEST_F(CrossFileSystemMoveTest, EveryWayOfPublishingMovesTheFileWholeAndLeavesNo
   }
 }
 
+// Given open folders, every way reaches them by their descriptors: the copy, its sync, the
+// check and the removal of the source, whatever link to another folder now stands at a path.
+TEST_F(CrossFileSystemMoveTest, ByFolderEveryWayReachesTheFoldersOpened) {
+  const std::string from = *shm / "from";
+  const std::string to = disk / "to";
+  for (const auto& way : kPublishWays) {
+    if (way.needs_root && ::geteuid() != 0) continue;
+    SCOPED_TRACE(way.label);
+    ScriptedCalls scripted;
+    way.script(scripted);
+    for (const std::string& folder : {from, to}) {
+      std::filesystem::remove_all(folder + ".real");
+      std::filesystem::remove_all(folder + ".decoy");
+      std::filesystem::create_directory(folder);
+      std::filesystem::create_directory(folder + ".decoy");
+      WriteFile(folder + ".decoy/a.it", "the decoy");
+    }
+    MakeSource(from + "/a.it");
+    const int from_dir = ::open(from.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int to_dir = ::open(to.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (const std::string& folder : {from, to}) {
+      std::filesystem::rename(folder, folder + ".real");
+      std::filesystem::create_directory_symlink(folder + ".decoy", folder);
+    }
+    EXPECT_EQ(ErrorNumber(MoveWithoutReplacingAt(scripted, from_dir, "a.it", to_dir, "Tune.IT")),
+              0);
+    ExpectMovedWhole(to + ".real/Tune.IT");
+    EXPECT_EQ(FolderNames(from + ".real"), Names{});
+    EXPECT_EQ(FolderNames(to + ".real"), Names{"Tune.IT"});
+    for (const std::string& folder : {from, to}) {
+      EXPECT_EQ(FolderNames(folder + ".decoy"), Names{"a.it"});
+      std::filesystem::remove(folder);
+    }
+    ::close(from_dir);
+    ::close(to_dir);
+  }
+}
+
 // A fault in one step: the source stays whole, and no copy stays anywhere.
 struct Fault {
   const char* label;

@@ -53,4 +53,17 @@ Status FakeFileServices::MoveWithoutReplacing(const std::string&, const std::str
   return SystemError{ENOSYS};  // the title reader and Generate List never move a file
 }
 
+Result<FileServices::OpenedFolder, SystemError> FakeFileServices::OpenFolder(const std::string&) {
+  return SystemError{ENOSYS};
+}
+
+Result<FileServices::EntryStatus, SystemError> FakeFileServices::StatusIn(Handle,
+                                                                          const std::string&) {
+  return SystemError{ENOSYS};
+}
+
+Status FakeFileServices::MoveWithoutReplacingAt(const NameInFolder&, const NameInFolder&) {
+  return SystemError{ENOSYS};
+}
+
 }  // namespace vellicor::testing

@@ -49,6 +49,9 @@ class FakeFileServices final : public FileServices {
                                       std::uint64_t offset) override;
   Result<void, IoFault> Close(Handle file) override;
   Status MoveWithoutReplacing(const std::string& from, const std::string& to) override;
+  Result<OpenedFolder, SystemError> OpenFolder(const std::string& path) override;
+  Result<EntryStatus, SystemError> StatusIn(Handle folder, const std::string& name) override;
+  Status MoveWithoutReplacingAt(const NameInFolder& from, const NameInFolder& to) override;
 
  private:
   std::mutex mutex_;

@@ -12,11 +12,12 @@
 #include <random>
 
 #include "rename/files/move_path.h"
+#include "rename/files/posix_file_services.h"
 #include "rename/files/posix_move.h"
+#include "rename/files/system_calls.h"
 #include "rename/job/in_memory_job.h"
 #include "rename/journal/undo_run.h"
 #include "tests/rename/correction_phase.h"
-#include "tests/rename/moving_files.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/child_process.h"
 #include "tests/support/file_tree.h"
@@ -73,18 +74,6 @@ class DyingCalls final : public SystemCalls {
   }
 };
 
-// The move over the counted calls.
-class DyingFiles final : public testing::MovingFiles {
- public:
-  explicit DyingFiles(SystemCalls& calls) : calls_(calls) {}
-  Status MoveWithoutReplacing(const std::string& from, const std::string& to) override {
-    return vellicor::MoveWithoutReplacing(calls_, from, to);
-  }
-
- private:
-  SystemCalls& calls_;
-};
-
 bool HoldsFuseStandIn(const std::string& folder) {
   for (const std::string& name : testing::FolderNames(folder)) {
     if (name.starts_with(".fuse_hidden")) return true;
@@ -125,7 +114,7 @@ class FatKillTest : public ::testing::TestWithParam<bool> {
     DyingCalls calls;
     calls.kill_at = kill_at;
     const JournalFolder dying{calls, journals.path};
-    DyingFiles files(calls);
+    PosixFileServices files(calls);  // the moves, and the folders they are made in, counted
     InMemoryJob job(files, &dying);
     Rows sources, new_names;
     for (std::size_t i = 0; i < kSources.size(); ++i) {

@@ -79,6 +79,29 @@ TEST_P(MoveWayTest, MovesInTheFolderAndIntoAnotherFolder) {
   EXPECT_EQ(ContentMultiset({folder.Path()}), before);
 }
 
+// Given open folders, every way reaches those folders by their descriptors: a link to another
+// folder put in the place of either path since cannot redirect the move.
+TEST_P(MoveWayTest, ByFolderReachesTheFoldersOpenedWhateverStandsAtTheirPathsNow) {
+  for (const char* made : {"from", "to", "decoy"}) std::filesystem::create_directory(At(made));
+  std::filesystem::rename(At("a.it"), At("from/a.it"));
+  WriteFile(At("decoy/a.it"), "the decoy");
+  const int from = ::open(At("from").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int to = ::open(At("to").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(from, 0);
+  ASSERT_GE(to, 0);
+  for (const char* swapped : {"from", "to"}) {
+    std::filesystem::rename(At(swapped), At(std::string(swapped) + ".real"));
+    std::filesystem::create_directory_symlink(At("decoy"), At(swapped));
+  }
+  EXPECT_EQ(ErrorNumber(MoveWithoutReplacingAt(calls, from, "a.it", to, "Tune.IT")), 0);
+  EXPECT_EQ(FolderNames(At("from.real")), Names{});
+  EXPECT_EQ(FolderNames(At("to.real")), Names{"Tune.IT"});
+  EXPECT_EQ(ReadFile(At("to.real/Tune.IT")), "the module");
+  EXPECT_EQ(FolderNames(At("decoy")), Names{"a.it"});
+  ::close(from);
+  ::close(to);
+}
+
 TEST_P(MoveWayTest, NeverReplacesAnExistingFileFolderOrLink) {
   WriteFile(At("file.IT"), "another module");
   std::filesystem::create_directory(At("folder.IT"));
@@ -257,6 +280,32 @@ TEST_F(CaseOnlyTest, AnEntryWithExactlyTheTargetsBytesIsARealConflict) {
   EXPECT_EQ(renames, 1);
   EXPECT_EQ(ReadFile(At("A.it")), "another module");
   EXPECT_EQ(ReadFile(At("a.it")), "the module");
+}
+
+// Given its open folder, the change of letter case is made there, whatever link now stands at
+// the folder's path; two folders, even two descriptors of one, are two folders.
+TEST_F(CaseOnlyTest, ByFolderIsMadeInTheFolderOpenedAndOnlyWithinOne) {
+  std::filesystem::create_directory(At("decoy"));
+  WriteFile(At("decoy/a.it"), "the decoy");
+  const int opened = ::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int again = ::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(opened, 0);
+  ASSERT_GE(again, 0);
+  const std::string real = folder.Path() + ".real";
+  std::filesystem::rename(folder.Path(), real);
+  std::filesystem::create_directory_symlink(real + "/decoy", folder.Path());
+  EXPECT_EQ(ErrorNumber(MoveWithoutReplacingAt(calls, opened, "a.it", again, "A.it")), EEXIST);
+  EXPECT_EQ(FolderNames(real), (Names{"a.it", "decoy"}));
+  renames = 0;  // the next move's first rename says EEXIST too
+  EXPECT_EQ(ErrorNumber(MoveWithoutReplacingAt(calls, opened, "a.it", opened, "A.it")), 0);
+  EXPECT_EQ(renames, 3);
+  EXPECT_EQ(FolderNames(real), (Names{"A.it", "decoy"}));
+  EXPECT_EQ(ReadFile(real + "/A.it"), "the module");
+  EXPECT_EQ(FolderNames(real + "/decoy"), Names{"a.it"});
+  ::close(opened);
+  ::close(again);
+  std::filesystem::remove(folder.Path());
+  std::filesystem::rename(real, folder.Path());
 }
 
 TEST_F(CaseOnlyTest, PathsInDifferentFoldersAreARealConflict) {

@@ -16,6 +16,17 @@ class MovingFiles : public FileServices {
     return SystemFileServices().ReadAt(file, into, offset);
   }
   Result<void, IoFault> Close(Handle file) override { return SystemFileServices().Close(file); }
+  Result<OpenedFolder, SystemError> OpenFolder(const std::string& path) override {
+    return SystemFileServices().OpenFolder(path);
+  }
+  Result<EntryStatus, SystemError> StatusIn(Handle folder, const std::string& name) override {
+    return SystemFileServices().StatusIn(folder, name);
+  }
+  // The folders are reached as the system does; the move itself by its paths, as the test
+  // makes it.
+  Status MoveWithoutReplacingAt(const NameInFolder& from, const NameInFolder& to) override {
+    return MoveWithoutReplacing(from.path, to.path);
+  }
 };
 
 }  // namespace vellicor::testing

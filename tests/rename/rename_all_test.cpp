@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <set>
+
 #include "rename/base/errors.h"
 #include "rename/files/posix_file_services.h"
 #include "rename/job/in_memory_job.h"
 #include "tests/rename/case_insensitive_files.h"
 #include "tests/rename/correction_phase.h"
 #include "tests/rename/forwarding_job.h"
+#include "tests/rename/moving_files.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/temp_folder.h"
 
@@ -115,6 +119,54 @@ TEST_F(RenameAllTest, OneTwoOrderingWhereLetterCaseIsIgnored) {
     EXPECT_EQ(on_files.Notices(), order.notices);
     EXPECT_EQ(FolderNames(folder.Path()), order.names_after);
   }
+}
+
+// Each folder is opened once for each stretch of its rows, so that a run over many folders
+// holds at most two at once (a source and a target) and none once it has ended.
+TEST_F(RenameAllTest, FoldersAreHeldOpenOnePairAtATimeAndClosedAtTheEnd) {
+  class CountedFolders final : public testing::MovingFiles {
+   public:
+    int opened = 0;
+    std::size_t most_held = 0;
+    std::set<Handle> held;
+    Result<OpenedFolder, SystemError> OpenFolder(const std::string& path) override {
+      auto folder = MovingFiles::OpenFolder(path);
+      if (folder) {
+        ++opened;
+        held.insert(folder.value().handle);
+        most_held = std::max(most_held, held.size());
+      }
+      return folder;
+    }
+    Result<void, IoFault> Close(Handle file) override {
+      held.erase(file);
+      return MovingFiles::Close(file);
+    }
+    Status MoveWithoutReplacing(const std::string& from, const std::string& to) override {
+      return SystemFileServices().MoveWithoutReplacing(from, to);
+    }
+    Status MoveWithoutReplacingAt(const NameInFolder& from, const NameInFolder& to) override {
+      return SystemFileServices().MoveWithoutReplacingAt(from, to);
+    }
+  } files;
+  constexpr int kFolders = 30;
+  Rows sources, new_names;
+  std::filesystem::create_directory(At("gathered"));
+  for (int i = 0; i < kFolders; ++i) {
+    const std::string sub = "f" + std::to_string(i);
+    std::filesystem::create_directory(At(sub));
+    MakeFiles({sub + "/a.it", sub + "/b.it"});
+    sources.insert(sources.end(), {sub + "/a.it", sub + "/b.it"});
+    new_names.insert(new_names.end(), {sub + "/A.IT", "gathered/B" + std::to_string(i) + ".IT"});
+  }
+  InMemoryJob on_files{files};
+  EXPECT_EQ(Run(on_files, sources, new_names).moved, 2U * kFolders);
+  EXPECT_EQ(FolderNames(At("gathered")).size(), static_cast<std::size_t>(kFolders));
+  EXPECT_EQ(files.most_held, 2U);
+  EXPECT_TRUE(files.held.empty());
+  // Each looked at when the run is planned, the sources when their files are examined, and
+  // each once for the moves, the folder gathered into too.
+  EXPECT_EQ(files.opened, (kFolders + 1) + kFolders + (kFolders + 1));
 }
 
 TEST_F(RenameAllTest, OfTwoRowsWithTheSameTargetOnlyTheFirstMoves) {

@@ -12,7 +12,10 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <string_view>
 #include <thread>
+#include <utility>
 
 #include "rename/base/errors.h"
 #include "rename/files/posix_file_services.h"
@@ -269,64 +272,120 @@ TEST_F(RunJournalTest, RunsStartedTogetherEachGetAJournalOfTheirOwn) {
   EXPECT_EQ(ReadJournalFile(JournalPath(3)).marks, (std::vector<std::size_t>{0, 1}));
 }
 
-// The files of the plan, each moved as it was examined: what another program puts in a
-// file's place between the plan and its move (through a folder swapped for a link, a link
-// for the file, the file rewritten) is not moved, and is reported.
+// The files of the plan, each moved as it was examined and where it was: what another program
+// puts in a file's place between the plan and its move (another folder through a link, a link
+// for the file, the file rewritten) is not moved, and is reported; a folder swapped once its
+// move has begun, even between the check and the rename, cannot redirect the move. With the
+// journal and without one (its folder unusable), alike.
 TEST_F(RunJournalTest, AFileNoLongerAsPlannedIsNotMovedAndIsReported) {
-  class ActingFiles final : public testing::MovingFiles {
-   public:
-    std::function<void()> after_first;
-    Status MoveWithoutReplacing(const std::string& from, const std::string& to) override {
-      Status moved = SystemFileServices().MoveWithoutReplacing(from, to);
-      if (moves_++ == 0) after_first();
-      return moved;
-    }
-
-   private:
-    int moves_ = 0;
+  using Moves = std::vector<std::pair<std::string, std::string>>;
+  const Moves in_mods = {{"mods/a.it", "mods/A.IT"}, {"mods/b.it", "mods/B.IT"}};
+  const Moves into_dest = {{"mods/a.it", "mods/A.IT"}, {"mods/b.it", "dest/B.IT"}};
+  const Moves from_dest = {{"mods/a.it", "mods/A.IT"}, {"dest/c.it", "dest/C.IT"}};
+  const auto swap_for_other = [this](const std::string& name) {
+    std::filesystem::rename(At(name), At(name + ".real"));
+    std::filesystem::create_directory_symlink(At("other"), At(name));
   };
-  testing::TempFolder other;
   const struct {
     const char* what;
-    std::function<void(const std::string& mods)> act;
-    Rows left;  // in mods, as the name resolves now
+    Moves moves;
+    // The act comes just before the rename of `before`, or just after that of `after`.
+    const char* before;
+    const char* after;
+    std::function<void()> act;
+    std::vector<MoveFailure> failures;
+    std::map<std::string, Rows> left;  // by folder; "other" is what the links lead to
   } cases[] = {
-      {"the folder swapped for a link to another",
-       [&](const std::string& mods) {
-         std::filesystem::rename(mods, mods + ".real");
-         std::filesystem::create_directory_symlink(other.Path(), mods);
-       },
-       {"b.it"}},
+      {"the folder swapped for a link to another between the check and the move",
+       in_mods,
+       "b.it",
+       "",
+       [&] { swap_for_other("mods"); },
+       {},
+       {{"mods.real", {"A.IT", "B.IT"}}, {"other", {"b.it", "c.it"}}}},
+      {"the folder swapped for a link to another while its files are moved",
+       in_mods,
+       "",
+       "a.it",
+       [&] { swap_for_other("mods"); },
+       {},
+       {{"mods.real", {"A.IT", "B.IT"}}, {"other", {"b.it", "c.it"}}}},
+      {"the target folder swapped for a link before it is reached",
+       into_dest,
+       "",
+       "a.it",
+       [&] { swap_for_other("dest"); },
+       {{At("mods/b.it"), At("dest/B.IT")}},
+       {{"mods", {"A.IT", "b.it"}}, {"dest.real", {"c.it"}}, {"other", {"b.it", "c.it"}}}},
+      {"the source folder swapped for a link before it is reached",
+       from_dest,
+       "",
+       "a.it",
+       [&] { swap_for_other("dest"); },
+       {{At("dest/c.it"), At("dest/C.IT")}},
+       {{"dest.real", {"c.it"}}, {"other", {"b.it", "c.it"}}}},
       {"the file replaced by a link",
-       [&](const std::string& mods) {
-         std::filesystem::rename(mods + "/b.it", other / "b.it");
-         std::filesystem::create_symlink(other / "b.it", mods + "/b.it");
+       in_mods,
+       "",
+       "a.it",
+       [&] {
+         std::filesystem::remove(At("mods/b.it"));
+         std::filesystem::create_symlink(At("other/b.it"), At("mods/b.it"));
        },
-       {"A.IT", "b.it"}},
+       {{At("mods/b.it"), At("mods/B.IT")}},
+       {{"mods", {"A.IT", "b.it"}}, {"other", {"b.it", "c.it"}}}},
       {"the file rewritten",
-       [&](const std::string& mods) { WriteFile(mods + "/b.it", "new"); },
-       {"A.IT", "b.it"}},
+       in_mods,
+       "",
+       "a.it",
+       [&] { WriteFile(At("mods/b.it"), "new"); },
+       {{At("mods/b.it"), At("mods/B.IT")}},
+       {{"mods", {"A.IT", "b.it"}}}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::filesystem::remove_all(other.Path());
-    std::filesystem::create_directory(other.Path());
-    WriteFile(other / "b.it", "another folder's file");
-    const std::string mods = folder / "mods";
-    std::filesystem::remove_all(mods);
-    std::filesystem::remove_all(mods + ".real");
-    std::filesystem::create_directory(mods);
-    WriteFile(mods + "/a.it", "module a");
-    WriteFile(mods + "/b.it", "module b");
-    ActingFiles files;
-    files.after_first = [&] { c.act(mods); };
-    InMemoryJob job(files, &journals);
-    EnterCorrectionPhase(job, {mods + "/a.it", mods + "/b.it"}, {mods + "/A.IT", mods + "/B.IT"});
-    const MoveReport report = RenameAll(job);
-    EXPECT_EQ(report.moved, 1U);
-    EXPECT_EQ(report.failures, (std::vector<MoveFailure>{{mods + "/b.it", mods + "/B.IT"}}));
-    EXPECT_EQ(FolderNames(mods), c.left);
-    EXPECT_FALSE(Exists(other / "B.IT"));
+  WriteFile(At("not-a-folder"), "");
+  const JournalFolder unusable{calls, At("not-a-folder") + "/vellicor"};
+  for (const JournalFolder* into : std::vector<const JournalFolder*>{&journals, &unusable}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (into == &journals ? "" : ", without a journal"));
+      for (const char* made : {"mods", "mods.real", "dest", "dest.real", "other"}) {
+        std::filesystem::remove_all(At(made));
+      }
+      for (const char* made : {"mods", "dest", "other"}) {
+        std::filesystem::create_directory(At(made));
+      }
+      for (const char* file : {"mods/a.it", "mods/b.it", "dest/c.it", "other/b.it", "other/c.it"}) {
+        WriteFile(At(file), std::string("module ") + file);
+      }
+      bool acted = false;
+      calls.renameat2 = [&](int old_dir, const char* old_name, int new_dir, const char* new_name,
+                            unsigned flags) {
+        std::string_view moving(old_name);  // a name in its folder, or a whole path
+        moving.remove_prefix(moving.rfind('/') + 1);
+        if (!acted && moving == c.before) {
+          acted = true;
+          c.act();
+        }
+        const int renamed = calls.real().Renameat2(old_dir, old_name, new_dir, new_name, flags);
+        if (!acted && moving == c.after) {
+          acted = true;
+          c.act();
+        }
+        return renamed;
+      };
+      PosixFileServices files(calls);
+      InMemoryJob job(files, into);
+      Rows sources, new_names;
+      for (const auto& [from, to] : c.moves) {
+        sources.push_back(At(from));
+        new_names.push_back(At(to));
+      }
+      EnterCorrectionPhase(job, sources, new_names);
+      const MoveReport report = RenameAll(job);
+      EXPECT_TRUE(acted);
+      EXPECT_EQ(report.moved, c.moves.size() - c.failures.size());
+      EXPECT_EQ(report.failures, c.failures);
+      for (const auto& [name, left] : c.left) EXPECT_EQ(FolderNames(At(name)), left) << name;
+    }
   }
 }
 
