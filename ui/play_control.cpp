@@ -55,8 +55,8 @@ PlayControl::PlayControl(QLineEdit* edit, RowListView* sources, RowListView* new
   action_->setEnabled(false);
   ShowPlaying(false);
   QTimer::singleShot(0, &playback_, &ModulePlayback::AskSoundDevices);
-  // Not every sound system announces outputs that come or go; a user coming back to the
-  // window after starting one finds Play as it now is.
+  // Outputs that come or go are not announced; a user coming back to the window after
+  // starting a sound device finds Play as it now is.
   window_->installEventFilter(this);
 }
 

@@ -30,12 +30,9 @@ ModulePlayback::~ModulePlayback() {
 }
 
 void ModulePlayback::AskSoundDevices() {
-  const auto tell = [this] { emit soundDevicesChanged(!QMediaDevices::audioOutputs().isEmpty()); };
-  if (devices_ == nullptr) {
-    devices_ = new QMediaDevices(this);
-    connect(devices_, &QMediaDevices::audioOutputsChanged, this, tell);
-  }
-  tell();
+  // Not a QMediaDevices of our own to be told of changes: this Qt's PulseAudio backend does not
+  // announce them, and one made and dropped with each window crashed at times on its way out.
+  emit soundDevicesChanged(!QMediaDevices::audioOutputs().isEmpty());
 }
 
 void ModulePlayback::Play(const std::string& path) {

@@ -8,8 +8,6 @@
 #include <QThread>
 #include <string>
 
-class QMediaDevices;
-
 namespace vellicor::ui {
 
 class PlaybackWorker;
@@ -23,9 +21,9 @@ class ModulePlayback final : public QObject {
   ModulePlayback(const ModulePlayback&) = delete;
   ModulePlayback& operator=(const ModulePlayback&) = delete;
 
-  // Tells soundDevicesChanged whether the system offers a device now, and again whenever the
-  // sound system announces a change. The first question takes up to tens of milliseconds, so
-  // the window asks once it is up; later ones cost nothing.
+  // Tells soundDevicesChanged whether the system offers a device now. The first question
+  // takes up to tens of milliseconds, so the window asks once it is up; later ones cost
+  // nothing.
   void AskSoundDevices();
 
   // Both return at once; what follows is told by the signals.
@@ -47,7 +45,6 @@ class ModulePlayback final : public QObject {
  private:
   void SetPlaying(bool playing);
 
-  QMediaDevices* devices_ = nullptr;  // from the first AskSoundDevices on
   QThread thread_;
   PlaybackWorker* worker_;
   bool playing_ = false;

@@ -6,12 +6,20 @@
 
 namespace vellicor::ui {
 
-PlaybackWorker::~PlaybackWorker() { Release(); }
-
-void PlaybackWorker::Release() {
+PlaybackWorker::~PlaybackWorker() {
   if (sink_) sink_->stop();
   sink_.reset();
   source_.reset();
+}
+
+void PlaybackWorker::Release() {
+  // Never deleted here and now: this runs inside the sink's own signals and its start, and a
+  // sink deleted under them crashed. The thread's event loop deletes both once they return.
+  if (sink_) {
+    sink_->stop();
+    sink_.release()->deleteLater();
+  }
+  if (source_) source_.release()->deleteLater();
 }
 
 void PlaybackWorker::Play(quint64 request, const QByteArray& path) {
