@@ -80,7 +80,6 @@ std::vector<std::string> TreeListing::FilesOf(const TreeFolder& folder) const {
 
 Result<TreeListing, WalkStopped> ListTree(SystemCalls& calls, const std::string& root,
                                           const WalkProgress& progress) {
-  const QCollator collator = NameCollator();
   TreeListing listing;
   std::set<std::pair<dev_t, ino_t>> seen;
   // Depth first without recursion: the next folder is the last one pushed, and a folder's
@@ -93,8 +92,8 @@ Result<TreeListing, WalkStopped> ListTree(SystemCalls& calls, const std::string&
     if (!read) {
       listing.unreadable.push_back({std::move(folder), read.error()});
     } else if (FolderContents& contents = read.value(); seen.insert(contents.identity).second) {
-      SortNames(contents.module_files, collator);
-      SortNames(contents.subfolders, collator);
+      SortNames(contents.module_files);
+      SortNames(contents.subfolders);
       for (auto name = contents.subfolders.rbegin(); name != contents.subfolders.rend(); ++name) {
         pending.push_back(JoinFolder(folder, *name));
       }
