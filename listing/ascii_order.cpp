@@ -10,10 +10,11 @@ namespace vellicor::listing {
 
 namespace {
 
-bool IsPlainAscii(const std::string& name) {
-  return std::all_of(name.begin(), name.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
+// A name by its first places after those all names of the sort share.
+struct Ranked {
+  std::uint64_t head;
+  std::size_t index;
+};
 
 }  // namespace
 
@@ -38,26 +39,42 @@ AsciiOrder::AsciiOrder(const QCollator& collator) {
 }
 
 bool AsciiOrder::Sort(std::vector<std::string>& names, const QCollator& collator) const {
-  if (!std::all_of(names.begin(), names.end(), IsPlainAscii)) return false;
-  // Every name's places, one after the other, and each name's text as the collator reads it.
+  // Every name's places, one after the other, and each name's text as the collator reads it;
+  // kept for the next sort of this thread, so that a folder costs no allocation.
+  struct Scratch {
+    std::string keys;
+    std::u16string texts;
+    std::vector<std::size_t> key_ends;
+    std::vector<std::size_t> text_ends;
+    std::vector<Ranked> ranked;
+  };
+  thread_local Scratch scratch;
+  std::string& keys = scratch.keys;
+  std::u16string& texts = scratch.texts;
+  std::vector<std::size_t>& key_ends = scratch.key_ends;
+  std::vector<std::size_t>& text_ends = scratch.text_ends;
   std::size_t bytes = 0;
   for (const std::string& name : names) bytes += name.size();
-  std::string keys(bytes, '\0');
-  std::u16string texts(bytes, u'\0');
-  std::vector<std::size_t> key_ends(names.size());
-  std::vector<std::size_t> text_ends(names.size());
-  std::size_t key_end = 0;
-  std::size_t text_end = 0;
+  keys.resize(bytes);
+  texts.resize(bytes);
+  key_ends.resize(names.size());
+  text_ends.resize(names.size());
+  char* key_out = keys.data();
+  char16_t* text_out = texts.data();
+  unsigned char all_bits = 0;
   for (std::size_t i = 0; i < names.size(); ++i) {
     for (const char c : names[i]) {
-      const std::uint8_t place = places_[static_cast<unsigned char>(c)];
-      keys[key_end] = static_cast<char>(place);
-      key_end += place != 0 ? 1 : 0;
-      texts[text_end++] = static_cast<char16_t>(c);
+      const auto byte = static_cast<unsigned char>(c);
+      all_bits |= byte;
+      const std::uint8_t place = places_[byte & 0x7f];
+      *key_out = static_cast<char>(place);
+      key_out += place != 0 ? 1 : 0;
+      *text_out++ = static_cast<char16_t>(byte);
     }
-    key_ends[i] = key_end;
-    text_ends[i] = text_end;
+    key_ends[i] = static_cast<std::size_t>(key_out - keys.data());
+    text_ends[i] = static_cast<std::size_t>(text_out - texts.data());
   }
+  if ((all_bits & 0x80) != 0) return false;  // not plain ASCII
   const auto key = [&](std::size_t i) {
     const std::size_t start = i == 0 ? 0 : key_ends[i - 1];
     return std::string_view(keys).substr(start, key_ends[i] - start);
@@ -67,24 +84,43 @@ bool AsciiOrder::Sort(std::vector<std::string>& names, const QCollator& collator
     return QStringView(texts.data() + start, static_cast<qsizetype>(text_ends[i] - start));
   };
 
-  std::vector<std::size_t> order(names.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    const int by_places = key(a).compare(key(b));
-    return by_places != 0 ? by_places < 0 : names[a] < names[b];
+  // The names of a folder tend to share their start; the eight places after what all share
+  // decide most comparisons as one number.
+  std::size_t shared = names.empty() ? 0 : key(0).size();
+  for (std::size_t i = 1; i < names.size() && shared > 0; ++i) {
+    const std::string_view first = key(0).substr(0, shared);
+    const std::string_view other = key(i);
+    shared = static_cast<std::size_t>(
+        std::mismatch(first.begin(), first.end(), other.begin(), other.end()).first -
+        first.begin());
+  }
+  std::vector<Ranked>& ranked = scratch.ranked;
+  ranked.resize(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string_view rest = key(i).substr(shared);
+    std::uint64_t head = 0;
+    for (std::size_t at = 0; at < 8; ++at) {
+      head = (head << 8) | (at < rest.size() ? static_cast<unsigned char>(rest[at]) : 0U);
+    }
+    ranked[i] = {head, i};
+  }
+  std::sort(ranked.begin(), ranked.end(), [&](const Ranked& a, const Ranked& b) {
+    if (a.head != b.head) return a.head < b.head;
+    const int by_places = key(a.index).compare(key(b.index));
+    return by_places != 0 ? by_places < 0 : names[a.index] < names[b.index];
   });
   // Each name before the next by the collator, or equal to it and before it by bytes: then
   // the whole order is the collator's, as the collator orders consistently.
-  for (std::size_t i = 1; i < order.size(); ++i) {
-    const std::size_t a = order[i - 1];
-    const std::size_t b = order[i];
+  for (std::size_t i = 1; i < ranked.size(); ++i) {
+    const std::size_t a = ranked[i - 1].index;
+    const std::size_t b = ranked[i].index;
     const int by_collator = collator.compare(text(a), text(b));
     if (by_collator > 0 || (by_collator == 0 && names[b] < names[a])) return false;
   }
 
   std::vector<std::string> sorted;
   sorted.reserve(names.size());
-  for (const std::size_t i : order) sorted.push_back(std::move(names[i]));
+  for (const Ranked& name : ranked) sorted.push_back(std::move(names[name.index]));
   names = std::move(sorted);
   return true;
 }
