@@ -39,7 +39,8 @@ std::unique_ptr<InMemoryJob> TreeJob(const std::string& root,
   auto job = std::make_unique<InMemoryJob>(SystemFileServices(), journals);
   const auto tree = listing::ListTree(RealSystemCalls(), root);
   for (const listing::TreeFolder& folder : tree.value().folders) {
-    AddFolderFiles(*job, folder.folder, tree.value().FilesOf(folder));
+    AddFolderFiles(*job, folder.folder, tree.value().file_names, folder.first_file,
+                   folder.file_count);
   }
   return job;
 }
@@ -87,7 +88,8 @@ Comparison CompareAddTree(const FixtureTree& tree) {
                     [&] {
                       const auto walked = listing::ListTree(RealSystemCalls(), tree.Root());
                       for (const listing::TreeFolder& folder : walked.value().folders) {
-                        AddFolderFiles(*job, folder.folder, walked.value().FilesOf(folder));
+                        AddFolderFiles(*job, folder.folder, walked.value().file_names,
+                                       folder.first_file, folder.file_count);
                       }
                     },
                     [&] {

@@ -47,15 +47,6 @@ Result<FolderContents, SystemError> ReadContents(SystemCalls& calls, const std::
 
 }  // namespace
 
-std::vector<std::string> TreeListing::FilesOf(const TreeFolder& folder) const {
-  std::vector<std::string> names;
-  names.reserve(folder.file_count);
-  for (std::size_t i = 0; i < folder.file_count; ++i) {
-    names.push_back(file_names.At(folder.first_file + i));
-  }
-  return names;
-}
-
 Result<TreeListing, WalkStopped> ListTree(SystemCalls& calls, const std::string& root,
                                           const WalkProgress& progress) {
   TreeListing listing;

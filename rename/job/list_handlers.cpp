@@ -12,19 +12,37 @@ void AddPaths(Job& job, const std::vector<std::string>& paths) {
   }
 }
 
-void AddFolderFiles(Job& job, const std::string& folder, const std::vector<std::string>& names) {
-  if (names.empty()) return;
+namespace {
+
+// Each name of the folder, appended to the folder by `append_name(i, path)`, as a path.
+template <typename AppendName>
+void AddNamesInFolder(Job& job, const std::string& folder, std::size_t count,
+                      const AppendName& append_name) {
+  if (count == 0) return;
   RowList& sources = job.Sources();
   ListedPaths& listed = job.Listed();
   // The separator goes in also after a root folder text, which already ends
   // in one: later steps and the file system accept the doubled separator.
   std::string path = folder + kFolderSeparator;
   const std::size_t prefix = path.size();
-  for (const std::string& name : names) {
+  for (std::size_t i = 0; i < count; ++i) {
     path.resize(prefix);
-    path += name;
+    append_name(i, path);
     (void)listed.AppendIfNew(sources, path);  // a path listed already is simply not added
   }
+}
+
+}  // namespace
+
+void AddFolderFiles(Job& job, const std::string& folder, const std::vector<std::string>& names) {
+  AddNamesInFolder(job, folder, names.size(),
+                   [&names](std::size_t i, std::string& path) { path += names[i]; });
+}
+
+void AddFolderFiles(Job& job, const std::string& folder, const RowStore& names, std::size_t first,
+                    std::size_t count) {
+  AddNamesInFolder(job, folder, count,
+                   [&](std::size_t i, std::string& path) { names.AppendTo(first + i, path); });
 }
 
 void AddFolder(Job& job) {

@@ -52,7 +52,10 @@ Lines WalkLines(const std::string& root, SystemCalls& calls = RealSystemCalls())
   Lines lines;
   for (const TreeFolder& folder : walked.value().folders) {
     std::string line = below(folder.folder) + ":";
-    for (const std::string& name : walked.value().FilesOf(folder)) line += " " + name;
+    for (std::size_t i = 0; i < folder.file_count; ++i) {
+      line += ' ';
+      walked.value().file_names.AppendTo(folder.first_file + i, line);
+    }
     lines.push_back(line);
   }
   for (const UnreadableFolder& folder : walked.value().unreadable) {
