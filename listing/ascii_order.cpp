@@ -39,7 +39,8 @@ AsciiOrder::AsciiOrder(const QCollator& collator) {
 }
 
 bool AsciiOrder::Sort(std::vector<std::string>& names, const QCollator& collator) const {
-  // Every name's places, one after the other, and each name's text as the collator reads it;
+  // Every name's places after the shared start, one after the other, and each name's text as
+  // the collator reads it;
   // kept for the next sort of this thread, so that a folder costs no allocation.
   struct Scratch {
     std::string keys;
@@ -53,6 +54,20 @@ bool AsciiOrder::Sort(std::vector<std::string>& names, const QCollator& collator
   std::u16string& texts = scratch.texts;
   std::vector<std::size_t>& key_ends = scratch.key_ends;
   std::vector<std::size_t>& text_ends = scratch.text_ends;
+  // The names of a folder tend to share their start: the places of those bytes are the same
+  // for every name, so only the rest is compared, the eight places after them as one number
+  // first. (An ignored character among them could move what follows; then all is compared.)
+  std::size_t shared = names.empty() ? 0 : names[0].size();
+  for (std::size_t i = 1; i < names.size() && shared > 0; ++i) {
+    const std::string_view first = std::string_view(names[0]).substr(0, shared);
+    const std::string_view other = names[i];
+    shared = static_cast<std::size_t>(
+        std::mismatch(first.begin(), first.end(), other.begin(), other.end()).first -
+        first.begin());
+  }
+  for (std::size_t at = 0; at < shared; ++at) {
+    if (places_[static_cast<unsigned char>(names[0][at]) & 0x7f] == 0) shared = 0;
+  }
   std::size_t bytes = 0;
   for (const std::string& name : names) bytes += name.size();
   keys.resize(bytes);
@@ -63,13 +78,16 @@ bool AsciiOrder::Sort(std::vector<std::string>& names, const QCollator& collator
   char16_t* text_out = texts.data();
   unsigned char all_bits = 0;
   for (std::size_t i = 0; i < names.size(); ++i) {
-    for (const char c : names[i]) {
+    const std::string& name = names[i];
+    for (const char c : name) {
       const auto byte = static_cast<unsigned char>(c);
       all_bits |= byte;
-      const std::uint8_t place = places_[byte & 0x7f];
+      *text_out++ = static_cast<char16_t>(byte);
+    }
+    for (std::size_t at = shared; at < name.size(); ++at) {
+      const std::uint8_t place = places_[static_cast<unsigned char>(name[at]) & 0x7f];
       *key_out = static_cast<char>(place);
       key_out += place != 0 ? 1 : 0;
-      *text_out++ = static_cast<char16_t>(byte);
     }
     key_ends[i] = static_cast<std::size_t>(key_out - keys.data());
     text_ends[i] = static_cast<std::size_t>(text_out - texts.data());
@@ -84,20 +102,10 @@ bool AsciiOrder::Sort(std::vector<std::string>& names, const QCollator& collator
     return QStringView(texts.data() + start, static_cast<qsizetype>(text_ends[i] - start));
   };
 
-  // The names of a folder tend to share their start; the eight places after what all share
-  // decide most comparisons as one number.
-  std::size_t shared = names.empty() ? 0 : key(0).size();
-  for (std::size_t i = 1; i < names.size() && shared > 0; ++i) {
-    const std::string_view first = key(0).substr(0, shared);
-    const std::string_view other = key(i);
-    shared = static_cast<std::size_t>(
-        std::mismatch(first.begin(), first.end(), other.begin(), other.end()).first -
-        first.begin());
-  }
   std::vector<Ranked>& ranked = scratch.ranked;
   ranked.resize(names.size());
   for (std::size_t i = 0; i < names.size(); ++i) {
-    const std::string_view rest = key(i).substr(shared);
+    const std::string_view rest = key(i);
     std::uint64_t head = 0;
     for (std::size_t at = 0; at < 8; ++at) {
       head = (head << 8) | (at < rest.size() ? static_cast<unsigned char>(rest[at]) : 0U);
