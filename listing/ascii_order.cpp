@@ -10,6 +10,10 @@ namespace vellicor::listing {
 
 namespace {
 
+// The names of a folder of up to some thousands of files; more, and the sort's room is given
+// back.
+constexpr std::size_t kKeptBytes = std::size_t{64} << 10;
+
 // A name by its first places after those all names of the sort share.
 struct Ranked {
   std::uint64_t head;
@@ -50,6 +54,13 @@ bool AsciiOrder::Sort(std::vector<std::string>& names, const QCollator& collator
     std::vector<Ranked> ranked;
   };
   thread_local Scratch scratch;
+  // What a big folder needed goes back when its sort ends, so as not to stay resident.
+  struct GivenBackIfBig {
+    Scratch& scratch;
+    ~GivenBackIfBig() {
+      if (scratch.keys.capacity() > kKeptBytes) scratch = Scratch{};
+    }
+  } const given_back{scratch};
   std::string& keys = scratch.keys;
   std::u16string& texts = scratch.texts;
   std::vector<std::size_t>& key_ends = scratch.key_ends;

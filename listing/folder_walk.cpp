@@ -30,6 +30,7 @@ Result<FolderContents, SystemError> ReadContents(SystemCalls& calls, const std::
   if (!read) return read.error();
   FolderContents contents;
   contents.identity = {entered.st_dev, entered.st_ino};
+  contents.module_files.reserve(read.value().size());
   for (DirectoryEntry& entry : read.value()) {
     if (entry.name.front() == '.') continue;
     // A link is taken only when it leads to a module file, so no other link needs a stat.
