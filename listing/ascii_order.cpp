@@ -25,12 +25,12 @@ struct Ranked {
 AsciiOrder::AsciiOrder(const QCollator& collator) {
   std::vector<QString> single(128);
   std::vector<char16_t> order;
+  // An ignored character leaves what it follows as it was. (Against the empty text itself
+  // every text compares greater.)
+  const QString base = QStringLiteral("a");
   for (char16_t c = 1; c < 128; ++c) {
     single[c] = QString(QChar(c));
-    // An ignored character leaves what it follows as it was. (Against the empty text itself
-    // every text compares greater.)
-    const QString a = QStringLiteral("a");
-    if (collator.compare(a + single[c], a) != 0) order.push_back(c);
+    if (collator.compare(base + single[c], base) != 0) order.push_back(c);
   }
   std::stable_sort(order.begin(), order.end(), [&](char16_t a, char16_t b) {
     return collator.compare(single[a], single[b]) < 0;
@@ -44,8 +44,8 @@ AsciiOrder::AsciiOrder(const QCollator& collator) {
 
 bool AsciiOrder::Sort(std::vector<std::string>& names, const QCollator& collator) const {
   // Every name's places after the shared start, one after the other, and each name's text as
-  // the collator reads it;
-  // kept for the next sort of this thread, so that a folder costs no allocation.
+  // the collator reads it; kept for the next sort of this thread, so that a folder costs no
+  // allocation.
   struct Scratch {
     std::string keys;
     std::u16string texts;
@@ -67,7 +67,7 @@ bool AsciiOrder::Sort(std::vector<std::string>& names, const QCollator& collator
   std::vector<std::size_t>& text_ends = scratch.text_ends;
   // The names of a folder tend to share their start: the places of those bytes are the same
   // for every name, so only the rest is compared, the eight places after them as one number
-  // first. (An ignored character among them could move what follows; then all is compared.)
+  // first.
   std::size_t shared = names.empty() ? 0 : names[0].size();
   for (std::size_t i = 1; i < names.size() && shared > 0; ++i) {
     const std::string_view first = std::string_view(names[0]).substr(0, shared);
@@ -75,9 +75,6 @@ bool AsciiOrder::Sort(std::vector<std::string>& names, const QCollator& collator
     shared = static_cast<std::size_t>(
         std::mismatch(first.begin(), first.end(), other.begin(), other.end()).first -
         first.begin());
-  }
-  for (std::size_t at = 0; at < shared; ++at) {
-    if (places_[static_cast<unsigned char>(names[0][at]) & 0x7f] == 0) shared = 0;
   }
   std::size_t bytes = 0;
   for (const std::string& name : names) bytes += name.size();

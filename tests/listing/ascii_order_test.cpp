@@ -59,16 +59,25 @@ const QLocale kLocales[] = {
     QLocale(QLocale::Welsh, QLocale::UnitedKingdom),
 };
 
+// The same names, all with one start, as the files of one folder often are.
+Names WithSharedStart(const std::string& start) {
+  Names names;
+  for (const std::string& name : kAsciiNames) names.push_back(start + name);
+  return names;
+}
+
 TEST(AsciiOrderTest, GivesTheCollatorsOrderOrLeavesTheNamesAlone) {
   for (const QLocale& locale : kLocales) {
     SCOPED_TRACE(locale.name().toStdString());
     const QCollator collator = CollatorOf(locale);
     const AsciiOrder order(collator);
-    Names names = kAsciiNames;
-    if (order.Sort(names, collator)) {
-      EXPECT_EQ(names, ByCollator(kAsciiNames, collator));
-    } else {
-      EXPECT_EQ(names, kAsciiNames);
+    for (const Names& unsorted : {kAsciiNames, WithSharedStart("Tune"), WithSharedStart("c\x01")}) {
+      Names names = unsorted;
+      if (order.Sort(names, collator)) {
+        EXPECT_EQ(names, ByCollator(unsorted, collator)) << unsorted.front();
+      } else {
+        EXPECT_EQ(names, unsorted);
+      }
     }
   }
 }
@@ -80,8 +89,10 @@ TEST(AsciiOrderTest, TakesEveryAsciiNameInTheLanguagesOfTheProgram) {
         QLocale(QLocale::Portuguese, QLocale::Brazil)}) {
     SCOPED_TRACE(locale.name().toStdString());
     const QCollator collator = CollatorOf(locale);
-    Names names = kAsciiNames;
-    EXPECT_TRUE(AsciiOrder(collator).Sort(names, collator));
+    for (const Names& unsorted : {kAsciiNames, WithSharedStart("Tune")}) {
+      Names names = unsorted;
+      EXPECT_TRUE(AsciiOrder(collator).Sort(names, collator));
+    }
   }
 }
 
