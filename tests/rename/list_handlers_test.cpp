@@ -38,7 +38,8 @@ TEST_F(ListHandlersTest, AddOfStoredNamesTakesItsRowsAndSkipsPathsListedOrRepeat
   RowStore names;
   Rows all;
   for (int i = 0; i < 40; ++i) {
-    const std::string name = "n" + std::to_string(10 + i) + ".it";
+    std::string name = std::to_string(10 + i);
+    name += ".it";
     names.Append(name);
     all.push_back("/a/" + name);
   }
