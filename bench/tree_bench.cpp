@@ -39,7 +39,8 @@ std::unique_ptr<InMemoryJob> TreeJob(const std::string& root,
   auto job = std::make_unique<InMemoryJob>(SystemFileServices(), journals);
   const auto tree = listing::ListTree(RealSystemCalls(), root);
   for (const listing::TreeFolder& folder : tree.value().folders) {
-    AddFolderFiles(*job, folder.folder, tree.value().FilesOf(folder));
+    AddFolderFiles(*job, folder.folder, tree.value().file_names, folder.first_file,
+                   folder.file_count);
   }
   return job;
 }
@@ -49,8 +50,8 @@ void ExpectRows(Job& job, int rows) {
 }
 
 // What reading each folder of the tree cannot avoid, one folder after the other: the calls
-// the walk makes (open, the search check, fstat, the entries, a stat only where the entry does
-// not tell its kind) and the names kept.
+// the walk makes (open, the search check, the entries, a stat only where the entry does not
+// tell its kind) and the names kept.
 void ReadFolders(const FixtureTree& tree) {
   std::vector<std::string> names;
   std::vector<std::string> pending{tree.Root()};
@@ -59,7 +60,7 @@ void ReadFolders(const FixtureTree& tree) {
     pending.pop_back();
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat status {};
-    if (fd < 0 || ::fstatat(fd, ".", &status, 0) != 0 || ::fstat(fd, &status) != 0) {
+    if (fd < 0 || ::fstatat(fd, ".", &status, 0) != 0) {
       throw std::runtime_error("cannot read " + folder);
     }
     DIR* dir = ::fdopendir(::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -87,7 +88,8 @@ Comparison CompareAddTree(const FixtureTree& tree) {
                     [&] {
                       const auto walked = listing::ListTree(RealSystemCalls(), tree.Root());
                       for (const listing::TreeFolder& folder : walked.value().folders) {
-                        AddFolderFiles(*job, folder.folder, walked.value().FilesOf(folder));
+                        AddFolderFiles(*job, folder.folder, walked.value().file_names,
+                                       folder.first_file, folder.file_count);
                       }
                     },
                     [&] {

@@ -142,7 +142,7 @@ int RunJob(JobCommand command, const CommandArguments& arguments, SystemCalls& c
     }
     subfolder_unreadable = subfolder_unreadable || !tree.unreadable.empty();
     for (const listing::TreeFolder& found : tree.folders) {
-      AddFolderFiles(job, found.folder, tree.FilesOf(found));
+      AddFolderFiles(job, found.folder, tree.file_names, found.first_file, found.file_count);
     }
   }
 

@@ -13,19 +13,6 @@ namespace vellicor::listing {
 
 namespace {
 
-// What the folder read tells is taken as it is; a link counts as what it leads to (a broken
-// one is neither file nor folder), and an entry of no told type is asked with a stat.
-PathKind KindOf(SystemCalls& calls, int folder_fd, const DirectoryEntry& entry) {
-  if (entry.type == EntryType::kFile) return PathKind::kFile;
-  if (entry.type == EntryType::kFolder) return PathKind::kFolder;
-  if (entry.type == EntryType::kOther) return PathKind::kOther;
-  struct stat target {};
-  if (calls.Fstatat(folder_fd, entry.name.c_str(), &target, 0) != 0) return PathKind::kOther;
-  if (S_ISREG(target.st_mode)) return PathKind::kFile;
-  if (S_ISDIR(target.st_mode)) return PathKind::kFolder;
-  return PathKind::kOther;
-}
-
 // The visible entries of `wanted` kind whose names match. The name is tried first, so that
 // the kind, which may need a stat, is asked only for names that can matter.
 Result<Names, SystemError> ReadNames(SystemCalls& calls, const std::string& folder,
@@ -39,7 +26,9 @@ Result<Names, SystemError> ReadNames(SystemCalls& calls, const std::string& fold
   Names names;
   for (DirectoryEntry& entry : read.value()) {
     if (entry.name.front() == '.' || !name_matches(entry.name)) continue;
-    if (KindOf(calls, fd.get(), entry) == wanted) names.push_back(std::move(entry.name));
+    if (KindOfEntry(calls, fd.get(), entry, FolderLinks::kFollow) == wanted) {
+      names.push_back(std::move(entry.name));
+    }
   }
   return names;
 }
@@ -47,13 +36,49 @@ Result<Names, SystemError> ReadNames(SystemCalls& calls, const std::string& fold
 }  // namespace
 
 Result<OwnedFd, SystemError> OpenFolder(SystemCalls& calls, const std::string& folder) {
+  struct stat entered {};
+  return OpenFolder(calls, folder, entered);
+}
+
+Result<OwnedFd, SystemError> OpenFolder(SystemCalls& calls, const std::string& folder,
+                                        struct stat& entered) {
   OwnedFd fd(calls, calls.Openat(AT_FDCWD, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
   if (!fd.valid()) return SystemError{errno};
   // Entering a folder needs the right to search it, not only to read its names; looking up
   // "." inside it asks for exactly that right.
-  struct stat entered {};
   if (calls.Fstatat(fd.get(), ".", &entered, 0) != 0) return SystemError{errno};
   return fd;
+}
+
+PathKind KindOfEntry(SystemCalls& calls, int folder_fd, const DirectoryEntry& entry,
+                     FolderLinks links) {
+  switch (entry.type) {
+    case EntryType::kFile: return PathKind::kFile;
+    case EntryType::kFolder: return PathKind::kFolder;
+    case EntryType::kOther: return PathKind::kOther;
+    case EntryType::kLink:
+    case EntryType::kUnknown: break;
+  }
+  const char* name = entry.name.c_str();
+  struct stat status {};
+  if (links == FolderLinks::kSkip) {
+    // What the entry itself is, unless it is a link; a link is followed only to a file.
+    if (entry.type == EntryType::kUnknown) {
+      if (calls.Fstatat(folder_fd, name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        return PathKind::kOther;
+      }
+      if (S_ISDIR(status.st_mode)) return PathKind::kFolder;
+      if (S_ISREG(status.st_mode)) return PathKind::kFile;
+      if (!S_ISLNK(status.st_mode)) return PathKind::kOther;
+    }
+    if (calls.Fstatat(folder_fd, name, &status, 0) != 0) return PathKind::kOther;
+    return S_ISREG(status.st_mode) ? PathKind::kFile : PathKind::kOther;
+  }
+  // A link counts as what it leads to (a broken one is neither file nor folder).
+  if (calls.Fstatat(folder_fd, name, &status, 0) != 0) return PathKind::kOther;
+  if (S_ISREG(status.st_mode)) return PathKind::kFile;
+  if (S_ISDIR(status.st_mode)) return PathKind::kFolder;
+  return PathKind::kOther;
 }
 
 PathKind KindOfPath(const std::string& path) {

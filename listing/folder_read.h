@@ -3,6 +3,8 @@
 // read gives the system's error.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -16,6 +18,9 @@ using Names = std::vector<std::string>;
 
 // The folder opened for reading its names, once it is known that it can be entered too.
 Result<OwnedFd, SystemError> OpenFolder(SystemCalls& calls, const std::string& folder);
+// The same, with what that check found out about the folder (its device and inode).
+Result<OwnedFd, SystemError> OpenFolder(SystemCalls& calls, const std::string& folder,
+                                        struct stat& entered);
 
 // Regular files (symbolic links to regular files included) whose names end in one of the
 // module formats' extensions: the five that Vellicor reads itself (".it", ".xm", ".s3m",
@@ -27,6 +32,16 @@ Result<Names, SystemError> ReadModuleFileNames(SystemCalls& calls, const std::st
 Result<Names, SystemError> ReadSubfolderNames(SystemCalls& calls, const std::string& folder);
 
 enum class PathKind { kFolder, kFile, kOther };
+
+// Whether a symbolic link to a folder counts as a folder (the folder tree shows it) or as
+// neither file nor folder (a walk of the tree does not follow it). A link to a file counts as
+// a file either way.
+enum class FolderLinks { kFollow, kSkip };
+
+// What an entry of the folder open as `folder_fd` is. What the folder read tells is taken as
+// it is; a stat is asked only for a link or an entry of no told type.
+PathKind KindOfEntry(SystemCalls& calls, int folder_fd, const DirectoryEntry& entry,
+                     FolderLinks links);
 
 // What the path leads to, a symbolic link followed: a folder, a regular file, or anything
 // else, also when that cannot be told.

@@ -1,9 +1,7 @@
 #include "listing/folder_walk.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <set>
 #include <utility>
 
@@ -21,47 +19,28 @@ struct FolderContents {
   std::pair<dev_t, ino_t> identity;
 };
 
-enum class Kind { kFile, kFolder, kOther };
-
-// What the folder read tells is taken as it is. A link counts as what it leads to for a
-// file, and never as a folder: the walk does not follow links to folders.
-Kind KindOf(SystemCalls& calls, int folder_fd, const DirectoryEntry& entry) {
-  switch (entry.type) {
-    case EntryType::kFolder: return Kind::kFolder;
-    case EntryType::kFile: return IsModuleFileName(entry.name) ? Kind::kFile : Kind::kOther;
-    case EntryType::kOther: return Kind::kOther;
-    case EntryType::kLink:
-    case EntryType::kUnknown: break;
-  }
-  const char* name = entry.name.c_str();
-  struct stat status {};
-  if (calls.Fstatat(folder_fd, name, &status, AT_SYMLINK_NOFOLLOW) != 0) return Kind::kOther;
-  if (S_ISDIR(status.st_mode)) return Kind::kFolder;
-  if (!IsModuleFileName(entry.name)) return Kind::kOther;
-  if (S_ISLNK(status.st_mode) && calls.Fstatat(folder_fd, name, &status, 0) != 0) {
-    return Kind::kOther;
-  }
-  return S_ISREG(status.st_mode) ? Kind::kFile : Kind::kOther;
-}
-
 // One pass over the folder's entries, opened as the folder tree opens it: its module files
 // and its subfolders, unsorted, and which folder it is.
 Result<FolderContents, SystemError> ReadContents(SystemCalls& calls, const std::string& folder) {
-  auto opened = OpenFolder(calls, folder);
+  struct stat entered {};
+  auto opened = OpenFolder(calls, folder, entered);
   if (!opened) return opened.error();
   const OwnedFd fd = std::move(opened).value();
-  struct stat status {};
-  if (calls.Fstat(fd.get(), &status) != 0) return SystemError{errno};
   auto read = calls.ReadFolder(fd.get());
   if (!read) return read.error();
   FolderContents contents;
-  contents.identity = {status.st_dev, status.st_ino};
+  contents.identity = {entered.st_dev, entered.st_ino};
+  contents.module_files.reserve(read.value().size());
   for (DirectoryEntry& entry : read.value()) {
     if (entry.name.front() == '.') continue;
-    switch (KindOf(calls, fd.get(), entry)) {
-      case Kind::kFile: contents.module_files.push_back(std::move(entry.name)); break;
-      case Kind::kFolder: contents.subfolders.push_back(std::move(entry.name)); break;
-      case Kind::kOther: break;
+    // A link is taken only when it leads to a module file, so no other link needs a stat.
+    if (entry.type == EntryType::kLink && !IsModuleFileName(entry.name)) continue;
+    switch (KindOfEntry(calls, fd.get(), entry, FolderLinks::kSkip)) {
+      case PathKind::kFile:
+        if (IsModuleFileName(entry.name)) contents.module_files.push_back(std::move(entry.name));
+        break;
+      case PathKind::kFolder: contents.subfolders.push_back(std::move(entry.name)); break;
+      case PathKind::kOther: break;
     }
   }
   return contents;
@@ -69,18 +48,8 @@ Result<FolderContents, SystemError> ReadContents(SystemCalls& calls, const std::
 
 }  // namespace
 
-std::vector<std::string> TreeListing::FilesOf(const TreeFolder& folder) const {
-  std::vector<std::string> names;
-  names.reserve(folder.file_count);
-  for (std::size_t i = 0; i < folder.file_count; ++i) {
-    names.push_back(file_names.At(folder.first_file + i));
-  }
-  return names;
-}
-
 Result<TreeListing, WalkStopped> ListTree(SystemCalls& calls, const std::string& root,
                                           const WalkProgress& progress) {
-  const QCollator collator = NameCollator();
   TreeListing listing;
   std::set<std::pair<dev_t, ino_t>> seen;
   // Depth first without recursion: the next folder is the last one pushed, and a folder's
@@ -93,8 +62,8 @@ Result<TreeListing, WalkStopped> ListTree(SystemCalls& calls, const std::string&
     if (!read) {
       listing.unreadable.push_back({std::move(folder), read.error()});
     } else if (FolderContents& contents = read.value(); seen.insert(contents.identity).second) {
-      SortNames(contents.module_files, collator);
-      SortNames(contents.subfolders, collator);
+      SortNames(contents.module_files);
+      SortNames(contents.subfolders);
       for (auto name = contents.subfolders.rbegin(); name != contents.subfolders.rend(); ++name) {
         pending.push_back(JoinFolder(folder, *name));
       }

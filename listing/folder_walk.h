@@ -36,7 +36,6 @@ struct TreeListing {
   RowStore file_names;
 
   std::size_t Files() const { return file_names.Size(); }
-  std::vector<std::string> FilesOf(const TreeFolder& folder) const;
 };
 
 // How far a walk is, after each folder read; false stops it.

@@ -3,7 +3,9 @@
 #include <QLocale>
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
+#include "listing/ascii_order.h"
 #include "listing/readable_name.h"
 
 namespace vellicor::listing {
@@ -16,17 +18,27 @@ QCollator NameCollator() {
   return collator;
 }
 
-void SortNames(std::vector<std::string>& names) { SortNames(names, NameCollator()); }
-
 namespace {
 
 // A folder of a collection holds some tens of names; up to this many, asking the collator
 // about each pair is cheaper than making every name's sort key (bench/tree_bench).
 constexpr std::size_t kPairwiseNames = 128;
 
-}  // namespace
+// The default locale's collator with what it says about ASCII, made once for every sort until
+// that locale changes. One per thread: a collator sets itself up on first use.
+struct Order {
+  QLocale locale;
+  QCollator collator = NameCollator();
+  AsciiOrder ascii{collator};
+};
 
-void SortNames(std::vector<std::string>& names, const QCollator& collator) {
+const Order& CurrentOrder() {
+  thread_local std::optional<Order> order;
+  if (const QLocale locale; !order || order->locale != locale) order.emplace();
+  return *order;
+}
+
+void SortByCollator(std::vector<std::string>& names, const QCollator& collator) {
   std::vector<std::size_t> order(names.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   if (names.size() <= kPairwiseNames) {
@@ -53,6 +65,13 @@ void SortNames(std::vector<std::string>& names, const QCollator& collator) {
   sorted.reserve(names.size());
   for (const std::size_t i : order) sorted.push_back(std::move(names[i]));
   names = std::move(sorted);
+}
+
+}  // namespace
+
+void SortNames(std::vector<std::string>& names) {
+  const Order& order = CurrentOrder();
+  if (!order.ascii.Sort(names, order.collator)) SortByCollator(names, order.collator);
 }
 
 }  // namespace vellicor::listing

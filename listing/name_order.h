@@ -15,7 +15,5 @@ QCollator NameCollator();
 // Sorts `names` (bytes) by their ReadableName under NameCollator(); names that compare equal
 // keep a fixed order by their bytes.
 void SortNames(std::vector<std::string>& names);
-// The same with a collator made once for many sorts.
-void SortNames(std::vector<std::string>& names, const QCollator& collator);
 
 }  // namespace vellicor::listing

@@ -37,7 +37,7 @@ void AddWithSubfolders(Job& job, SystemCalls& calls, ProgressBox& progress) {
   if (!walked) return;  // cancelled: nothing added
   const listing::TreeListing& tree = walked.value();
   for (const listing::TreeFolder& folder : tree.folders) {
-    AddFolderFiles(job, folder.folder, tree.FilesOf(folder));
+    AddFolderFiles(job, folder.folder, tree.file_names, folder.first_file, folder.file_count);
   }
   if (tree.unreadable.empty()) return;
   std::string folders;

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> by_keys = names;
   timer.restart();
   vellicor::listing::SortNames(by_keys);
-  std::printf("sort by sort keys: %.1f ms\n", Milliseconds(timer));
+  std::printf("sort as the listings do: %.1f ms\n", Milliseconds(timer));
 
   std::vector<std::string> by_pairs = names;
   timer.restart();

@@ -15,14 +15,18 @@ constexpr std::size_t kBlockSize = std::size_t{1} << 20;
 }  // namespace
 
 std::string RowStore::At(std::size_t row) const {
+  std::string text;
+  AppendTo(row, text);
+  return text;
+}
+
+void RowStore::AppendTo(std::size_t row, std::string& text) const {
   const Row& stored = rows_[row];
   const std::size_t folder_start = stored.folder == 0 ? 0 : folder_ends_[stored.folder - 1];
   const std::size_t folder_end = folder_ends_[stored.folder];
-  std::string text;
-  text.reserve(folder_end - folder_start + stored.length);
+  text.reserve(text.size() + folder_end - folder_start + stored.length);
   text.append(folders_, folder_start, folder_end - folder_start);
   text.append(blocks_[stored.block], stored.offset, stored.length);
-  return text;
 }
 
 std::uint32_t RowStore::FolderOf(std::string_view folder_part) {

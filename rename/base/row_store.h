@@ -17,6 +17,8 @@ class RowStore {
   std::size_t Size() const { return rows_.size(); }
   // Only for a row below Size().
   std::string At(std::size_t row) const;
+  // Appends the row's text to `text`. Only for a row below Size().
+  void AppendTo(std::size_t row, std::string& text) const;
   void Append(std::string_view text);
   // Only for a row below Size(). The old bytes stay unused until Clear.
   void Replace(std::size_t row, std::string_view text);

@@ -4,12 +4,14 @@
 // implements it without any window toolkit.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "rename/base/result.h"
 #include "rename/base/row_list.h"
+#include "rename/base/row_store.h"
 #include "rename/base/user_text.h"
 #include "rename/files/move_report.h"
 #include "rename/job/listed_paths.h"
@@ -93,6 +95,9 @@ void AddFolder(Job& job);  // Add
 // Add for `names` inside `folder` (a folder text as CurrentFolderText gives it): each path
 // not listed yet, in the order given. Looks at these paths only, whatever is listed already.
 void AddFolderFiles(Job& job, const std::string& folder, const std::vector<std::string>& names);
+// The same for the names in rows first to first + count - 1 of `names`, without copying them.
+void AddFolderFiles(Job& job, const std::string& folder, const RowStore& names, std::size_t first,
+                    std::size_t count);
 // Add for paths the user chose one by one: each path not listed yet, in the order given.
 void AddPaths(Job& job, const std::vector<std::string>& paths);
 // Clear; in the correction and done phases it also empties the new names and starts

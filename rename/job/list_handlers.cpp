@@ -1,4 +1,8 @@
 // Add, Clear and the two handlers that link the selections of the lists.
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "rename/job/job.h"
 
 namespace vellicor {
@@ -12,19 +16,55 @@ void AddPaths(Job& job, const std::vector<std::string>& paths) {
   }
 }
 
-void AddFolderFiles(Job& job, const std::string& folder, const std::vector<std::string>& names) {
-  if (names.empty()) return;
+namespace {
+
+// Each name of the folder, appended to the folder by `append_name(i, path)`, as a path.
+template <typename AppendName>
+void AddNamesInFolder(Job& job, const std::string& folder, std::size_t count,
+                      const AppendName& append_name) {
+  if (count == 0) return;
   RowList& sources = job.Sources();
   ListedPaths& listed = job.Listed();
   // The separator goes in also after a root folder text, which already ends
   // in one: later steps and the file system accept the doubled separator.
-  std::string path = folder + kFolderSeparator;
-  const std::size_t prefix = path.size();
-  for (const std::string& name : names) {
-    path.resize(prefix);
-    path += name;
-    (void)listed.AppendIfNew(sources, path);  // a path listed already is simply not added
+  const std::string prefix = folder + kFolderSeparator;
+  // A few paths at a time, hashed ahead of their look-ups.
+  constexpr std::size_t kAhead = 16;
+  std::string paths;
+  std::array<std::size_t, kAhead + 1> starts{};
+  std::array<std::uint64_t, kAhead> hashes{};
+  std::string path;
+  for (std::size_t first = 0; first < count; first += kAhead) {
+    const std::size_t batch = std::min(kAhead, count - first);
+    paths.clear();
+    for (std::size_t i = 0; i < batch; ++i) {
+      paths += prefix;
+      append_name(first + i, paths);
+      starts[i + 1] = paths.size();
+      hashes[i] =
+          listed.HashAhead(std::string_view(paths).substr(starts[i], starts[i + 1] - starts[i]));
+    }
+    for (std::size_t i = 0; i < batch; ++i) {
+      path.assign(paths, starts[i], starts[i + 1] - starts[i]);
+      // A path listed already is simply not added.
+      (void)listed.AppendIfNew(sources, path, hashes[i]);
+    }
   }
+}
+
+}  // namespace
+
+void AddFolderFiles(Job& job, const std::string& folder, const std::vector<std::string>& names) {
+  AddNamesInFolder(job, folder, names.size(),
+                   [&names](std::size_t i, std::string& path) { path += names[i]; });
+}
+
+void AddFolderFiles(Job& job, const std::string& folder, const RowStore& names, std::size_t first,
+                    std::size_t count) {
+  // The names after these are most likely added next, in the Adds of their own folders.
+  job.Listed().Reserve(static_cast<std::size_t>(job.Sources().RowCount()) + names.Size() - first);
+  AddNamesInFolder(job, folder, count,
+                   [&](std::size_t i, std::string& path) { names.AppendTo(first + i, path); });
 }
 
 void AddFolder(Job& job) {

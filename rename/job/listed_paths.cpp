@@ -20,6 +20,9 @@ std::uint64_t HashOf(std::string_view path) {
   return mixed;
 }
 
+// More than three quarters full: a look-up that misses would no longer end soon.
+bool Crowded(std::size_t rows, std::size_t places) { return 4 * rows > 3 * places; }
+
 }  // namespace
 
 void ListedPaths::Clear() {
@@ -27,9 +30,16 @@ void ListedPaths::Clear() {
   rows_taken_ = 0;
 }
 
-void ListedPaths::Grow() {
+void ListedPaths::Reserve(std::size_t rows) {
+  if (!Crowded(rows, places_.size())) return;
+  std::size_t places = std::max<std::size_t>(64, places_.size());
+  while (Crowded(rows, places)) places *= 2;
+  Grow(places);
+}
+
+void ListedPaths::Grow(std::size_t places) {
   std::vector<std::uint64_t> old = std::move(places_);
-  places_.assign(std::max<std::size_t>(64, old.size() * 2), 0);
+  places_.assign(places, 0);
   const std::size_t mask = places_.size() - 1;
   for (const std::uint64_t entry : old) {
     if (entry == 0) continue;
@@ -41,9 +51,10 @@ void ListedPaths::Grow() {
 }
 
 void ListedPaths::Insert(std::uint64_t hash, int row) {
-  // At most three quarters full: a look-up that misses still ends soon, and a million rows
-  // take 16 MiB.
-  if (4 * (static_cast<std::size_t>(rows_taken_) + 1) > 3 * places_.size()) Grow();
+  // A million rows take 16 MiB.
+  if (Crowded(static_cast<std::size_t>(rows_taken_) + 1, places_.size())) {
+    Grow(std::max<std::size_t>(64, places_.size() * 2));
+  }
   const std::size_t mask = places_.size() - 1;
   const std::uint64_t upper = hash >> kHashShift;
   std::size_t place = upper & mask;
@@ -74,9 +85,20 @@ void ListedPaths::CatchUp(const RowList& rows) {
   }
 }
 
-bool ListedPaths::AppendIfNew(RowList& rows, const std::string& path) {
-  CatchUp(rows);
+std::uint64_t ListedPaths::HashAhead(std::string_view path) const {
   const std::uint64_t hash = HashOf(path);
+  if (!places_.empty()) {
+    __builtin_prefetch(&places_[(hash >> kHashShift) & (places_.size() - 1)]);
+  }
+  return hash;
+}
+
+bool ListedPaths::AppendIfNew(RowList& rows, const std::string& path) {
+  return AppendIfNew(rows, path, HashOf(path));
+}
+
+bool ListedPaths::AppendIfNew(RowList& rows, const std::string& path, std::uint64_t hash) {
+  CatchUp(rows);
   if (Contains(rows, path, hash)) return false;
   rows.AppendRow(path);
   Insert(hash, rows_taken_);

@@ -29,10 +29,22 @@ void MakeFolder(const std::string& path, mode_t mode = 0755) {
   ASSERT_EQ(::chmod(path.c_str(), mode), 0) << path;
 }
 
+// The real calls, telling no entry's type, as some file systems do not.
+class UntoldTypesCalls : public SystemCalls {
+ public:
+  Result<std::vector<DirectoryEntry>, SystemError> ReadFolder(int dir) override {
+    auto read = SystemCalls::ReadFolder(dir);
+    if (read) {
+      for (DirectoryEntry& entry : read.value()) entry.type = EntryType::kUnknown;
+    }
+    return read;
+  }
+};
+
 // The walk as lines below the root ("." for the root): "folder: file file", and
 // "unreadable folder" after them.
-Lines WalkLines(const std::string& root) {
-  const auto walked = ListTree(RealSystemCalls(), root);
+Lines WalkLines(const std::string& root, SystemCalls& calls = RealSystemCalls()) {
+  const auto walked = ListTree(calls, root);
   if (!walked) return {"stopped"};
   const auto below = [&root](const std::string& folder) {
     return folder == root ? std::string(".") : folder.substr(root.size() + 1);
@@ -40,7 +52,10 @@ Lines WalkLines(const std::string& root) {
   Lines lines;
   for (const TreeFolder& folder : walked.value().folders) {
     std::string line = below(folder.folder) + ":";
-    for (const std::string& name : walked.value().FilesOf(folder)) line += " " + name;
+    for (std::size_t i = 0; i < folder.file_count; ++i) {
+      line += ' ';
+      walked.value().file_names.AppendTo(folder.first_file + i, line);
+    }
     lines.push_back(line);
   }
   for (const UnreadableFolder& folder : walked.value().unreadable) {
@@ -103,6 +118,10 @@ const WalkCase kCases[] = {
        WriteFile(root + "/a/tune.it", "");
        ASSERT_EQ(::symlink("..", (root + "/a/up").c_str()), 0);
        ASSERT_EQ(::symlink("a", (root + "/b").c_str()), 0);
+       // Outside the tree, so that not only the folder's identity keeps it out.
+       MakeFolder(root + "/../elsewhere");
+       WriteFile(root + "/../elsewhere/away.it", "");
+       ASSERT_EQ(::symlink("../elsewhere", (root + "/c").c_str()), 0);
        ASSERT_EQ(::symlink("a/tune.it", (root + "/linked.it").c_str()), 0);
        ASSERT_EQ(::symlink("gone.it", (root + "/broken.it").c_str()), 0);
      },
@@ -151,8 +170,10 @@ TEST_P(FolderWalkTest, TakesTheTreeAsTheFolderPanelShowsIt) {
   std::string skip;
   c.build(root, mount, skip);
   if (!skip.empty()) GTEST_SKIP() << skip;
+  UntoldTypesCalls untold;
   if (!c.as_unprivileged_user) {
     EXPECT_EQ(WalkLines(root), c.expected);
+    EXPECT_EQ(WalkLines(root, untold), c.expected) << "entry types untold";
   } else {
     const auto outcome = testing::RunInChild([&] {
       if (::geteuid() == 0 &&
@@ -160,7 +181,7 @@ TEST_P(FolderWalkTest, TakesTheTreeAsTheFolderPanelShowsIt) {
            ::setresuid(kNobody, kNobody, kNobody) != 0)) {
         return kSkipped;
       }
-      return WalkLines(root) == c.expected ? 0 : 1;
+      return WalkLines(root) == c.expected && WalkLines(root, untold) == c.expected ? 0 : 1;
     });
     if (outcome.exited && outcome.exit_code == kSkipped) {
       GTEST_SKIP() << "this process may not switch to user " << kNobody;

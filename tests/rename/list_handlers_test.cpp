@@ -34,6 +34,28 @@ TEST_F(ListHandlersTest, AddJoinsFolderAndNamesInListOrderAndListsEachPathOnce) 
             (Rows{"/mods/a.it", "/mods/b.it", "/other/c.it", "/mods/aa.it"}));
 }
 
+TEST_F(ListHandlersTest, AddOfStoredNamesTakesItsRowsAndSkipsPathsListedOrRepeated) {
+  RowStore names;
+  Rows all;
+  for (int i = 0; i < 40; ++i) {
+    std::string name = std::to_string(10 + i);
+    name += ".it";
+    names.Append(name);
+    all.push_back("/a/" + name);
+  }
+  // More names than one look-up batch, on either side of the rows listed already.
+  AddFolderFiles(job, "/a", names, 5, 30);
+  EXPECT_EQ(job.SourceRows().Rows(), Rows(all.begin() + 5, all.begin() + 35));
+  AddFolderFiles(job, "/a", names, 0, 40);
+  Rows expected(all.begin() + 5, all.begin() + 35);
+  expected.insert(expected.end(), all.begin(), all.begin() + 5);
+  expected.insert(expected.end(), all.begin() + 35, all.end());
+  EXPECT_EQ(job.SourceRows().Rows(), expected);
+  AddFolderFiles(job, "/b", Rows{"x.it", "y.it", "x.it"});
+  expected.insert(expected.end(), {"/b/x.it", "/b/y.it"});
+  EXPECT_EQ(job.SourceRows().Rows(), expected);
+}
+
 TEST_F(ListHandlersTest, AddPathsKeepsTheOrderGivenAndSkipsPathsListedOrRepeated) {
   job.ShowFolder("/mods", {"a.it"});
   AddFolder(job);
