@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "rename/files/owned_fd.h"
 #include "rename/job/in_memory_job.h"
@@ -441,6 +442,72 @@ TEST(UndoRunTest, AFolderSwappedForALinkDuringTheUndoCannotRedirectItsMoves) {
     EXPECT_EQ(ReadFile(files.At("other/B.IT")), "content of other/B.IT");
     EXPECT_EQ(ReadFile(files.At("mods.real/b.it")), "content of mods/b.it");
   }
+}
+
+// Each folder is opened once for each stretch of entries in it, so that an undo over many
+// folders holds at most two at once (where the files are, where they go back) and none once it
+// has ended.
+TEST(UndoRunTest, FoldersAreHeldOpenOnePairAtATimeAndClosedAtTheEnd) {
+  class CountedFolders final : public testing::MovingFiles {
+   public:
+    int opened = 0;
+    std::size_t most_held = 0;
+    std::set<Handle> held;
+    Result<OpenedFolder, SystemError> OpenFolder(const std::string& path) override {
+      auto folder = MovingFiles::OpenFolder(path);
+      if (folder) {
+        ++opened;
+        held.insert(folder.value().handle);
+        most_held = std::max(most_held, held.size());
+      }
+      return folder;
+    }
+    Result<void, IoFault> Close(Handle file) override {
+      held.erase(file);
+      return MovingFiles::Close(file);
+    }
+    Status MoveWithoutReplacing(const std::string& from, const std::string& to) override {
+      return SystemFileServices().MoveWithoutReplacing(from, to);
+    }
+    Status MoveWithoutReplacingAt(const NameInFolder& from, const NameInFolder& to) override {
+      return SystemFileServices().MoveWithoutReplacingAt(from, to);
+    }
+  };
+  constexpr int kFolders = 30;
+  testing::ScriptedCalls calls;
+  RunFiles files(calls);
+  std::filesystem::create_directory(files.At("gathered"));
+  Rows sources, new_names;
+  for (int i = 0; i < kFolders; ++i) {
+    const std::string sub = "f" + std::to_string(i);
+    std::filesystem::create_directory(files.At(sub));
+    files.Make({sub + "/a.it", sub + "/b.it"});
+    sources.insert(sources.end(), {sub + "/a.it", sub + "/b.it"});
+    new_names.insert(new_names.end(), {sub + "/A.IT", "gathered/B" + std::to_string(i) + ".IT"});
+  }
+  files.Run(sources, new_names);
+  int looked_into = 0;
+  calls.openat = [&](int dir, const char* name, int flags, mode_t mode) {
+    if ((flags & O_DIRECTORY) != 0 && std::string_view(name).starts_with(files.Folder())) {
+      ++looked_into;
+    }
+    return calls.real().Openat(dir, name, flags, mode);
+  };
+  const auto open_descriptors = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                         std::filesystem::directory_iterator());
+  };
+  const auto open_before = open_descriptors();
+  CountedFolders counted;
+  const auto undo = files.Undo(counted);
+  EXPECT_EQ(undo.restored, 2U * kFolders);
+  EXPECT_TRUE(undo.failed.empty());
+  EXPECT_TRUE(FolderNames(files.At("gathered")).empty());
+  EXPECT_EQ(counted.most_held, 2U);
+  EXPECT_TRUE(counted.held.empty());
+  EXPECT_EQ(counted.opened, kFolders + 1);
+  EXPECT_EQ(looked_into, kFolders + 1);
+  EXPECT_EQ(open_descriptors(), open_before);
 }
 
 TEST(UndoRunTest, FilesOnADiskUnmountedUnderTheirFolderAreLeftForTheNextUndo) {
