@@ -86,6 +86,10 @@ std::optional<FileIdentity> Examine(SystemCalls& calls, const std::string& path)
   return ExamineAt(calls, AT_FDCWD, path.c_str());
 }
 
+std::optional<FileIdentity> ExamineIn(SystemCalls& calls, int folder_fd, const std::string& name) {
+  return ExamineAt(calls, folder_fd, name.c_str());
+}
+
 FolderExaminer::~FolderExaminer() {
   // An O_PATH descriptor: closing it can lose nothing.
   if (folder_fd_ >= 0) (void)calls_.Close(folder_fd_);
@@ -111,7 +115,12 @@ std::optional<FileIdentity> FolderExaminer::Examine(const std::string& path) {
 }
 
 std::optional<std::uint32_t> ContentChecksum(SystemCalls& calls, const std::string& path) {
-  OwnedFd file(calls, calls.Openat(AT_FDCWD, path.c_str(),
+  return ContentChecksumIn(calls, AT_FDCWD, path);
+}
+
+std::optional<std::uint32_t> ContentChecksumIn(SystemCalls& calls, int folder_fd,
+                                               const std::string& name) {
+  OwnedFd file(calls, calls.Openat(folder_fd, name.c_str(),
                                    O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
   struct stat status {};
   if (!file.valid() || calls.Fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -144,10 +153,16 @@ std::optional<TargetFolder> ExamineTargetFolder(SystemCalls& calls, const std::s
 
 bool IsRecordedFile(SystemCalls& calls, const JournalEntry& entry, const std::string& path,
                     const FileIdentity& found) {
+  return IsRecordedFileIn(calls, entry, AT_FDCWD, path, found);
+}
+
+bool IsRecordedFileIn(SystemCalls& calls, const JournalEntry& entry, int folder_fd,
+                      const std::string& name, const FileIdentity& found) {
   if (!entry.identity) return false;
   const FileIdentity& recorded = *entry.identity;
   if (entry.checksum) {
-    return LooksLikeRecordedFile(recorded, found) && ContentChecksum(calls, path) == entry.checksum;
+    return LooksLikeRecordedFile(recorded, found) &&
+           ContentChecksumIn(calls, folder_fd, name) == entry.checksum;
   }
   // A freed inode given to a new file of the same size and time still has another birth, or
   // another generation.

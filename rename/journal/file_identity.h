@@ -12,6 +12,8 @@ namespace vellicor {
 // The identity of what the path itself names (a symbolic link is not
 // followed, as the move does not follow it); nothing when there is nothing.
 std::optional<FileIdentity> Examine(SystemCalls& calls, const std::string& path);
+// The same for a name in a folder held open by its descriptor.
+std::optional<FileIdentity> ExamineIn(SystemCalls& calls, int folder_fd, const std::string& name);
 
 // Examines many paths, most of them in a few folders, opening each folder
 // once instead of walking the whole path again for every file: a plan of
@@ -34,6 +36,9 @@ class FolderExaminer {
 // The CRC-32 of the content of the regular file at path; nothing when it
 // cannot be read.
 std::optional<std::uint32_t> ContentChecksum(SystemCalls& calls, const std::string& path);
+// The same for a name in a folder held open, a link at the name not followed.
+std::optional<std::uint32_t> ContentChecksumIn(SystemCalls& calls, int folder_fd,
+                                               const std::string& name);
 
 // What the file system of the folder that path lies in tells of a file moved there.
 struct TargetFolder {
@@ -53,6 +58,10 @@ std::optional<TargetFolder> ExamineTargetFolder(SystemCalls& calls, const std::s
 // file systems keep, and that content.
 bool IsRecordedFile(SystemCalls& calls, const JournalEntry& entry, const std::string& path,
                     const FileIdentity& found);
+// The same for a name in a folder held open: the content read is that of the file examined
+// there, whatever has been put in the place of the folder's path since.
+bool IsRecordedFileIn(SystemCalls& calls, const JournalEntry& entry, int folder_fd,
+                      const std::string& name, const FileIdentity& found);
 
 // The recorded file or a copy of it (a file moved onto another file system
 // and back has a new inode on its own device too): the same size and

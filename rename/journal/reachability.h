@@ -11,10 +11,11 @@
 
 namespace vellicor {
 
-// Nothing when the path can be looked at: something is there, or its folder is there and on
-// the file system the entry's file was on, and holds no such name. Otherwise the error that
-// stops the look (ENOENT when the folder is missing or now on another file system).
-std::optional<SystemError> WhyOutOfReach(SystemCalls& calls, const std::string& path,
+// Nothing when the name in the folder held open can be looked at: something is there, or the
+// folder is on the file system the entry's file was on and holds no such name. Otherwise the
+// error that stops the look (ENOENT when the folder is now on another file system). A folder
+// that cannot be opened is out of reach by the error of its opening.
+std::optional<SystemError> WhyOutOfReach(SystemCalls& calls, int folder_fd, const std::string& name,
                                          const JournalEntry& entry);
 
 }  // namespace vellicor

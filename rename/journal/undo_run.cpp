@@ -18,6 +18,7 @@
 #include "rename/journal/move_debris.h"
 #include "rename/journal/reachability.h"
 #include "rename/journal/stored_run.h"
+#include "rename/journal/undo_folders.h"
 
 namespace vellicor {
 
@@ -105,6 +106,7 @@ Result<MoveReport, UndoRefusal> TakeBack(const JournalFolder& folder, int dir,
 
   MoveReport report;
   std::string mark;
+  UndoFolders folders(calls, files);
   for (std::size_t i = entries; i-- > 0;) {
     const JournalEntry& entry = run.entries[i];
     if ((!marked[i] && !marks_may_be_missing) || restored_before[i]) continue;
@@ -117,13 +119,27 @@ Result<MoveReport, UndoRefusal> TakeBack(const JournalFolder& folder, int dir,
       continue;
     }
     const FileIdentity& moved = *entry.identity;
-    const auto at_old = Examine(calls, entry.from);
+    // Looked at and moved in the folders opened, whatever is put in the place of their paths.
+    const UndoFolders::Places places = folders.Reach(entry.to, entry.from);
+    const UndoFolders::Place& now = places.now;
+    const UndoFolders::Place& back = places.back;
+    const auto at_old = back.Reached() ? ExamineIn(calls, back.fd, back.name.name) : std::nullopt;
     // The very file is at its old path: it never left, or is back already.
     if (at_old && *at_old == moved) continue;
-    const auto at_new = Examine(calls, entry.to);
-    if (at_new && IsRecordedFile(calls, entry, entry.to, *at_new)) {
-      if (const Status back = files.MoveWithoutReplacing(entry.to, entry.from); !back) {
-        fail(back.error());
+    // Out of reach now (unmounted, denied, failing): left for the next undo.
+    if (!now.Reached()) {
+      fail(now.system_error);
+      continue;
+    }
+    const auto at_new = ExamineIn(calls, now.fd, now.name.name);
+    if (at_new && IsRecordedFileIn(calls, entry, now.fd, now.name.name, *at_new)) {
+      if (!back.Reached()) {
+        fail(back.system_error);
+        continue;
+      }
+      if (const Status moved_back = files.MoveWithoutReplacingAt(now.name, back.name);
+          !moved_back) {
+        fail(moved_back.error());
         continue;
       }
       mark.clear();
@@ -133,8 +149,7 @@ Result<MoveReport, UndoRefusal> TakeBack(const JournalFolder& folder, int dir,
       continue;
     }
     if (!at_new) {
-      // Out of reach now (unmounted, denied, failing): left for the next undo.
-      if (const auto out_of_reach = WhyOutOfReach(calls, entry.to, entry)) {
+      if (const auto out_of_reach = WhyOutOfReach(calls, now.fd, now.name.name, entry)) {
         fail(*out_of_reach);
         continue;
       }

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <set>
 
 #include "rename/files/owned_fd.h"
 #include "rename/job/in_memory_job.h"
@@ -309,16 +311,24 @@ TEST(UndoRunTest, AnUndoThatCannotKeepItsOwnJournalMovesNothing) {
 // brings it back once it can be reached again.
 TEST(UndoRunTest, FilesOutOfReachAreLeftForTheNextUndo) {
   using testing::Fail;
-  const auto denied = [](int err) {
-    return [err](testing::ScriptedCalls& calls, const std::string& folder) {
-      calls.fstatat = [&calls, folder, err](int dir, const char* name, struct stat* status,
-                                            int flags) {
-        if (std::string_view(name).starts_with(folder)) return Fail(err);
+  // A look into the folder, by a path under it or by a name in a descriptor of it.
+  const auto into = [](int dir, const char* name, const std::string& folder) {
+    struct stat at {
+    }, of{};
+    return std::string_view(name).starts_with(folder) ||
+           (dir >= 0 && ::fstat(dir, &at) == 0 && ::stat(folder.c_str(), &of) == 0 &&
+            at.st_dev == of.st_dev && at.st_ino == of.st_ino);
+  };
+  const auto denied = [into](int err) {
+    return [err, into](testing::ScriptedCalls& calls, const std::string& folder) {
+      calls.fstatat = [&calls, folder, err, into](int dir, const char* name, struct stat* status,
+                                                  int flags) {
+        if (into(dir, name, folder)) return Fail(err);
         return calls.real().Fstatat(dir, name, status, flags);
       };
-      calls.statx = [&calls, folder, err](int dir, const char* name, int flags, unsigned mask,
-                                          struct statx* status) {
-        if (std::string_view(name).starts_with(folder)) return Fail(err);
+      calls.statx = [&calls, folder, err, into](int dir, const char* name, int flags, unsigned mask,
+                                                struct statx* status) {
+        if (into(dir, name, folder)) return Fail(err);
         return calls.real().Statx(dir, name, flags, mask, status);
       };
     };
@@ -363,6 +373,143 @@ TEST(UndoRunTest, FilesOutOfReachAreLeftForTheNextUndo) {
   }
 }
 
+// Once a file is found to be the one moved, its move back goes to the folders it was found in
+// and is to go back to: a folder swapped for a link to another (`mv mods mods.real; ln -s other
+// mods`) between the check and the move, or between two files of the folder, cannot turn the
+// move onto the other folder's file of the same name.
+TEST(UndoRunTest, AFolderSwappedForALinkDuringTheUndoCannotRedirectItsMoves) {
+  using Moves = std::vector<std::pair<std::string, std::string>>;
+  const struct {
+    const char* what;
+    Moves moves;
+    // The swap comes just before the rename of `before`, or just after that of `after`.
+    const char* before;
+    const char* after;
+    std::map<std::string, Rows> left;  // by folder; "other" is what the link leads to
+  } cases[] = {
+      {"between the check and the move",
+       {{"mods/a.it", "mods/A.IT"}, {"mods/b.it", "mods/B.IT"}},
+       "B.IT",
+       "",
+       {{"mods.real", {"a.it", "b.it"}}, {"other", {"A.IT", "B.IT"}}}},
+      {"between two files of the folder",
+       {{"mods/a.it", "mods/A.IT"}, {"mods/b.it", "mods/B.IT"}},
+       "",
+       "B.IT",
+       {{"mods.real", {"a.it", "b.it"}}, {"other", {"A.IT", "B.IT"}}}},
+      {"the folder the file goes back to, between the check and the move",
+       {{"mods/b.it", "dest/B.IT"}},
+       "B.IT",
+       "",
+       {{"mods.real", {"a.it", "b.it"}}, {"dest", {}}, {"other", {"A.IT", "B.IT"}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::ScriptedCalls calls;
+    RunFiles files(calls);
+    for (const char* folder : {"mods", "dest", "other"}) {
+      std::filesystem::create_directory(files.At(folder));
+    }
+    files.Make({"mods/a.it", "mods/b.it", "other/A.IT", "other/B.IT"});
+    Rows sources, new_names;
+    for (const auto& [from, to] : c.moves) {
+      sources.push_back(from);
+      new_names.push_back(to);
+    }
+    files.Run(sources, new_names);
+    bool swapped = false;
+    const auto swap = [&] {
+      swapped = true;
+      std::filesystem::rename(files.At("mods"), files.At("mods.real"));
+      std::filesystem::create_directory_symlink(files.At("other"), files.At("mods"));
+    };
+    calls.renameat2 = [&](int old_dir, const char* old_name, int new_dir, const char* new_name,
+                          unsigned flags) {
+      const bool moving = std::string_view(old_name).ends_with(c.before);
+      if (!swapped && *c.before != '\0' && moving) swap();
+      const int renamed = calls.real().Renameat2(old_dir, old_name, new_dir, new_name, flags);
+      if (!swapped && *c.after != '\0' && std::string_view(old_name).ends_with(c.after)) swap();
+      return renamed;
+    };
+    PosixFileServices undo_files(calls);
+    const auto undo = files.Undo(undo_files);
+    EXPECT_TRUE(swapped);
+    EXPECT_EQ(undo.restored, c.moves.size());
+    EXPECT_TRUE(undo.failed.empty());
+    for (const auto& [folder, left] : c.left) {
+      EXPECT_EQ(FolderNames(files.At(folder)), left) << folder;
+    }
+    EXPECT_EQ(ReadFile(files.At("other/B.IT")), "content of other/B.IT");
+    EXPECT_EQ(ReadFile(files.At("mods.real/b.it")), "content of mods/b.it");
+  }
+}
+
+// Each folder is opened once for each stretch of entries in it, so that an undo over many
+// folders holds at most two at once (where the files are, where they go back) and none once it
+// has ended.
+TEST(UndoRunTest, FoldersAreHeldOpenOnePairAtATimeAndClosedAtTheEnd) {
+  class CountedFolders final : public testing::MovingFiles {
+   public:
+    int opened = 0;
+    std::size_t most_held = 0;
+    std::set<Handle> held;
+    Result<OpenedFolder, SystemError> OpenFolder(const std::string& path) override {
+      auto folder = MovingFiles::OpenFolder(path);
+      if (folder) {
+        ++opened;
+        held.insert(folder.value().handle);
+        most_held = std::max(most_held, held.size());
+      }
+      return folder;
+    }
+    Result<void, IoFault> Close(Handle file) override {
+      held.erase(file);
+      return MovingFiles::Close(file);
+    }
+    Status MoveWithoutReplacing(const std::string& from, const std::string& to) override {
+      return SystemFileServices().MoveWithoutReplacing(from, to);
+    }
+    Status MoveWithoutReplacingAt(const NameInFolder& from, const NameInFolder& to) override {
+      return SystemFileServices().MoveWithoutReplacingAt(from, to);
+    }
+  };
+  constexpr int kFolders = 30;
+  testing::ScriptedCalls calls;
+  RunFiles files(calls);
+  std::filesystem::create_directory(files.At("gathered"));
+  Rows sources, new_names;
+  for (int i = 0; i < kFolders; ++i) {
+    const std::string sub = "f" + std::to_string(i);
+    std::filesystem::create_directory(files.At(sub));
+    files.Make({sub + "/a.it", sub + "/b.it"});
+    sources.insert(sources.end(), {sub + "/a.it", sub + "/b.it"});
+    new_names.insert(new_names.end(), {sub + "/A.IT", "gathered/B" + std::to_string(i) + ".IT"});
+  }
+  files.Run(sources, new_names);
+  int looked_into = 0;
+  calls.openat = [&](int dir, const char* name, int flags, mode_t mode) {
+    if ((flags & O_DIRECTORY) != 0 && std::string_view(name).starts_with(files.Folder())) {
+      ++looked_into;
+    }
+    return calls.real().Openat(dir, name, flags, mode);
+  };
+  const auto open_descriptors = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                         std::filesystem::directory_iterator());
+  };
+  const auto open_before = open_descriptors();
+  CountedFolders counted;
+  const auto undo = files.Undo(counted);
+  EXPECT_EQ(undo.restored, 2U * kFolders);
+  EXPECT_TRUE(undo.failed.empty());
+  EXPECT_TRUE(FolderNames(files.At("gathered")).empty());
+  EXPECT_EQ(counted.most_held, 2U);
+  EXPECT_TRUE(counted.held.empty());
+  EXPECT_EQ(counted.opened, kFolders + 1);
+  EXPECT_EQ(looked_into, kFolders + 1);
+  EXPECT_EQ(open_descriptors(), open_before);
+}
+
 TEST(UndoRunTest, FilesOnADiskUnmountedUnderTheirFolderAreLeftForTheNextUndo) {
   RunFiles files;
   std::string why_not;
@@ -391,7 +538,7 @@ TEST(UndoRunTest, ANewFileInTheMovedFilesInodeIsNotTakenBack) {
   calls.statx = [&calls](int dir, const char* name, int flags, unsigned mask,
                          struct statx* status) {
     const int done = calls.real().Statx(dir, name, flags, mask, status);
-    if (done == 0 && std::string_view(name).ends_with("/A.IT")) status->stx_btime.tv_sec += 1;
+    if (done == 0 && std::string_view(name).ends_with("A.IT")) status->stx_btime.tv_sec += 1;
     return done;
   };
   const auto undo = files.Undo();
