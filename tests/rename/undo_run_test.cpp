@@ -479,7 +479,9 @@ TEST(UndoRunTest, FoldersAreHeldOpenOnePairAtATimeAndClosedAtTheEnd) {
   std::filesystem::create_directory(files.At("gathered"));
   Rows sources, new_names;
   for (int i = 0; i < kFolders; ++i) {
-    const std::string sub = "f" + std::to_string(i);
+    // Appended, not "f" + ...: GCC 12 warns falsely of overlapping bytes there (-Wrestrict).
+    std::string sub = "f";
+    sub += std::to_string(i);
     std::filesystem::create_directory(files.At(sub));
     files.Make({sub + "/a.it", sub + "/b.it"});
     sources.insert(sources.end(), {sub + "/a.it", sub + "/b.it"});
