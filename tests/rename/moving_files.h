@@ -2,6 +2,10 @@
 // test: to judge names otherwise, or to act around a real move.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <set>
+
 #include "rename/files/posix_file_services.h"
 
 namespace vellicor::testing {
@@ -26,6 +30,34 @@ class MovingFiles : public FileServices {
   // makes it.
   Status MoveWithoutReplacingAt(const NameInFolder& from, const NameInFolder& to) override {
     return MoveWithoutReplacing(from.path, to.path);
+  }
+};
+
+// The system's own file services that count the folders opened and held: a run or an undo
+// over many folders holds only a few at once, and none once it has ended.
+class FolderCountingFiles final : public MovingFiles {
+ public:
+  int opened = 0;
+  std::size_t most_held = 0;
+  std::set<Handle> held;
+  Result<OpenedFolder, SystemError> OpenFolder(const std::string& path) override {
+    auto folder = MovingFiles::OpenFolder(path);
+    if (folder) {
+      ++opened;
+      held.insert(folder.value().handle);
+      most_held = std::max(most_held, held.size());
+    }
+    return folder;
+  }
+  Result<void, IoFault> Close(Handle file) override {
+    held.erase(file);
+    return MovingFiles::Close(file);
+  }
+  Status MoveWithoutReplacing(const std::string& from, const std::string& to) override {
+    return SystemFileServices().MoveWithoutReplacing(from, to);
+  }
+  Status MoveWithoutReplacingAt(const NameInFolder& from, const NameInFolder& to) override {
+    return SystemFileServices().MoveWithoutReplacingAt(from, to);
   }
 };
 

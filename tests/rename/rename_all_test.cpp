@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <algorithm>
-#include <set>
-
 #include "rename/base/errors.h"
 #include "rename/files/posix_file_services.h"
 #include "rename/job/in_memory_job.h"
@@ -124,31 +121,7 @@ TEST_F(RenameAllTest, OneTwoOrderingWhereLetterCaseIsIgnored) {
 // Each folder is opened once for each stretch of its rows, so that a run over many folders
 // holds at most two at once (a source and a target) and none once it has ended.
 TEST_F(RenameAllTest, FoldersAreHeldOpenOnePairAtATimeAndClosedAtTheEnd) {
-  class CountedFolders final : public testing::MovingFiles {
-   public:
-    int opened = 0;
-    std::size_t most_held = 0;
-    std::set<Handle> held;
-    Result<OpenedFolder, SystemError> OpenFolder(const std::string& path) override {
-      auto folder = MovingFiles::OpenFolder(path);
-      if (folder) {
-        ++opened;
-        held.insert(folder.value().handle);
-        most_held = std::max(most_held, held.size());
-      }
-      return folder;
-    }
-    Result<void, IoFault> Close(Handle file) override {
-      held.erase(file);
-      return MovingFiles::Close(file);
-    }
-    Status MoveWithoutReplacing(const std::string& from, const std::string& to) override {
-      return SystemFileServices().MoveWithoutReplacing(from, to);
-    }
-    Status MoveWithoutReplacingAt(const NameInFolder& from, const NameInFolder& to) override {
-      return SystemFileServices().MoveWithoutReplacingAt(from, to);
-    }
-  } files;
+  testing::FolderCountingFiles files;
   constexpr int kFolders = 30;
   Rows sources, new_names;
   std::filesystem::create_directory(At("gathered"));

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <set>
 
 #include "rename/files/owned_fd.h"
 #include "rename/job/in_memory_job.h"
@@ -448,31 +447,6 @@ TEST(UndoRunTest, AFolderSwappedForALinkDuringTheUndoCannotRedirectItsMoves) {
 // folders holds at most two at once (where the files are, where they go back) and none once it
 // has ended.
 TEST(UndoRunTest, FoldersAreHeldOpenOnePairAtATimeAndClosedAtTheEnd) {
-  class CountedFolders final : public testing::MovingFiles {
-   public:
-    int opened = 0;
-    std::size_t most_held = 0;
-    std::set<Handle> held;
-    Result<OpenedFolder, SystemError> OpenFolder(const std::string& path) override {
-      auto folder = MovingFiles::OpenFolder(path);
-      if (folder) {
-        ++opened;
-        held.insert(folder.value().handle);
-        most_held = std::max(most_held, held.size());
-      }
-      return folder;
-    }
-    Result<void, IoFault> Close(Handle file) override {
-      held.erase(file);
-      return MovingFiles::Close(file);
-    }
-    Status MoveWithoutReplacing(const std::string& from, const std::string& to) override {
-      return SystemFileServices().MoveWithoutReplacing(from, to);
-    }
-    Status MoveWithoutReplacingAt(const NameInFolder& from, const NameInFolder& to) override {
-      return SystemFileServices().MoveWithoutReplacingAt(from, to);
-    }
-  };
   constexpr int kFolders = 30;
   testing::ScriptedCalls calls;
   RunFiles files(calls);
@@ -500,7 +474,7 @@ TEST(UndoRunTest, FoldersAreHeldOpenOnePairAtATimeAndClosedAtTheEnd) {
                          std::filesystem::directory_iterator());
   };
   const auto open_before = open_descriptors();
-  CountedFolders counted;
+  testing::FolderCountingFiles counted;
   const auto undo = files.Undo(counted);
   EXPECT_EQ(undo.restored, 2U * kFolders);
   EXPECT_TRUE(undo.failed.empty());
