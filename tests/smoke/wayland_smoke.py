@@ -34,7 +34,7 @@ def fail(message):
     sys.exit(1)
 
 
-def wait_for(what, check, seconds=20):
+def wait_for(what, check, seconds=60):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         found = check()
@@ -159,8 +159,11 @@ def main():
         with open(log_path, "w") as log:
             program = subprocess.Popen([vellicor], cwd=start, env=env, stdout=log, stderr=log)
         try:
+            # The sanitizer build's full stacks on every allocation make the start slow, the
+            # more so on a busy machine: some 3 s alone, over 20 s beside a parallel suite.
             app = wait_for("the program on the accessibility bus",
-                           lambda: application(program.pid) or program.poll() is not None)
+                           lambda: application(program.pid) or program.poll() is not None,
+                           seconds=120)
             if program.poll() is not None:
                 said = log_path.read_text()
                 if 'Could not find the Qt platform plugin "wayland"' in said:
