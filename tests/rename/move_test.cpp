@@ -93,7 +93,8 @@ TEST_P(MoveWayTest, ByFolderReachesTheFoldersOpenedWhateverStandsAtTheirPathsNow
     std::filesystem::rename(At(swapped), At(std::string(swapped) + ".real"));
     std::filesystem::create_directory_symlink(At("decoy"), At(swapped));
   }
-  EXPECT_EQ(ErrorNumber(MoveWithoutReplacingAt(calls, from, "a.it", to, "Tune.IT")), 0);
+  KnownFolderNames known;
+  EXPECT_EQ(ErrorNumber(MoveWithoutReplacingAt(calls, known, from, "a.it", to, "Tune.IT")), 0);
   EXPECT_EQ(FolderNames(At("from.real")), Names{});
   EXPECT_EQ(FolderNames(At("to.real")), Names{"Tune.IT"});
   EXPECT_EQ(ReadFile(At("to.real/Tune.IT")), "the module");
@@ -294,10 +295,12 @@ TEST_F(CaseOnlyTest, ByFolderIsMadeInTheFolderOpenedAndOnlyWithinOne) {
   const std::string real = folder.Path() + ".real";
   std::filesystem::rename(folder.Path(), real);
   std::filesystem::create_directory_symlink(real + "/decoy", folder.Path());
-  EXPECT_EQ(ErrorNumber(MoveWithoutReplacingAt(calls, opened, "a.it", again, "A.it")), EEXIST);
+  KnownFolderNames known;
+  EXPECT_EQ(ErrorNumber(MoveWithoutReplacingAt(calls, known, opened, "a.it", again, "A.it")),
+            EEXIST);
   EXPECT_EQ(FolderNames(real), (Names{"a.it", "decoy"}));
   renames = 0;  // the next move's first rename says EEXIST too
-  EXPECT_EQ(ErrorNumber(MoveWithoutReplacingAt(calls, opened, "a.it", opened, "A.it")), 0);
+  EXPECT_EQ(ErrorNumber(MoveWithoutReplacingAt(calls, known, opened, "a.it", opened, "A.it")), 0);
   EXPECT_EQ(renames, 3);
   EXPECT_EQ(FolderNames(real), (Names{"A.it", "decoy"}));
   EXPECT_EQ(ReadFile(real + "/A.it"), "the module");
