@@ -5,8 +5,8 @@
 
 #include <cerrno>
 #include <string>
-#include <vector>
 
+#include "rename/files/known_folder_names.h"
 #include "rename/files/letter_case.h"
 #include "rename/files/move_path.h"
 #include "rename/files/no_replace_rename.h"
@@ -57,19 +57,6 @@ bool TellsCaseApart(SystemCalls& calls, int folder, const std::string& source_na
   return calls.Fstatat(folder, probe.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
 }
 
-// One folder of a case-insensitive file system cannot hold two spellings of one name, so two
-// entries under spellings of the target are two files, and the target may be the other one.
-// The one entry may be listed in the target's spelling rather than the source's: lowntfs-3g
-// with ignore_case lists every name in small letters. None at all is a listing that tells
-// nothing: the target counts as taken.
-bool ListsOneSpellingOf(const std::vector<DirectoryEntry>& entries, const std::string& name) {
-  int spellings = 0;
-  for (const DirectoryEntry& entry : entries) {
-    if (SameNameIgnoringLetterCase(entry.name, name) && ++spellings > 1) return false;
-  }
-  return spellings == 1;
-}
-
 // The names differ in letter case only: nothing else can be one file under two spellings.
 bool MayBeOneNameInOtherCase(const std::string& source_name, const std::string& target_name) {
   return source_name != target_name && !source_name.empty() && !target_name.empty() &&
@@ -77,8 +64,8 @@ bool MayBeOneNameInOtherCase(const std::string& source_name, const std::string& 
 }
 
 // The decision and the move, within the open folder.
-Status RenameCaseOnlyIn(SystemCalls& calls, int folder, const std::string& source_name,
-                        const std::string& target_name) {
+Status RenameCaseOnlyIn(SystemCalls& calls, KnownFolderNames& known, int folder,
+                        const std::string& source_name, const std::string& target_name) {
   const SystemError taken{EEXIST};
   // Two spellings of one file have one size, one time and one kind; most
   // targets that are really taken differ in one of them, and are refused
@@ -92,24 +79,34 @@ Status RenameCaseOnlyIn(SystemCalls& calls, int folder, const std::string& sourc
     // one more look, not a read of the whole folder for each, where letter case counts.
     if (TellsCaseApart(calls, folder, source_name, target_name)) return taken;
   }
-  // What comes this far is a change of letter case, which reads the folder once for the file
-  // moved, or, rarely, a copy under a spelling of its source's name that the look above could
-  // not tell apart (a letter beyond ASCII, a third spelling beside them). Every step below
-  // refuses to replace, so a wrong guess fails safely.
-  const auto read = calls.ReadFolder(folder);
-  if (!read || !ListsOneSpellingOf(read.value(), target_name)) return taken;
+  // What comes this far is a change of letter case, or, rarely, a copy under a spelling of its
+  // source's name that the look above could not tell apart (a letter beyond ASCII, a third
+  // spelling beside them). One folder of a case-insensitive file system cannot hold two
+  // spellings of one name, so two entries under spellings of the target are two files, and the
+  // target may be the other one. The one entry may be listed in the target's spelling rather
+  // than the source's: lowntfs-3g with ignore_case lists every name in small letters. None at
+  // all is a listing that tells nothing: the target counts as taken. The folder's names are
+  // read once for all such questions in it, and kept up to date with each move made here;
+  // every step below refuses to replace, so that even a file put there by another since fails
+  // safely.
+  if (known.SpellingsIn(calls, folder, target_name) != 1U) return taken;
 
   const std::string temporary = TemporaryNameFor(target_name);
   const Status hidden =
       RenameWithoutReplacing(calls, folder, source_name.c_str(), folder, temporary.c_str());
   if (!hidden) return hidden;
+  known.Moved(folder, source_name, folder, temporary);
 
   Status renamed =
       RenameWithoutReplacing(calls, folder, temporary.c_str(), folder, target_name.c_str());
-  if (!renamed) {
-    // Back to the source's own name; should even that fail, the file keeps the hidden one.
-    (void)RenameWithoutReplacing(calls, folder, temporary.c_str(), folder, source_name.c_str());
+  if (renamed) {
+    known.Moved(folder, temporary, folder, target_name);
+    return renamed;
   }
+  // The guess was wrong, or another moved in meanwhile: the folder is read again when asked.
+  known.Forget(folder);
+  // Back to the source's own name; should even that fail, the file keeps the hidden one.
+  (void)RenameWithoutReplacing(calls, folder, temporary.c_str(), folder, source_name.c_str());
   return renamed;
 }
 
@@ -130,13 +127,14 @@ Status RenameCaseOnly(SystemCalls& calls, const std::string& from, const std::st
   OwnedFd folder(
       calls, calls.Openat(AT_FDCWD, source.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
   if (!folder.valid()) return taken;
-  return RenameCaseOnlyIn(calls, folder.get(), source.name, target.name);
+  KnownFolderNames known;  // a folder opened for this one move
+  return RenameCaseOnlyIn(calls, known, folder.get(), source.name, target.name);
 }
 
-Status RenameCaseOnly(SystemCalls& calls, int folder, const std::string& source_name,
-                      const std::string& target_name) {
+Status RenameCaseOnly(SystemCalls& calls, KnownFolderNames& known, int folder,
+                      const std::string& source_name, const std::string& target_name) {
   if (!MayBeOneNameInOtherCase(source_name, target_name)) return SystemError{EEXIST};
-  return RenameCaseOnlyIn(calls, folder, source_name, target_name);
+  return RenameCaseOnlyIn(calls, known, folder, source_name, target_name);
 }
 
 }  // namespace vellicor

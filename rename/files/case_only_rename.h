@@ -4,6 +4,7 @@
 #include <string>
 
 #include "rename/base/result.h"
+#include "rename/files/known_folder_names.h"
 #include "rename/files/system_calls.h"
 
 namespace vellicor {
@@ -15,8 +16,9 @@ namespace vellicor {
 // Otherwise the target really exists: EEXIST, with nothing renamed.
 Status RenameCaseOnly(SystemCalls& calls, const std::string& from, const std::string& to);
 
-// The same for two names in one open folder, reached by its descriptor alone.
-Status RenameCaseOnly(SystemCalls& calls, int folder, const std::string& source_name,
-                      const std::string& target_name);
+// The same for two names in one open folder, reached by its descriptor alone; the folder's
+// names are asked of `known`, which each move made here keeps up to date.
+Status RenameCaseOnly(SystemCalls& calls, KnownFolderNames& known, int folder,
+                      const std::string& source_name, const std::string& target_name);
 
 }  // namespace vellicor

@@ -53,4 +53,21 @@ bool SameNameIgnoringLetterCase(std::string_view a, std::string_view b) {
   return at_a == a.size() && at_b == b.size();
 }
 
+std::string FoldedName(std::string_view name) {
+  std::string folded;
+  folded.reserve(name.size());
+  std::size_t at = 0;
+  while (at < name.size()) {
+    const char32_t c = FoldedAt(name, at);
+    if (c < kLoneByte) {
+      AppendUtf8(folded, c);
+    } else {
+      // 0xFF begins no UTF-8 character: a lone byte after it stays apart from every character.
+      folded += '\xff';
+      folded += static_cast<char>(c - kLoneByte);
+    }
+  }
+  return folded;
+}
+
 }  // namespace vellicor

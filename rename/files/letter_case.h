@@ -1,6 +1,7 @@
 // Names compared as a file system that ignores letter case may compare them.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace vellicor {
@@ -12,5 +13,9 @@ namespace vellicor {
 // sigma, dotted I, the rest of Unicode), the names count as two: a move is refused then, but
 // another file is never taken for the one moved.
 bool SameNameIgnoringLetterCase(std::string_view a, std::string_view b);
+
+// The name with those letters folded, as a key: two names are one name in the sense above
+// exactly when their folded names are equal.
+std::string FoldedName(std::string_view name);
 
 }  // namespace vellicor

@@ -114,6 +114,8 @@ Result<std::size_t, IoFault> PosixFileServices::ReadAt(Handle file, std::span<st
 }
 
 Result<void, IoFault> PosixFileServices::Close(Handle file) {
+  // Before the descriptor is free to be given to another folder.
+  known_.Forget(file);
   // On Linux the descriptor is released even when close reports EINTR.
   if (::close(file) != 0 && errno != EINTR) return FaultOf(errno);
   return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rename/files/file_services.h"
+#include "rename/files/known_folder_names.h"
 
 namespace vellicor {
 
@@ -23,6 +24,8 @@ class PosixFileServices final : public FileServices {
 
  private:
   SystemCalls& calls_;
+  // The names of the folders open for moves, forgotten as each is closed.
+  KnownFolderNames known_;
 };
 
 // One instance over the real calls, for tests and benchmarks with real files (the program

@@ -34,27 +34,43 @@ Status MoveWithoutReplacing(SystemCalls& calls, const std::string& from, const s
   }
 }
 
-Status MoveWithoutReplacingAt(SystemCalls& calls, int from_dir, const std::string& from_name,
-                              int to_dir, const std::string& to_name) {
+Status MoveWithoutReplacingAt(SystemCalls& calls, KnownFolderNames& known, int from_dir,
+                              const std::string& from_name, int to_dir,
+                              const std::string& to_name) {
   if (Unusable(from_name, to_name, to_name)) return SystemError{EINVAL};
 
   Status renamed =
       RenameWithoutReplacing(calls, from_dir, from_name.c_str(), to_dir, to_name.c_str());
   switch (ErrorNumber(renamed)) {
+    case 0: break;
     case EXDEV:
-      return MoveAcrossFileSystems(calls, from_dir, from_name.c_str(), to_dir, to_name.c_str());
+      renamed = MoveAcrossFileSystems(calls, from_dir, from_name.c_str(), to_dir, to_name.c_str());
+      break;
     case EEXIST:
-      return from_dir == to_dir ? RenameCaseOnly(calls, from_dir, from_name, to_name) : renamed;
-    default: return renamed;
+      // Nothing moved; a change of case keeps what is known of the folder up to date itself.
+      return from_dir == to_dir ? RenameCaseOnly(calls, known, from_dir, from_name, to_name)
+                                : renamed;
+    default: break;
   }
+  if (renamed) {
+    known.Moved(from_dir, from_name, to_dir, to_name);
+  } else {
+    // A failed move may leave a placeholder or a part copied behind: read the folders again.
+    known.Forget(from_dir);
+    known.Forget(to_dir);
+  }
+  return renamed;
 }
 
 Status PosixFileServices::MoveWithoutReplacing(const std::string& from, const std::string& to) {
+  // The folders of the paths may be open for moves by name as well.
+  known_.ForgetAll();
   return vellicor::MoveWithoutReplacing(calls_, from, to);
 }
 
 Status PosixFileServices::MoveWithoutReplacingAt(const NameInFolder& from, const NameInFolder& to) {
-  return vellicor::MoveWithoutReplacingAt(calls_, from.folder, from.name, to.folder, to.name);
+  return vellicor::MoveWithoutReplacingAt(calls_, known_, from.folder, from.name, to.folder,
+                                          to.name);
 }
 
 }  // namespace vellicor

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "rename/base/result.h"
+#include "rename/files/known_folder_names.h"
 #include "rename/files/system_calls.h"
 
 namespace vellicor {
@@ -17,8 +18,10 @@ Status MoveWithoutReplacing(SystemCalls& calls, const std::string& from, const s
 
 // The same from from_name in the open folder from_dir to to_name in to_dir, each a name without
 // a folder: the folders are reached by their descriptors, whatever now stands at their paths.
-// A change of letter case only is recognised within one folder, given as one descriptor.
-Status MoveWithoutReplacingAt(SystemCalls& calls, int from_dir, const std::string& from_name,
-                              int to_dir, const std::string& to_name);
+// A change of letter case only is recognised within one folder, given as one descriptor; the
+// folder's names it asks of `known`, which every move through here keeps up to date, so that a
+// folder is read once for all such changes while its descriptor stays open.
+Status MoveWithoutReplacingAt(SystemCalls& calls, KnownFolderNames& known, int from_dir,
+                              const std::string& from_name, int to_dir, const std::string& to_name);
 
 }  // namespace vellicor

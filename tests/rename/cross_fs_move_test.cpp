@@ -218,8 +218,10 @@ TEST_F(CrossFileSystemMoveTest, ByFolderEveryWayReachesTheFoldersOpened) {
       std::filesystem::rename(folder, folder + ".real");
       std::filesystem::create_directory_symlink(folder + ".decoy", folder);
     }
-    EXPECT_EQ(ErrorNumber(MoveWithoutReplacingAt(scripted, from_dir, "a.it", to_dir, "Tune.IT")),
-              0);
+    KnownFolderNames known;
+    EXPECT_EQ(
+        ErrorNumber(MoveWithoutReplacingAt(scripted, known, from_dir, "a.it", to_dir, "Tune.IT")),
+        0);
     ExpectMovedWhole(to + ".real/Tune.IT");
     EXPECT_EQ(FolderNames(from + ".real"), Names{});
     EXPECT_EQ(FolderNames(to + ".real"), Names{"Tune.IT"});

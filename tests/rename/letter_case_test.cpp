@@ -33,11 +33,14 @@ TEST(LetterCaseTest, NamesAreOneNameOnlyIfTheyDifferInPlainLetterCase) {
        "STRASSE", false},             // straße
       {"\xe9.it", "\xc9.it", false},  // Latin-1 bytes, not UTF-8
       {"\xe9.it", "\xe9.IT", true},
+      {"\xe9", "\xff\xe9", false},  // a lone byte is kept apart from every spelling
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.a + " / " + test.b);
     EXPECT_EQ(SameNameIgnoringLetterCase(test.a, test.b), test.same);
     EXPECT_EQ(SameNameIgnoringLetterCase(test.b, test.a), test.same);
+    // The key that names are counted under in a folder says the same.
+    EXPECT_EQ(FoldedName(test.a) == FoldedName(test.b), test.same);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "rename/files/posix_file_services.h"
 #include "rename/files/posix_move.h"
 #include "tests/rename/scripted_calls.h"
 #include "tests/support/file_tree.h"
@@ -93,7 +94,8 @@ TEST_P(MoveWayTest, ByFolderReachesTheFoldersOpenedWhateverStandsAtTheirPathsNow
     std::filesystem::rename(At(swapped), At(std::string(swapped) + ".real"));
     std::filesystem::create_directory_symlink(At("decoy"), At(swapped));
   }
-  EXPECT_EQ(ErrorNumber(MoveWithoutReplacingAt(calls, from, "a.it", to, "Tune.IT")), 0);
+  KnownFolderNames known;
+  EXPECT_EQ(ErrorNumber(MoveWithoutReplacingAt(calls, known, from, "a.it", to, "Tune.IT")), 0);
   EXPECT_EQ(FolderNames(At("from.real")), Names{});
   EXPECT_EQ(FolderNames(At("to.real")), Names{"Tune.IT"});
   EXPECT_EQ(ReadFile(At("to.real/Tune.IT")), "the module");
@@ -294,10 +296,12 @@ TEST_F(CaseOnlyTest, ByFolderIsMadeInTheFolderOpenedAndOnlyWithinOne) {
   const std::string real = folder.Path() + ".real";
   std::filesystem::rename(folder.Path(), real);
   std::filesystem::create_directory_symlink(real + "/decoy", folder.Path());
-  EXPECT_EQ(ErrorNumber(MoveWithoutReplacingAt(calls, opened, "a.it", again, "A.it")), EEXIST);
+  KnownFolderNames known;
+  EXPECT_EQ(ErrorNumber(MoveWithoutReplacingAt(calls, known, opened, "a.it", again, "A.it")),
+            EEXIST);
   EXPECT_EQ(FolderNames(real), (Names{"a.it", "decoy"}));
   renames = 0;  // the next move's first rename says EEXIST too
-  EXPECT_EQ(ErrorNumber(MoveWithoutReplacingAt(calls, opened, "a.it", opened, "A.it")), 0);
+  EXPECT_EQ(ErrorNumber(MoveWithoutReplacingAt(calls, known, opened, "a.it", opened, "A.it")), 0);
   EXPECT_EQ(renames, 3);
   EXPECT_EQ(FolderNames(real), (Names{"A.it", "decoy"}));
   EXPECT_EQ(ReadFile(real + "/A.it"), "the module");
@@ -425,6 +429,99 @@ TEST(CaseAliasTest, OnlyAChangeOfLetterCaseTheFileSystemIgnoresIsMade) {
     const bool made = test.error == 0;
     EXPECT_EQ(calls.renamed_to.size(), made ? 3U : 1U) << "the file went by a hidden name";
   }
+}
+
+// Moves by name in one folder held open, as a run makes them.
+class FolderMoves {
+ public:
+  FolderMoves(SystemCalls& calls, const std::string& folder) : files_(calls), folder_(folder) {
+    Open();
+  }
+  ~FolderMoves() { (void)files_.Close(handle_); }
+  FolderMoves(const FolderMoves&) = delete;
+  FolderMoves& operator=(const FolderMoves&) = delete;
+
+  int Move(const std::string& from, const std::string& to) {
+    return ErrorNumber(files_.MoveWithoutReplacingAt({handle_, from, folder_ + "/" + from},
+                                                     {handle_, to, folder_ + "/" + to}));
+  }
+  // Closed and opened again, as when the run comes back to the folder in a later stretch.
+  void Reopen() {
+    (void)files_.Close(handle_);
+    Open();
+  }
+
+ private:
+  void Open() {
+    const auto opened = files_.OpenFolder(folder_);
+    ASSERT_TRUE(opened);
+    handle_ = opened.value().handle;
+  }
+  PosixFileServices files_;
+  std::string folder_;
+  FileServices::Handle handle_ = -1;
+};
+
+// Many changes of letter case in one folder held open read it once between them, and each
+// later decision counts the names that the run's own moves took away and brought: here every
+// case-only move is right only if the ordinary move before it was counted.
+TEST(CaseOnlyInOpenFolderTest, ReadsTheFolderOnceAndCountsTheRunsOwnMoves) {
+  testing::TempFolder folder;
+  constexpr int kChanges = 50;
+  for (int n = 0; n < kChanges; ++n) WriteFile(folder / ("tune" + std::to_string(n) + ".it"), "m");
+  WriteFile(folder / "x.it", "x");
+  WriteFile(folder / "y.it", "y");
+  AsciiCaseInsensitiveCalls calls(folder.Path());
+  {
+    FolderMoves moves(calls, folder.Path());
+    for (int n = 0; n < kChanges; ++n) {
+      const std::string name = "tune" + std::to_string(n) + ".it";
+      EXPECT_EQ(moves.Move(name, "TUNE" + std::to_string(n) + ".IT"), 0) << name;
+    }
+    EXPECT_EQ(moves.Move("x.it", "three.it"), 0);  // brings "three", takes "x" away
+    EXPECT_EQ(moves.Move("three.it", "THREE.IT"), 0);
+    EXPECT_EQ(moves.Move("y.it", "x.it"), 0);  // brings "x" back
+    EXPECT_EQ(moves.Move("x.it", "X.IT"), 0);
+    EXPECT_EQ(calls.reads, 1);
+    // Its descriptor closed, what was read of the folder goes with it.
+    moves.Reopen();
+    EXPECT_EQ(moves.Move("X.IT", "x.it"), 0);
+    EXPECT_EQ(calls.reads, 2);
+  }
+  const Names names = FolderNames(folder.Path());
+  EXPECT_EQ(names.size(), kChanges + 2U);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "THREE.IT"), 1);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "x.it"), 1);
+}
+
+// Where letter case counts and the names hold no letter a look can turn (Greek only), a copy
+// under a spelling of the source is told apart by counting the folder's spellings: a spelling
+// that an earlier move of the run brought in is counted, and the copy refused without a step
+// through a hidden name.
+TEST(CaseOnlyInOpenFolderTest, ASpellingAnEarlierMoveBroughtIsCounted) {
+  testing::TempFolder folder;
+  const std::string small_psi = "\xcf\x88", capital_psi = "\xce\xa8";
+  const std::string small_omega = "\xcf\x89", capital_omega = "\xce\xa9";
+  for (const std::string& name : {small_psi, capital_psi, small_omega, std::string("x")})
+    WriteFile(folder / name, "module");
+  const auto time = std::filesystem::last_write_time(folder / "x");
+  for (const std::string& name : {small_psi, capital_psi, small_omega})
+    std::filesystem::last_write_time(folder / name, time);
+  int hidden_steps = 0;
+  ScriptedCalls calls;
+  calls.renameat2 = [&](int od, const char* o, int nd, const char* n, unsigned f) {
+    if (std::string(n).starts_with(".vellicor-")) ++hidden_steps;
+    return calls.real().Renameat2(od, o, nd, n, f);
+  };
+  {
+    FolderMoves moves(calls, folder.Path());
+    EXPECT_EQ(moves.Move(small_psi, capital_psi), EEXIST);  // the first look reads the folder
+    EXPECT_EQ(moves.Move("x", capital_omega), 0);
+    EXPECT_EQ(moves.Move(small_omega, capital_omega), EEXIST);
+  }
+  EXPECT_EQ(hidden_steps, 0);
+  EXPECT_EQ(FolderNames(folder.Path()),
+            (Names{capital_psi, capital_omega, small_psi, small_omega}));
 }
 
 }  // namespace
