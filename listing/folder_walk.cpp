@@ -91,14 +91,19 @@ class ReadAhead {
   // Offers the readers the folders nearest the top of `pending` (the next to be taken), so
   // that no more than a few per reader are read ahead: their names wait here until taken.
   void Offer(PendingFolders& pending) {
-    const std::lock_guard lock(mutex_);
-    for (auto next = pending.rbegin(); next != pending.rend() && ahead_ < most_ahead_; ++next) {
-      if ((*next)->state != PendingFolder::State::kWaiting) continue;
-      (*next)->state = PendingFolder::State::kQueued;
-      queue_.push_back(next->get());
-      ++ahead_;
+    std::size_t offered = 0;
+    {
+      const std::lock_guard lock(mutex_);
+      for (auto next = pending.rbegin(); next != pending.rend() && ahead_ < most_ahead_; ++next) {
+        if ((*next)->state != PendingFolder::State::kWaiting) continue;
+        (*next)->state = PendingFolder::State::kQueued;
+        queue_.push_back(next->get());
+        ++ahead_;
+        ++offered;
+      }
     }
-    wanted_.notify_all();
+    if (offered == 1) wanted_.notify_one();
+    if (offered > 1) wanted_.notify_all();
   }
 
   // What `folder` holds: read here if no reader has started on it, else as its reader leaves it.
@@ -114,7 +119,15 @@ class ReadAhead {
       lock.unlock();
       return ReadContents(calls_, folder.folder);
     }
-    read_.wait(lock, [&folder] { return folder.state == PendingFolder::State::kRead; });
+    // A reader has it: rather than wait (on a busy machine, a reader may not run for a while),
+    // read what is queued after it, until it is read.
+    while (folder.state != PendingFolder::State::kRead) {
+      if (queue_.empty()) {
+        read_.wait(lock);
+        continue;
+      }
+      ReadQueued(lock);
+    }
     --ahead_;
     return std::move(*folder.read);
   }
@@ -127,16 +140,21 @@ class ReadAhead {
     for (;;) {
       wanted_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
       if (stopping_) return;
-      PendingFolder& folder = *queue_.front();
-      queue_.pop_front();
-      folder.state = PendingFolder::State::kReading;
-      lock.unlock();
-      auto read = ReadContents(calls_, folder.folder);
-      lock.lock();
-      folder.read.emplace(std::move(read));
-      folder.state = PendingFolder::State::kRead;
-      read_.notify_one();
+      ReadQueued(lock);
     }
+  }
+
+  // Reads the first folder queued, with `lock` held before and after but not while reading.
+  void ReadQueued(std::unique_lock<std::mutex>& lock) {
+    PendingFolder& folder = *queue_.front();
+    queue_.pop_front();
+    folder.state = PendingFolder::State::kReading;
+    lock.unlock();
+    auto read = ReadContents(calls_, folder.folder);
+    lock.lock();
+    folder.read.emplace(std::move(read));
+    folder.state = PendingFolder::State::kRead;
+    read_.notify_one();
   }
 
   SystemCalls& calls_;
