@@ -44,10 +44,18 @@ using WalkProgress = std::function<bool(std::size_t folders_read, std::size_t fi
 // The walk was stopped by its progress.
 struct WalkStopped {};
 
+// The threads a walk reads folders on besides the calling one: the usable processors, at
+// most 8 in all (more gain nothing on a tree of small folders).
+int WalkReaders();
+
 // `root` and everything below it, read through `calls`. A root that cannot be read is the
-// first unreadable folder.
+// first unreadable folder. Folders are read and sorted ahead on `readers` threads (0: all on
+// the calling thread), so `calls` must be safe to use side by side; the listing, which folder
+// of two with one identity is taken and the progress reports (on the calling thread) are the
+// same whatever `readers` is.
 Result<TreeListing, WalkStopped> ListTree(
     SystemCalls& calls, const std::string& root,
-    const WalkProgress& progress = [](std::size_t, std::size_t) { return true; });
+    const WalkProgress& progress = [](std::size_t, std::size_t) { return true; },
+    int readers = WalkReaders());
 
 }  // namespace vellicor::listing
