@@ -28,8 +28,12 @@ std::string FileSystemType(SystemCalls& calls, std::uint64_t device) {
     text.append(buffer, static_cast<std::size_t>(got));
   }
   // "36 35 98:0 /mnt1 /mnt2 rw,noatime master:1 - ext3 /dev/root rw,errors=continue"
-  const std::string wanted = " " + std::to_string(major(static_cast<dev_t>(device))) + ":" +
-                             std::to_string(minor(static_cast<dev_t>(device))) + " ";
+  // Appended, not " " + ...: GCC 12 warns falsely of overlapping bytes there (-Wrestrict).
+  std::string wanted = " ";
+  wanted += std::to_string(major(static_cast<dev_t>(device)));
+  wanted += ':';
+  wanted += std::to_string(minor(static_cast<dev_t>(device)));
+  wanted += ' ';
   for (std::size_t start = 0; start < text.size();) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
