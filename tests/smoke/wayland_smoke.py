@@ -12,13 +12,23 @@ compositor, in a folder of module files, and checks what a user would see:
 usage (on a session bus of its own):
   dbus-run-session -- wayland_smoke.py VELLICOR MAKE_MODULE APP_ID
 """
+import atexit
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
 import time
 from pathlib import Path
+
+# The accessibility bus's launcher, started by the session bus when pyatspi is imported, puts
+# its socket in the runtime folder of the session bus's environment, by default a fixed place
+# in the home folder: two runs side by side took each other's bus. A folder of this run's own.
+BUS_RUNTIME = tempfile.mkdtemp(prefix="vellicor-a11y-")
+atexit.register(shutil.rmtree, BUS_RUNTIME, True)
+subprocess.run(["dbus-update-activation-environment", f"XDG_RUNTIME_DIR={BUS_RUNTIME}"],
+               check=True)
 
 try:
     import pyatspi
