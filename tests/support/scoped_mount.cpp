@@ -187,7 +187,15 @@ std::unique_ptr<ScopedMount> ScopedMount::Vfat(const std::string& scratch, const
 }
 
 ScopedMount::~ScopedMount() {
-  ::umount2(at_.c_str(), 0);
+  // A FUSE file system stays busy until its daemon has handled the release of every file the
+  // test closed, which on a busy machine comes late: wait for it, bounded, and detach it all the
+  // same, so that no mount outlives the test.
+  int unmounted = ::umount2(at_.c_str(), 0);
+  for (int tries = 0; unmounted != 0 && errno == EBUSY && tries < 500; ++tries) {
+    ::usleep(10000);
+    unmounted = ::umount2(at_.c_str(), 0);
+  }
+  if (unmounted != 0 && errno == EBUSY) (void)::umount2(at_.c_str(), MNT_DETACH);
   // A FUSE daemon ends soon after its file system is unmounted.
   for (int tries = 0; tries < 200; ++tries) {
     const pid_t ended = ::waitpid(-1, nullptr, WNOHANG);
