@@ -8,10 +8,15 @@
 
 namespace vellicor {
 
-MovePath SplitMovePath(const std::string& path) {
+MovePathView SplitMovePathView(std::string_view path) {
   const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return {".", path};
+  if (slash == std::string_view::npos) return {".", path};
   return {path.substr(0, slash == 0 ? 1 : slash), path.substr(slash + 1)};
+}
+
+MovePath SplitMovePath(const std::string& path) {
+  const MovePathView parts = SplitMovePathView(path);
+  return {std::string(parts.folder), std::string(parts.name)};
 }
 
 bool HoldsControlByte(const std::string& name) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vellicor {
 
@@ -12,6 +13,14 @@ struct MovePath {
 };
 
 MovePath SplitMovePath(const std::string& path);
+
+// The same parts as views into `path`, for taking many paths apart without copies.
+struct MovePathView {
+  std::string_view folder;
+  std::string_view name;
+};
+
+MovePathView SplitMovePathView(std::string_view path);
 
 // A control byte (1 to 31 or 127) would make a name that no file manager or
 // shell shows faithfully; a module title must never create one.

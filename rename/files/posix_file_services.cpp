@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "rename/files/move_path.h"
 #include "rename/files/owned_fd.h"
 #include "rename/files/system_calls.h"
 
@@ -21,9 +22,7 @@ IoFault Fault(IoCondition condition, int err) { return IoFault{condition, System
 
 // The folder of a path: "." for a bare name, "/" for "/name".
 std::string FolderOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return path.substr(0, slash == 0 ? 1 : slash);
+  return std::string(SplitMovePathView(path).folder);
 }
 
 // ENOENT cannot tell a missing file from a missing folder. The folder is

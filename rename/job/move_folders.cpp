@@ -2,22 +2,11 @@
 
 #include <utility>
 
+#include "rename/files/move_path.h"
+
 namespace vellicor {
 
 namespace {
-
-// A path's folder and name, as the move takes them apart: "." for a bare name, "/" at the root.
-struct PathParts {
-  std::string_view folder;
-  std::string_view name;
-};
-
-PathParts PartsOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return {".", path};
-  const std::string_view whole(path);
-  return {whole.substr(0, slash == 0 ? 1 : slash), whole.substr(slash + 1)};
-}
 
 FileIdentity IdentityOf(const FileServices::EntryStatus& status) {
   FileIdentity identity;
@@ -44,8 +33,8 @@ MoveFolders::MoveFolders(FileServices& files, const MovePlan& plan) : files_(fil
     (void)files_.Close(opened.value().handle);  // only looked at: a failed close changes nothing
   };
   for (std::size_t entry = 0; entry < plan.size(); ++entry) {
-    note(PartsOf(plan.From(entry)).folder, last_source);
-    note(PartsOf(plan.To(entry)).folder, last_target);
+    note(SplitMovePathView(plan.From(entry)).folder, last_source);
+    note(SplitMovePathView(plan.To(entry)).folder, last_target);
   }
 }
 
@@ -88,8 +77,8 @@ MoveFolders::Held& MoveFolders::Hold(std::string_view folder, const Held* keep) 
 
 MoveFolders::Move MoveFolders::Reach(std::string from, std::string to) {
   Move move;
-  const PathParts source_parts = PartsOf(from);
-  const PathParts target_parts = PartsOf(to);
+  const MovePathView source_parts = SplitMovePathView(from);
+  const MovePathView target_parts = SplitMovePathView(to);
   const Held& source = Hold(source_parts.folder, nullptr);
   const Held& target = Hold(target_parts.folder, &source);
   move.from.folder = source.handle;
@@ -114,7 +103,7 @@ void MoveFolders::ExamineAll(const MovePlan& plan, PlannedIdentities& examined) 
   examined.Reserve(plan.size());
   for (std::size_t entry = 0; entry < plan.size(); ++entry) {
     const std::string from = plan.From(entry);
-    const PathParts parts = PartsOf(from);
+    const MovePathView parts = SplitMovePathView(from);
     const Held& folder = Hold(parts.folder, nullptr);
     if (folder.handle < 0) continue;
     const auto status = files_.StatusIn(folder.handle, std::string(parts.name));
